@@ -1,0 +1,204 @@
+#include "engine/platform/screen.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+void prepare_headless_environment() {
+    // The offscreen driver needs no display at all; dummy is the fallback the
+    // caller tries when offscreen is missing from SDL's build.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Screen::~Screen() {
+    if (intermediate_) SDL_DestroyTexture(intermediate_);
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool Screen::open(const ScreenConfig& config, std::string& error) {
+    config_ = config;
+    canvas_size_ = config.canvas;
+    // Touches are turned into left-button events by the input translator;
+    // SDL's own copies would arrive twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.headless) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, config.window.width, config.window.height,
+                               flags);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = config.headless || (driver && std::strcmp(driver, "software") == 0);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 renderer_flags = SDL_RENDERER_TARGETTEXTURE;
+    if (software) {
+        renderer_flags |= SDL_RENDERER_SOFTWARE;
+    } else {
+        renderer_flags |= SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, renderer_flags);
+    if (!renderer_ && !software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    return make_canvas_target(error);
+}
+
+bool Screen::make_canvas_target(std::string& error) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                canvas_size_.width, canvas_size_.height);
+    if (!canvas_) {
+        error = std::string("cannot create the canvas target: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+bool Screen::set_canvas_size(ScreenSize size) {
+    if (size == canvas_size_) return true;
+    ScreenSize old = canvas_size_;
+    canvas_size_ = size;
+    std::string error;
+    if (make_canvas_target(error)) return true;
+    SDL_Log("Screen: %s", error.c_str());
+    canvas_size_ = old;
+    make_canvas_target(error);
+    return false;
+}
+
+void Screen::begin_canvas() { SDL_SetRenderTarget(renderer_, canvas_); }
+
+SDL_Texture* Screen::intermediate_target(int w, int h) {
+    if (intermediate_ && intermediate_size_ == ScreenSize{w, h}) return intermediate_;
+    if (intermediate_) SDL_DestroyTexture(intermediate_);
+    intermediate_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, w, h);
+    intermediate_size_ = {w, h};
+    if (intermediate_) SDL_SetTextureBlendMode(intermediate_, SDL_BLENDMODE_NONE);
+    return intermediate_;
+}
+
+void Screen::present() {
+    ViewFit f = fit();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst{int(f.dst.position.x), int(f.dst.position.y), int(f.dst.size.x),
+                 int(f.dst.size.y)};
+    SDL_Texture* source = canvas_;
+    if (f.needs_smooth_pass() && f.integer_scale > 1) {
+        if (SDL_Texture* mid = intermediate_target(f.intermediate_w(), f.intermediate_h())) {
+            SDL_SetRenderTarget(renderer_, mid);
+            SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+            SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            source = mid;
+        }
+    }
+    SDL_SetTextureScaleMode(source, f.needs_smooth_pass() ? SDL_ScaleModeLinear
+                                                          : SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, source, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+Image Screen::capture() const {
+    Image image(canvas_size_.width, canvas_size_.height);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    // ABGR8888 is R, G, B, A in memory order on little-endian machines, and
+    // RGBA8888 on big-endian ones: either way the bytes Image expects.
+    Uint32 format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_ABGR8888
+                                                    : SDL_PIXELFORMAT_RGBA8888;
+    if (SDL_RenderReadPixels(renderer_, nullptr, format, image.data(), image.pitch()) != 0) {
+        SDL_Log("Screen: cannot read the canvas: %s", SDL_GetError());
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    return image;
+}
+
+ScreenSize Screen::output_size() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+ViewFit Screen::fit() const {
+    ScreenSize out = output_size();
+    return fit_canvas(canvas_size_.width, canvas_size_.height, out.width, out.height);
+}
+
+ViewFit Screen::pointer_fit() const {
+    // Pointer events come in window units, which on high-density displays are
+    // fewer than the drawable's pixels; the fit is the same shape in both.
+    ScreenSize win = window_size();
+    return fit_canvas(canvas_size_.width, canvas_size_.height, win.width, win.height);
+}
+
+Vec2 Screen::window_to_canvas(Vec2 p) const { return pointer_fit().output_to_canvas(p); }
+
+Vec2 Screen::canvas_to_window(Vec2 p) const { return pointer_fit().canvas_to_output(p); }
+
+ScreenSize Screen::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Screen::set_window_size(ScreenSize size) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+}
+
+void Screen::center_window() {
+    ScreenSize screen = screen_size(), win = window_size();
+    int x = (screen.width - win.width) / 2;
+    int y = (screen.height - win.height) / 2;
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (!config_.headless) {
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0) SDL_GetDisplayBounds(display, &bounds);
+    }
+    SDL_SetWindowPosition(window_, bounds.x + x, bounds.y + y);
+}
+
+ScreenSize Screen::screen_size() const {
+    if (config_.headless) return config_.headless_screen;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return {0, 0};
+    return {bounds.w, bounds.h};
+}
+
+DeviceKind Screen::device_kind() const {
+    const char* platform = SDL_GetPlatform();
+    if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0) {
+        return DeviceKind::PHONE;
+    }
+    if (std::strcmp(platform, "Emscripten") == 0) return DeviceKind::BROWSER;
+    return DeviceKind::DESKTOP;
+}
+
+}  // namespace engine

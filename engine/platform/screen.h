@@ -1,0 +1,89 @@
+#pragma once
+// The window and its renderer: the game draws into a render target of the
+// logical canvas size, and `present` shows it fitted to the window (whole
+// scale nearest, then smooth for the rest). Also answers display questions.
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/view_fit.h"
+#include "engine/render/image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class DeviceKind { DESKTOP, PHONE, BROWSER };
+
+constexpr ScreenSize LANDSCAPE_CANVAS{1280, 720};
+constexpr ScreenSize PORTRAIT_CANVAS{720, 1280};
+
+struct ScreenConfig {
+    std::string title = "Bramblewick";
+    bool headless = false;
+    ScreenSize window{1280, 720};
+    ScreenSize canvas = LANDSCAPE_CANVAS;
+    ScreenSize headless_screen{1920, 1080};  // SDL's dummy driver would say 1024 × 768
+};
+
+// Sets the drivers a headless run uses (before SDL_Init): offscreen or dummy
+// video, software drawing with batching, dummy audio.
+void prepare_headless_environment();
+
+class Screen {
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen();
+
+    // Needs SDL's video subsystem; false with `error` set when it cannot.
+    bool open(const ScreenConfig& config, std::string& error);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Texture* canvas_target() const { return canvas_; }
+
+    ScreenSize canvas_size() const { return canvas_size_; }
+    bool set_canvas_size(ScreenSize size);
+
+    // Makes the logical canvas the render target.
+    void begin_canvas();
+    // Shows the canvas in the window and presents.
+    void present();
+    // The logical canvas as it was last drawn.
+    Image capture() const;
+
+    // In drawable pixels, for drawing.
+    ViewFit fit() const;
+    // In window units, for pointer events.
+    ViewFit pointer_fit() const;
+    // Window coordinates (as SDL's pointer events give them) to canvas ones.
+    Vec2 window_to_canvas(Vec2 p) const;
+    Vec2 canvas_to_window(Vec2 p) const;
+
+    ScreenSize window_size() const;
+    void set_window_size(ScreenSize size);
+    void center_window();
+    ScreenSize screen_size() const;
+    DeviceKind device_kind() const;
+    bool headless() const { return config_.headless; }
+
+private:
+    bool make_canvas_target(std::string& error);
+    SDL_Texture* intermediate_target(int w, int h);
+    ScreenSize output_size() const;
+
+    ScreenConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* intermediate_ = nullptr;
+    ScreenSize intermediate_size_;
+    ScreenSize canvas_size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,626 @@
+#include "engine/render/canvas.h"
+
+#include "engine/render/shape_points.h"
+#include "engine/render/triangulate.h"
+
+namespace engine {
+
+namespace {
+
+SDL_BlendMode sdl_blend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::ADD: return SDL_BLENDMODE_ADD;
+        case BlendMode::MULTIPLY: return SDL_BLENDMODE_MOD;
+        case BlendMode::REPLACE: return SDL_BLENDMODE_NONE;
+        case BlendMode::MIX: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+struct Pass {
+    Color color;
+    BlendMode mode;
+};
+
+// A tint above 1 becomes a capped pass plus additive passes for the excess.
+std::vector<Pass> tint_passes(Color c, BlendMode mode) {
+    auto capped = [](Color v, float a) {
+        return Color(std::min(v.r, 1.0f), std::min(v.g, 1.0f), std::min(v.b, 1.0f), a);
+    };
+    std::vector<Pass> passes{{capped(c, c.a), mode}};
+    if (mode == BlendMode::MULTIPLY || mode == BlendMode::REPLACE) return passes;
+    Color extra(c.r - 1.0f, c.g - 1.0f, c.b - 1.0f, c.a);
+    for (int i = 0; i < 3 && std::max({extra.r, extra.g, extra.b}) > 0.0f; ++i) {
+        passes.push_back({capped(Color(std::max(extra.r, 0.0f), std::max(extra.g, 0.0f),
+                                       std::max(extra.b, 0.0f)), c.a),
+                          BlendMode::ADD});
+        extra = Color(extra.r - 1.0f, extra.g - 1.0f, extra.b - 1.0f, c.a);
+    }
+    return passes;
+}
+
+SDL_Vertex vertex(Vec2 p, SDL_Color c, Vec2 uv = {}) {
+    return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{uv.x, uv.y}};
+}
+
+Vec2 edge_normal(Vec2 a, Vec2 b) {
+    Vec2 d = (b - a).normalized();
+    return {d.y, -d.x};
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, SDL_Texture* target)
+    : renderer_(renderer), main_target_(target) {
+    if (main_target_) SDL_SetRenderTarget(renderer_, main_target_);
+}
+
+Canvas::~Canvas() = default;
+
+Vec2 Canvas::size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Color Canvas::to_sdl(Color c) const {
+    return SDL_Color{Color::to8(c.r), Color::to8(c.g), Color::to8(c.b), Color::to8(c.a)};
+}
+
+float Canvas::screen_scale() const {
+    return std::sqrt(std::fabs(transform_.x.cross(transform_.y)));
+}
+
+// --- clipping and targets
+
+void Canvas::push_clip(Rect2 rect) {
+    Vec2 corners[4] = {to_screen(rect.position), to_screen({rect.end().x, rect.position.y}),
+                       to_screen(rect.end()), to_screen({rect.position.x, rect.end().y})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    r.w = static_cast<int>(std::lround(x1)) - r.x;
+    r.h = static_cast<int>(std::lround(y1)) - r.y;
+    if (!clip_stack_.empty()) {
+        SDL_Rect cut;
+        if (SDL_IntersectRect(&clip_stack_.back(), &r, &cut) == SDL_TRUE)
+            r = cut;
+        else
+            r = SDL_Rect{r.x, r.y, 0, 0};
+    }
+    if (r.w <= 0 || r.h <= 0) r.w = r.h = 0;
+    clip_stack_.push_back(r);
+    apply_clip();
+}
+
+void Canvas::pop_clip() {
+    if (clip_stack_.empty()) return;
+    clip_stack_.pop_back();
+    apply_clip();
+}
+
+void Canvas::apply_clip() {
+    flush();
+    if (clip_stack_.empty() || clip_stack_.back().w <= 0)
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &clip_stack_.back());
+}
+
+std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         image.width(), image.height());
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, image.data(), image.pitch());
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    return std::make_shared<Texture>(tex, image.width(), image.height());
+}
+
+bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) {
+    if (image.empty() || x < 0 || y < 0 || x + image.width() > texture.width() ||
+        y + image.height() > texture.height())
+        return false;
+    flush();
+    SDL_Rect r{x, y, image.width(), image.height()};
+    return SDL_UpdateTexture(texture.sdl(), &r, image.data(), image.pitch()) == 0;
+}
+
+std::shared_ptr<Texture> Canvas::create_target(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         width, height);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    return std::make_shared<Texture>(tex, width, height);
+}
+
+void Canvas::set_target(Texture* target) {
+    flush();
+    target_override_ = target;
+    SDL_SetRenderTarget(renderer_, target ? target->sdl() : main_target_);
+    apply_clip();
+}
+
+void Canvas::clear(Color color) {
+    flush();
+    SDL_Color c = to_sdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::flush() {
+    if (batch_indices_.empty()) return;
+    if (batch_texture_) {
+        SDL_SetTextureBlendMode(batch_texture_, sdl_blend(batch_blend_));
+        SDL_SetTextureColorMod(batch_texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch_texture_, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(batch_blend_));
+    }
+    SDL_RenderGeometry(renderer_, batch_texture_, batch_verts_.data(),
+                       static_cast<int>(batch_verts_.size()), batch_indices_.data(),
+                       static_cast<int>(batch_indices_.size()));
+    batch_verts_.clear();
+    batch_indices_.clear();
+}
+
+Image Canvas::read_pixels() {
+    flush();
+    Vec2 s = size();
+    Image img(static_cast<int>(s.x), static_cast<int>(s.y));
+    if (img.empty()) return img;
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), img.pitch());
+    return img;
+}
+
+void Canvas::batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
+                   const int* idx, int icount) {
+    if (batch_texture_ != tex || batch_blend_ != mode) flush();
+    batch_texture_ = tex;
+    batch_blend_ = mode;
+    int base = static_cast<int>(batch_verts_.size());
+    batch_verts_.insert(batch_verts_.end(), verts, verts + vcount);
+    for (int i = 0; i < icount; ++i) batch_indices_.push_back(base + idx[i]);
+}
+
+// --- pictures
+
+void Canvas::draw_texture(const TextureRegion& region, Vec2 pos, Color tint, bool flip_h,
+                          bool flip_v) {
+    draw_region(region, region.src, Rect2(pos, region.src.size), tint, flip_h, flip_v);
+}
+
+void Canvas::draw_texture_rect(const TextureRegion& region, Rect2 dst, Color tint, bool flip_h,
+                               bool flip_v) {
+    draw_region(region, region.src, dst, tint, flip_h, flip_v);
+}
+
+void Canvas::draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint,
+                         bool flip_h, bool flip_v) {
+    if (!region.valid() || clipped_out() || src.size.x <= 0.0f || src.size.y <= 0.0f) return;
+    Color c = final_color(tint);
+    if (c.a <= 0.0f) return;
+    if (axis_aligned()) {
+        Vec2 p0 = to_screen(dst.position), p1 = to_screen(dst.end());
+        copy_aligned(region.texture->sdl(), src, Rect2(p0, p1 - p0), c, flip_h, flip_v);
+        return;
+    }
+    std::array<Vec2, 4> screen = {to_screen(dst.position), to_screen({dst.end().x, dst.position.y}),
+                                  to_screen(dst.end()), to_screen({dst.position.x, dst.end().y})};
+    textured_quad(region.texture->sdl(), region.texture->size(), src, screen, c, flip_h, flip_v);
+}
+
+void Canvas::copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h,
+                          bool flip_v) {
+    if (dst.size.x < 0.0f) {
+        flip_h = !flip_h;
+        dst.position.x += dst.size.x;
+        dst.size.x = -dst.size.x;
+    }
+    if (dst.size.y < 0.0f) {
+        flip_v = !flip_v;
+        dst.position.y += dst.size.y;
+        dst.size.y = -dst.size.y;
+    }
+    // Whole pixels on both edges: pixel art never shimmers and neighbours never gap.
+    int x0 = static_cast<int>(std::lround(dst.position.x)), y0 = static_cast<int>(std::lround(dst.position.y));
+    SDL_Rect d{x0, y0, static_cast<int>(std::lround(dst.end().x)) - x0,
+               static_cast<int>(std::lround(dst.end().y)) - y0};
+    if (d.w <= 0 || d.h <= 0) return;
+    SDL_Rect s{static_cast<int>(std::lround(src.position.x)), static_cast<int>(std::lround(src.position.y)),
+               static_cast<int>(std::lround(src.size.x)), static_cast<int>(std::lround(src.size.y))};
+    int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    flush();
+    for (const Pass& pass : tint_passes(c, blend_)) {
+        SDL_Color k = to_sdl(pass.color);
+        SDL_SetTextureBlendMode(tex, sdl_blend(pass.mode));
+        SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
+        SDL_SetTextureAlphaMod(tex, k.a);
+        SDL_RenderCopyEx(renderer_, tex, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Canvas::textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src,
+                           const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v) {
+    float u0 = src.position.x / tex_size.x, u1 = src.end().x / tex_size.x;
+    float v0 = src.position.y / tex_size.y, v1 = src.end().y / tex_size.y;
+    if (flip_h) std::swap(u0, u1);
+    if (flip_v) std::swap(v0, v1);
+    const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    for (const Pass& pass : tint_passes(c, blend_)) {
+        SDL_Color k = to_sdl(pass.color);
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = vertex(screen[i], k, uv[i]);
+        batch(tex, pass.mode, v, 4, QUAD, 6);
+    }
+}
+
+void Canvas::draw_texture_quad(const TextureRegion& region, const std::array<Vec2, 4>& corners,
+                               Color tint) {
+    if (!region.valid() || clipped_out()) return;
+    Color c = final_color(tint);
+    if (c.a <= 0.0f) return;
+    std::array<Vec2, 4> screen;
+    for (int i = 0; i < 4; ++i) screen[i] = to_screen(corners[i]);
+    textured_quad(region.texture->sdl(), region.texture->size(), region.src, screen, c, false, false);
+}
+
+void Canvas::draw_nine_slice(const TextureRegion& region, Rect2 dst, Margins m, Color tint) {
+    if (!region.valid()) return;
+    Vec2 s = region.src.size;
+    float l = std::clamp(m.left, 0.0f, s.x), r = std::clamp(m.right, 0.0f, s.x - l);
+    float t = std::clamp(m.top, 0.0f, s.y), b = std::clamp(m.bottom, 0.0f, s.y - t);
+    float fx = (l + r > dst.size.x && l + r > 0.0f) ? dst.size.x / (l + r) : 1.0f;
+    float fy = (t + b > dst.size.y && t + b > 0.0f) ? dst.size.y / (t + b) : 1.0f;
+    const float sx[4] = {0, l, s.x - r, s.x}, sy[4] = {0, t, s.y - b, s.y};
+    const float dx[4] = {dst.position.x, dst.position.x + l * fx, dst.end().x - r * fx, dst.end().x};
+    const float dy[4] = {dst.position.y, dst.position.y + t * fy, dst.end().y - b * fy, dst.end().y};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect2 src(region.src.position + Vec2{sx[col], sy[row]},
+                      Vec2{sx[col + 1] - sx[col], sy[row + 1] - sy[row]});
+            Rect2 out(dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
+            if (out.size.x <= 0.0f || out.size.y <= 0.0f) continue;
+            draw_region(region, src, out, tint, false, false);
+        }
+}
+
+void Canvas::draw_three_slice(const TextureRegion& region, Rect2 dst, float start, float end,
+                              Color tint, bool vertical) {
+    if (vertical)
+        draw_nine_slice(region, dst, Margins{0, start, 0, end}, tint);
+    else
+        draw_nine_slice(region, dst, Margins{start, 0, end, 0}, tint);
+}
+
+void Canvas::draw_fullscreen(const Texture& texture, BlendMode mode, Color tint) {
+    flush();
+    SDL_Color k = to_sdl(tint * modulate_);
+    SDL_SetTextureBlendMode(texture.sdl(), sdl_blend(mode));
+    SDL_SetTextureColorMod(texture.sdl(), k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(texture.sdl(), k.a);
+    SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr);
+}
+
+// --- shapes
+
+std::vector<Canvas::ScreenPoint> Canvas::to_screen_points(const std::vector<Vec2>& local,
+                                                          SDL_Color c) const {
+    std::vector<ScreenPoint> out;
+    out.reserve(local.size());
+    for (Vec2 p : local) out.push_back({to_screen(p), c});
+    return out;
+}
+
+void Canvas::fill_triangles(const std::vector<ScreenPoint>& pts, const std::vector<int>& idx) {
+    if (idx.empty()) return;
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(pts.size());
+    for (const ScreenPoint& p : pts) verts.push_back(vertex(p.pos, p.color));
+    batch(nullptr, blend_, verts.data(), static_cast<int>(verts.size()), idx.data(),
+          static_cast<int>(idx.size()));
+}
+
+void Canvas::fill_convex(const std::vector<ScreenPoint>& pts) {
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    fill_triangles(pts, idx);
+}
+
+void Canvas::fringe(const std::vector<ScreenPoint>& in, bool outward) {
+    std::vector<ScreenPoint> ring;
+    for (const ScreenPoint& p : in)
+        if (ring.empty() || (p.pos - ring.back().pos).length_squared() > 1e-6f) ring.push_back(p);
+    while (ring.size() > 1 && (ring.front().pos - ring.back().pos).length_squared() <= 1e-6f)
+        ring.pop_back();
+    size_t n = ring.size();
+    if (n < 3) return;
+    float area = 0.0f;
+    for (size_t i = 0; i < n; ++i) area += ring[i].pos.cross(ring[(i + 1) % n].pos);
+    float side = (area >= 0.0f) == outward ? 1.0f : -1.0f;
+
+    std::vector<ScreenPoint> pts;
+    pts.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = ring[(i + n - 1) % n].pos, here = ring[i].pos, next = ring[(i + 1) % n].pos;
+        Vec2 n0 = edge_normal(prev, here) * side, n1 = edge_normal(here, next) * side;
+        Vec2 avg = (n0 + n1).normalized();
+        float d = avg.dot(n1);
+        Vec2 offset = d > 0.5f ? avg / d : avg * 2.0f;
+        SDL_Color clear = ring[i].color;
+        clear.a = 0;
+        pts.push_back(ring[i]);
+        pts.push_back({here + offset, clear});
+    }
+    std::vector<int> idx;
+    idx.reserve(n * 6);
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        int j = (i + 1) % static_cast<int>(n);
+        idx.insert(idx.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+    }
+    fill_triangles(pts, idx);
+}
+
+void Canvas::strip(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b,
+                   bool closed) {
+    size_t n = std::min(a.size(), b.size());
+    if (n < 2) return;
+    std::vector<ScreenPoint> pts(a.begin(), a.begin() + static_cast<long>(n));
+    pts.insert(pts.end(), b.begin(), b.begin() + static_cast<long>(n));
+    std::vector<int> idx;
+    int m = static_cast<int>(n);
+    int edges = closed ? m : m - 1;
+    for (int i = 0; i < edges; ++i) {
+        int j = (i + 1) % m;
+        idx.insert(idx.end(), {i, j, m + j, i, m + j, m + i});
+    }
+    fill_triangles(pts, idx);
+}
+
+void Canvas::fill_shape(const std::vector<Vec2>& local, Color color, bool antialiased) {
+    if (local.size() < 3 || clipped_out()) return;
+    Color c = final_color(color);
+    if (c.a <= 0.0f) return;
+    auto pts = to_screen_points(local, to_sdl(c));
+    fill_convex(pts);
+    if (antialiased) fringe(pts, true);
+}
+
+void Canvas::band(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color,
+                  bool closed, bool antialiased) {
+    if (clipped_out()) return;
+    Color c = final_color(color);
+    if (c.a <= 0.0f) return;
+    auto a = to_screen_points(outer, to_sdl(c)), b = to_screen_points(inner, to_sdl(c));
+    strip(a, b, closed);
+    if (!antialiased) return;
+    if (closed) {
+        fringe(a, true);
+        fringe(b, false);
+    } else {
+        std::vector<ScreenPoint> outline = a;
+        outline.insert(outline.end(), b.rbegin(), b.rend());
+        fringe(outline, true);
+    }
+}
+
+void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
+    if (!filled) {
+        float w = std::clamp(width, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f);
+        if (w <= 0.0f) return;
+        Vec2 p = rect.position, s = rect.size;
+        draw_rect({p.x, p.y, s.x, w}, color);
+        draw_rect({p.x, p.y + s.y - w, s.x, w}, color);
+        draw_rect({p.x, p.y + w, w, s.y - 2 * w}, color);
+        draw_rect({p.x + s.x - w, p.y + w, w, s.y - 2 * w}, color);
+        return;
+    }
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+    std::vector<Vec2> corners = {rect.position, {rect.end().x, rect.position.y}, rect.end(),
+                                 {rect.position.x, rect.end().y}};
+    if (!axis_aligned()) {
+        fill_shape(corners, color, true);
+        return;
+    }
+    if (clipped_out()) return;
+    Color c = final_color(color);
+    if (c.a <= 0.0f) return;
+    Vec2 p0 = to_screen(rect.position), p1 = to_screen(rect.end());
+    float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+    float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Color k = to_sdl(c);
+    fill_convex({{{x0, y0}, k}, {{x1, y0}, k}, {{x1, y1}, k}, {{x0, y1}, k}});
+}
+
+void Canvas::draw_rounded_box(Rect2 rect, float radius, Color fill, float border_width,
+                              Color border) {
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+    float bw = std::clamp(border_width, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f);
+    bool has_border = bw > 0.0f && border.a > 0.0f;
+    if (radius * screen_scale() < 0.5f) {
+        if (fill.a > 0.0f) draw_rect(rect, fill);
+        if (has_border) draw_rect(rect, border, false, bw);
+        return;
+    }
+    int steps = std::clamp(arc_segments(radius * screen_scale(), PI * 0.5f), 2, 32);
+    auto outer = rounded_rect_points(rect, radius, steps);
+    if (fill.a > 0.0f) fill_shape(outer, fill, !has_border);
+    if (has_border)
+        band(outer, rounded_rect_points(rect.grown(-bw), radius - bw, steps), border, true, true);
+}
+
+void Canvas::draw_line(Vec2 a, Vec2 b, Color color, float width, bool antialiased) {
+    draw_polyline({a, b}, color, width, false, antialiased);
+}
+
+void Canvas::draw_polyline(const std::vector<Vec2>& points, Color color, float width, bool closed,
+                           bool antialiased) {
+    if (points.size() < 2 || width <= 0.0f || clipped_out()) return;
+    Color c = final_color(color);
+    if (c.a <= 0.0f) return;
+    std::vector<Vec2> screen;
+    for (Vec2 p : points)
+        if (screen.empty() || to_screen(p) != screen.back()) screen.push_back(to_screen(p));
+    if (closed && screen.size() > 2 && screen.front() == screen.back()) screen.pop_back();
+    size_t n = screen.size();
+    if (n < 2) return;
+    float half = width * screen_scale() * 0.5f;
+    // A straight screen-aligned segment without smoothing snaps to whole pixels.
+    if (n == 2 && !antialiased && (screen[0].x == screen[1].x || screen[0].y == screen[1].y)) {
+        Vec2 lo{std::min(screen[0].x, screen[1].x), std::min(screen[0].y, screen[1].y)};
+        Vec2 hi{std::max(screen[0].x, screen[1].x), std::max(screen[0].y, screen[1].y)};
+        if (lo.x == hi.x) lo.x -= half, hi.x += half;
+        if (lo.y == hi.y) lo.y -= half, hi.y += half;
+        Transform2D saved = transform_;
+        Color saved_mod = modulate_;
+        transform_ = Transform2D();
+        modulate_ = Color();
+        draw_rect(Rect2(lo, hi - lo), c);
+        transform_ = saved;
+        modulate_ = saved_mod;
+        return;
+    }
+    SDL_Color k = to_sdl(c);
+    std::vector<ScreenPoint> left, right;
+    for (size_t i = 0; i < n; ++i) {
+        bool has_prev = closed || i > 0, has_next = closed || i + 1 < n;
+        Vec2 n0 = has_prev ? edge_normal(screen[(i + n - 1) % n], screen[i]) : Vec2{};
+        Vec2 n1 = has_next ? edge_normal(screen[i], screen[(i + 1) % n]) : Vec2{};
+        if (!has_prev) n0 = n1;
+        if (!has_next) n1 = n0;
+        Vec2 avg = (n0 + n1).normalized();
+        float d = avg.dot(n1);
+        Vec2 offset = (d > 0.25f ? avg / d : avg * 4.0f) * half;
+        left.push_back({screen[i] + offset, k});
+        right.push_back({screen[i] - offset, k});
+    }
+    strip(left, right, closed);
+    if (!antialiased) return;
+    if (closed) {
+        fringe(left, true);
+        fringe(right, false);
+    } else {
+        std::vector<ScreenPoint> outline = left;
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        fringe(outline, true);
+    }
+}
+
+void Canvas::draw_polygon(const std::vector<Vec2>& points, Color color, bool antialiased) {
+    draw_polygon(points, std::vector<Color>(points.size(), color), antialiased);
+}
+
+void Canvas::draw_polygon(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+                          bool antialiased) {
+    if (points.size() < 3 || colors.empty() || clipped_out()) return;
+    std::vector<ScreenPoint> pts;
+    std::vector<Vec2> positions;
+    for (size_t i = 0; i < points.size(); ++i) {
+        Color c = final_color(colors[std::min(i, colors.size() - 1)]);
+        pts.push_back({to_screen(points[i]), to_sdl(c)});
+        positions.push_back(pts.back().pos);
+    }
+    fill_triangles(pts, triangulate(positions));
+    if (antialiased) fringe(pts, true);
+}
+
+void Canvas::draw_polygon_with_holes(const std::vector<Vec2>& outer,
+                                     const std::vector<std::vector<Vec2>>& holes, Color color,
+                                     bool antialiased) {
+    if (outer.size() < 3 || clipped_out()) return;
+    Color c = final_color(color);
+    if (c.a <= 0.0f) return;
+    SDL_Color k = to_sdl(c);
+    std::vector<Vec2> screen_outer;
+    for (Vec2 p : outer) screen_outer.push_back(to_screen(p));
+    std::vector<std::vector<Vec2>> screen_holes;
+    for (const auto& hole : holes) {
+        screen_holes.emplace_back();
+        for (Vec2 p : hole) screen_holes.back().push_back(to_screen(p));
+    }
+    Triangulation tri = triangulate_with_holes(screen_outer, screen_holes);
+    std::vector<ScreenPoint> pts;
+    for (Vec2 p : tri.points) pts.push_back({p, k});
+    fill_triangles(pts, tri.indices);
+    if (!antialiased) return;
+    auto ring_of = [&](const std::vector<Vec2>& ring) {
+        std::vector<ScreenPoint> out;
+        for (Vec2 p : ring) out.push_back({p, k});
+        return out;
+    };
+    fringe(ring_of(screen_outer), true);
+    for (const auto& hole : screen_holes) fringe(ring_of(hole), false);
+}
+
+void Canvas::draw_circle(Vec2 center, float radius, Color color, bool filled, float width,
+                         bool antialiased) {
+    draw_ellipse(center, {radius, radius}, color, filled, width, antialiased);
+}
+
+void Canvas::draw_ellipse(Vec2 center, Vec2 radii, Color color, bool filled, float width,
+                          bool antialiased) {
+    if (radii.x <= 0.0f || radii.y <= 0.0f) return;
+    int segments = arc_segments(std::max(radii.x, radii.y) * screen_scale(), 2.0f * PI);
+    if (filled) {
+        auto pts = arc_points(center, radii, 0.0f, 2.0f * PI, segments);
+        pts.pop_back();
+        fill_shape(pts, color, antialiased);
+        return;
+    }
+    float half = width * 0.5f;
+    Vec2 out_r = radii + Vec2{half, half};
+    Vec2 in_r{std::max(radii.x - half, 0.0f), std::max(radii.y - half, 0.0f)};
+    auto outer = arc_points(center, out_r, 0.0f, 2.0f * PI, segments);
+    auto inner = arc_points(center, in_r, 0.0f, 2.0f * PI, segments);
+    outer.pop_back();
+    inner.pop_back();
+    band(outer, inner, color, true, antialiased);
+}
+
+void Canvas::draw_arc(Vec2 center, float radius, float start_angle, float end_angle, float width,
+                      Color color, bool antialiased) {
+    float sweep = end_angle - start_angle;
+    if (width <= 0.0f || radius <= 0.0f || sweep == 0.0f) return;
+    if (std::fabs(sweep) >= 2.0f * PI) {
+        draw_ring(center, std::max(radius - width * 0.5f, 0.0f), radius + width * 0.5f, color,
+                  antialiased);
+        return;
+    }
+    int segments = arc_segments((radius + width * 0.5f) * screen_scale(), sweep);
+    float outer_r = radius + width * 0.5f, inner_r = std::max(radius - width * 0.5f, 0.0f);
+    band(arc_points(center, {outer_r, outer_r}, start_angle, end_angle, segments),
+         arc_points(center, {inner_r, inner_r}, start_angle, end_angle, segments), color, false,
+         antialiased);
+}
+
+void Canvas::draw_ring(Vec2 center, float inner_radius, float outer_radius, Color color,
+                       bool antialiased) {
+    if (outer_radius <= 0.0f || outer_radius <= inner_radius) return;
+    inner_radius = std::max(inner_radius, 0.0f);
+    int segments = arc_segments(outer_radius * screen_scale(), 2.0f * PI);
+    auto outer = arc_points(center, {outer_radius, outer_radius}, 0.0f, 2.0f * PI, segments);
+    auto inner = arc_points(center, {inner_radius, inner_radius}, 0.0f, 2.0f * PI, segments);
+    outer.pop_back();
+    inner.pop_back();
+    band(outer, inner, color, true, antialiased);
+}
+
+// --- text
+
+void Canvas::draw_string(Vec2 pos, std::string_view utf8, const TextStyle& style) {
+    if (text_ && !utf8.empty() && !clipped_out()) text_->draw_text(*this, pos, utf8, style);
+}
+
+Vec2 Canvas::measure_string(std::string_view utf8, const TextStyle& style) {
+    return text_ ? text_->measure(utf8, style) : Vec2{};
+}
+
+}  // namespace engine

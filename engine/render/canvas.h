@@ -1,0 +1,165 @@
+#pragma once
+// Immediate drawing on an SDL renderer: sprites with nearest filtering,
+// shapes and text, under the current item's transform and inherited modulate.
+//
+// Untextured shapes are gathered into one geometry batch and sent together;
+// any other kind of draw, a clip change or a target change sends the batch
+// first, so paint order always holds.
+//
+// Tints above 1 brighten: the picture is drawn once with the tint capped at
+// 1, then again additively with the excess (each pass adds up to 1 more).
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+#include "engine/render/text_backend.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+enum class BlendMode {
+    MIX,       // ordinary alpha blending
+    ADD,       // light: adds colour times alpha
+    MULTIPLY,  // darkens the target by the colour (alpha ignored)
+    REPLACE,   // writes colour and alpha as they are
+};
+
+struct Margins {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class Canvas {
+public:
+    // Draws into `target` (the logical canvas), or into the renderer's own
+    // output when it is null.
+    explicit Canvas(SDL_Renderer* renderer, SDL_Texture* target = nullptr);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    Vec2 size() const;  // of the current target
+
+    // --- state
+    void set_transform(const Transform2D& t) { transform_ = t; }
+    const Transform2D& transform() const { return transform_; }
+    void set_modulate(Color c) { modulate_ = c; }
+    Color modulate() const { return modulate_; }
+    void set_blend_mode(BlendMode mode) { blend_ = mode; }
+    BlendMode blend_mode() const { return blend_; }
+    void set_text_backend(TextBackend* backend) { text_ = backend; }
+    TextBackend* text_backend() const { return text_; }
+
+    // Clip rectangles are in the current transform (their screen bounding box
+    // is used) and nest: each one is cut by the one outside it.
+    void push_clip(Rect2 rect);
+    void pop_clip();
+
+    // --- textures and targets
+    std::shared_ptr<Texture> create_texture(const Image& image);
+    bool update_texture(Texture& texture, int x, int y, const Image& image);
+    std::shared_ptr<Texture> create_target(int width, int height);
+    void set_target(Texture* target);  // null: back to the canvas's own target
+    Texture* target() const { return target_override_; }
+
+    void clear(Color color);
+    // Sends what is batched; the frame's owner calls it before presenting or reading.
+    void flush();
+    Image read_pixels();
+
+    // --- pictures
+    void draw_texture(const TextureRegion& region, Vec2 pos, Color tint = {}, bool flip_h = false,
+                      bool flip_v = false);
+    void draw_texture_rect(const TextureRegion& region, Rect2 dst, Color tint = {},
+                           bool flip_h = false, bool flip_v = false);
+    // Corners: top-left, top-right, bottom-right, bottom-left.
+    void draw_texture_quad(const TextureRegion& region, const std::array<Vec2, 4>& corners,
+                           Color tint = {});
+    // Margins are in the picture's pixels; the corners keep their size and the
+    // middle stretches (corners shrink evenly when `dst` is too small).
+    void draw_nine_slice(const TextureRegion& region, Rect2 dst, Margins margins, Color tint = {});
+    void draw_three_slice(const TextureRegion& region, Rect2 dst, float start, float end,
+                          Color tint = {}, bool vertical = false);
+    // The whole texture over the whole target, ignoring the transform.
+    void draw_fullscreen(const Texture& texture, BlendMode mode, Color tint = {});
+
+    // --- shapes
+    void draw_rect(Rect2 rect, Color color, bool filled = true, float width = 1.0f);
+    void draw_rounded_box(Rect2 rect, float radius, Color fill, float border_width = 0.0f,
+                          Color border = {0, 0, 0, 0});
+    void draw_line(Vec2 a, Vec2 b, Color color, float width = 1.0f, bool antialiased = false);
+    void draw_polyline(const std::vector<Vec2>& points, Color color, float width = 1.0f,
+                       bool closed = false, bool antialiased = false);
+    void draw_polygon(const std::vector<Vec2>& points, Color color, bool antialiased = true);
+    void draw_polygon(const std::vector<Vec2>& points, const std::vector<Color>& colors,
+                      bool antialiased = true);
+    void draw_polygon_with_holes(const std::vector<Vec2>& outer,
+                                 const std::vector<std::vector<Vec2>>& holes, Color color,
+                                 bool antialiased = true);
+    void draw_circle(Vec2 center, float radius, Color color, bool filled = true, float width = 1.0f,
+                     bool antialiased = true);
+    void draw_ellipse(Vec2 center, Vec2 radii, Color color, bool filled = true, float width = 1.0f,
+                      bool antialiased = true);
+    // Angles in radians; positive turns clockwise on screen (y down).
+    void draw_arc(Vec2 center, float radius, float start_angle, float end_angle, float width,
+                  Color color, bool antialiased = true);
+    void draw_ring(Vec2 center, float inner_radius, float outer_radius, Color color,
+                   bool antialiased = true);
+
+    // --- text, through the installed text backend (nothing without one)
+    void draw_string(Vec2 pos, std::string_view utf8, const TextStyle& style);
+    Vec2 measure_string(std::string_view utf8, const TextStyle& style);
+
+private:
+    struct ScreenPoint {
+        Vec2 pos;
+        SDL_Color color;
+    };
+
+    SDL_Color to_sdl(Color c) const;
+    Color final_color(Color c) const { return c * modulate_; }
+    bool clipped_out() const { return !clip_stack_.empty() && clip_stack_.back().w <= 0; }
+    bool axis_aligned() const { return transform_.x.y == 0.0f && transform_.y.x == 0.0f; }
+    Vec2 to_screen(Vec2 p) const { return transform_.xform(p); }
+    float screen_scale() const;
+
+    void draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint, bool flip_h,
+                     bool flip_v);
+    void copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h, bool flip_v);
+    void textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src, const std::array<Vec2, 4>& screen,
+                       Color c, bool flip_h, bool flip_v);
+
+    void batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
+               const int* idx, int icount);
+    void fill_triangles(const std::vector<ScreenPoint>& pts, const std::vector<int>& idx);
+    void fill_convex(const std::vector<ScreenPoint>& pts);
+    void fringe(const std::vector<ScreenPoint>& ring, bool outward);
+    void strip(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b, bool closed);
+    void fill_shape(const std::vector<Vec2>& local, Color c, bool antialiased);
+    void band(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c, bool closed,
+              bool antialiased);
+    std::vector<ScreenPoint> to_screen_points(const std::vector<Vec2>& local, SDL_Color c) const;
+    void apply_clip();
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* main_target_;
+    Texture* target_override_ = nullptr;
+    Transform2D transform_;
+    Color modulate_;
+    BlendMode blend_ = BlendMode::MIX;
+    TextBackend* text_ = nullptr;
+    std::vector<SDL_Rect> clip_stack_;
+
+    std::vector<SDL_Vertex> batch_verts_;
+    std::vector<int> batch_indices_;
+    SDL_Texture* batch_texture_ = nullptr;
+    BlendMode batch_blend_ = BlendMode::MIX;
+};
+
+}  // namespace engine

@@ -1,0 +1,425 @@
+#include "game/tools/content_check.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> AREAS = {"main_room", "garden_patio", "reading_nook", "moonlit_terrace"};
+constexpr std::array<std::string_view, 4> SEASONS = {"spring", "summer", "autumn", "winter"};
+constexpr std::array<std::string_view, 4> HABITATS = {"soil", "water", "mushroom", "tree"};
+constexpr std::array<std::string_view, 5> SKILLS = {"general", "barista", "gardener", "bartender", "librarian"};
+constexpr std::array<std::string_view, 11> STATIONS = {"pot",  "kettle",       "pan",         "oven",
+                                                       "espresso", "blender", "cutting_board", "mixing_bowl",
+                                                       "toaster", "matcha",  "steamer"};
+constexpr std::array<std::string_view, 25> UPGRADE_EFFECTS = {
+    "open_early",     "open_late",      "shop_discount",    "customer_patience", "walk_speed",
+    "meter_speed",    "brew_hint",      "carry_orders",     "carry_dishes",      "carry_cocktails",
+    "carry_glasses",  "carry_books",    "perfect_zone",     "bar_meter",         "bar_perfect_zone",
+    "harvest_bonus",  "water_spread",   "fast_delivery",    "pilot_priority",    "pilot_greet",
+    "find_books",     "pilot_odds",     "bar_pilot_odds",   "unlock_area",       "unlock_area"};
+
+constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {"coffee_beans", "matcha_powder", "coco_powder",
+                                                                 "milk"};
+constexpr std::array<std::string_view, 4> SHOP_LESSON_INGREDIENTS = {"honey", "chamomile", "ginger", "wildberry"};
+constexpr std::array<std::string_view, 2> STARTER_SKINS = {"wallpaper", "floor"};
+constexpr std::array<std::string_view, 2> STARTER_SEEDS = {"chamomile_seeds", "wildberry_seeds"};
+
+// Ids that the save loader rewrites on every load: no record may use them.
+constexpr std::array<std::string_view, 11> RETIRED_IDS = {
+    "table_chair_set",      "sofa_set",     "bee_garden_seeds",     "wallpaper_pink",
+    "wallpaper_red",        "wallpaper_pawprint_red", "floor_cream", "floor_coffee",
+    "floor_checker_coffee", "floor_timber_coffee",    "floor_timber_rustic_coffee"};
+
+struct VariantNeed {
+    std::string_view base;
+    int variant;
+};
+constexpr std::array<VariantNeed, 6> VARIANT_NEEDS = {{{"wallpaper", 1},
+                                                       {"wallpaper_pawprint", 1},
+                                                       {"floor", 1},
+                                                       {"floor_checker", 1},
+                                                       {"floor_timber", 1},
+                                                       {"floor_timber_rustic", 1}}};
+
+struct RequiredId {
+    std::string_view list;
+    std::string_view id;
+};
+constexpr std::array<RequiredId, 41> REQUIRED_IDS = {{
+    {"ingredients", "coffee_beans"},     {"ingredients", "matcha_powder"},     {"ingredients", "coco_powder"},
+    {"ingredients", "milk"},             {"ingredients", "oat_milk"},          {"ingredients", "honey"},
+    {"ingredients", "chamomile"},        {"ingredients", "ginger"},            {"ingredients", "wildberry"},
+    {"ingredients", "egg"},              {"drinks", "hot_cocoa"},              {"modifiers", "milk_choice"},
+    {"decorations", "wallpaper"},        {"decorations", "floor"},             {"furniture", "cafe_table"},
+    {"furniture", "cafe_chair"},         {"furniture", "counter_stool"},       {"furniture", "pastry_display"},
+    {"furniture", "picnic_blanket"},     {"furniture", "sofa"},                {"furniture", "sofa_set_1"},
+    {"furniture", "sofa_set_2"},         {"furniture", "sofa_set_3"},          {"furniture", "rocking_chair"},
+    {"furniture", "piano"},              {"furniture", "cosy_beanbag_chair"},  {"furniture", "velvet_chair"},
+    {"furniture", "patio_table_wood"},   {"furniture", "patio_table_iron"},    {"furniture", "patio_chair_wood"},
+    {"furniture", "patio_chair_iron"},   {"furniture", "garden_bench"},        {"furniture", "pond"},
+    {"furniture", "tv"},                 {"furniture", "beehive"},             {"furniture", "mushroom_log"},
+    {"furniture", "tree_bed"},           {"furniture", "garden_patio_farm_expand"},
+    {"seeds", "chamomile_seeds"},        {"seeds", "wildberry_seeds"},         {"seeds", "honey_flower_seeds"},
+}};
+constexpr std::array<std::string_view, 10> FIXTURE_ITEMS = {"counter", "coffee_machine", "stove", "menu_board", "sink",
+                                                            "fridge",  "cash_register",  "plant", "door",       "window"};
+
+constexpr std::array<std::string_view, 10> LISTS = {"ingredients", "drinks",      "food",     "modifiers",
+                                                    "seasonal_items", "decorations", "furniture", "upgrades",
+                                                    "seeds",       "lore_items"};
+
+template <std::size_t N>
+bool one_of(const std::array<std::string_view, N>& values, std::string_view value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+std::string file_name(std::string_view path) {
+    auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+class ContentChecker {
+public:
+    ContentChecker(const ContentAccess& content, std::vector<std::string>& lines) : content_(content), lines_(lines) {}
+
+    int run() {
+        const CatalogueReport& report = catalogue_.load(content_);
+        find_list_files();
+        for (const std::string& error : report.errors) problem("data", "*", strip_component(error));
+        report_warnings(report.warnings);
+        for (std::string_view name : LISTS) check_records(name);
+        check_menu();
+        check_modifiers();
+        check_seasonal_items();
+        check_seeds();
+        check_furnishings();
+        check_upgrades();
+        check_skins();
+        check_required();
+        return count_;
+    }
+
+private:
+    void problem(std::string_view file, std::string_view id, std::string_view text) {
+        lines_.push_back(std::string(file) + ": " + std::string(id) + ": " + std::string(text));
+        ++count_;
+    }
+
+    void problem_in(std::string_view list, std::string_view id, std::string_view text) {
+        problem(file_of(list), id, text);
+    }
+
+    std::string file_of(std::string_view list) const {
+        auto it = list_files_.find(std::string(list));
+        return it == list_files_.end() ? "data" : it->second;
+    }
+
+    // Which file gave each list: the last one that holds it, as in the merge.
+    void find_list_files() {
+        if (!content_.read_text) return;
+        for (std::string_view path : ITEM_DATA_FILES) {
+            std::optional<std::string> text = content_.read_text(std::string(path));
+            if (!text) continue;
+            Record parsed = Record::parse(*text, nullptr, false);
+            if (!parsed.is_object()) continue;
+            for (auto it = parsed.begin(); it != parsed.end(); ++it) list_files_[it.key()] = file_name(path);
+        }
+    }
+
+    static std::string strip_component(const std::string& text) {
+        constexpr std::string_view PREFIX = "GameState: ";
+        return text.rfind(PREFIX, 0) == 0 ? text.substr(PREFIX.size()) : text;
+    }
+
+    // The catalogue names the seed or upgrade first, in quotes.
+    static std::string quoted_id(const std::string& text) {
+        auto open = text.find('\'');
+        auto close = open == std::string::npos ? std::string::npos : text.find('\'', open + 1);
+        return close == std::string::npos ? "?" : text.substr(open + 1, close - open - 1);
+    }
+
+    void report_warnings(const std::vector<std::string>& warnings) {
+        for (const std::string& warning : warnings) {
+            bool about_upgrade = warning.find("upgrade '") != std::string::npos;
+            problem_in(about_upgrade ? "upgrades" : "seeds", quoted_id(warning), strip_component(warning));
+        }
+    }
+
+    void check_records(std::string_view list) {
+        std::set<std::string> seen;
+        std::size_t index = 0;
+        for (const Record& record : catalogue_.list(list)) {
+            std::string where = "#" + std::to_string(index++);
+            if (!record.is_object()) {
+                problem_in(list, where, "entry is not an object");
+                continue;
+            }
+            std::string id = record_text(record, "id");
+            if (id.empty()) {
+                problem_in(list, where, "entry has no id");
+                continue;
+            }
+            if (!seen.insert(id).second) problem_in(list, id, "duplicate id in this list");
+            if (one_of(RETIRED_IDS, id)) problem_in(list, id, "retired id that old saves rewrite; no item may use it");
+            if (record_text(record, "name").empty()) problem_in(list, id, "has no name");
+            check_art_paths(list, id, record);
+        }
+    }
+
+    void check_art_paths(std::string_view list, const std::string& id, const Record& record) {
+        std::vector<std::string> paths = record_texts(record, "icons");
+        std::vector<std::string> sprites = record_texts(record, "sprites");
+        paths.insert(paths.end(), sprites.begin(), sprites.end());
+        for (const char* key : {"icon", "sprite", "scene"}) {
+            std::string path = record_text(record, key);
+            if (!path.empty()) paths.push_back(path);
+        }
+        for (const std::string& path : paths) {
+            if (path.rfind("assets/", 0) != 0 && path.rfind("scenes/", 0) != 0) {
+                problem_in(list, id, "picture path '" + path + "' is not a content path under assets/ or scenes/");
+            }
+        }
+    }
+
+    bool is_ingredient(std::string_view id) const { return !catalogue_.get_ingredient_by_id(id).empty(); }
+
+    // Whether the player can ever come by this ingredient.
+    bool has_source(const std::string& id) const {
+        const Record& record = catalogue_.get_ingredient_by_id(id);
+        if (record_bool(record, "buyable", true) && record.contains("price")) return true;
+        if (one_of(STARTER_INGREDIENTS, id) || one_of(SHOP_LESSON_INGREDIENTS, id)) return true;
+        if (record_text(record, "category") == "liquor") return true;
+        for (const Record& seed : catalogue_.get_seeds()) {
+            bool obtainable = (record_bool(seed, "buyable", true) && seed.contains("price")) ||
+                              one_of(STARTER_SEEDS, record_text(seed, "id"));
+            if (obtainable && seed_grows(seed, id)) return true;
+        }
+        return false;
+    }
+
+    static bool seed_grows(const Record& seed, const std::string& id) {
+        if (record_text(seed, "grows") == id) return true;
+        std::vector<std::string> pool = record_texts(seed, "mystery_pool");
+        if (std::find(pool.begin(), pool.end(), id) != pool.end()) return true;
+        auto seasonal = seed.find("seasonal_grows");
+        if (seasonal != seed.end() && seasonal->is_object()) {
+            for (const Record& grown : *seasonal) {
+                if (value_as_text(grown) == id) return true;
+            }
+        }
+        auto produces = seed.find("produces");
+        return produces != seed.end() && record_text(*produces, "ingredient") == id;
+    }
+
+    void check_menu() {
+        for (std::string_view list : {"drinks", "food"}) {
+            for (const Record& item : catalogue_.list(list)) check_menu_item(list, item);
+        }
+    }
+
+    void check_menu_item(std::string_view list, const Record& item) {
+        std::string id = record_text(item, "id");
+        if (id.empty()) return;
+        for (const std::string& ingredient : record_texts(item, "ingredients")) {
+            if (!is_ingredient(ingredient)) {
+                problem_in(list, id, "ingredient '" + ingredient + "' is not in ingredients.json");
+            } else if (!has_source(ingredient)) {
+                problem_in(list, id, "recipe can never be made: nothing provides '" + ingredient + "'");
+            }
+        }
+        for (const std::string& modifier : record_texts(item, "modifiers")) {
+            if (catalogue_.get_modifier_by_id(modifier).empty()) {
+                problem_in(list, id, "modifier '" + modifier + "' has no entry in the modifiers list");
+            }
+        }
+        std::string serving = record_text(item, "serving", "hot");
+        if (serving != "hot" && serving != "iced") problem_in(list, id, "serving '" + serving + "' is not hot or iced");
+        std::string station = record_text(item, "station");
+        if (!station.empty() && !one_of(STATIONS, station)) problem_in(list, id, "unknown station '" + station + "'");
+        std::string available = record_text(item, "available");
+        std::string season = record_text(item, "season");
+        if (!available.empty() && available != "start" && available != "seasonal") {
+            problem_in(list, id, "available '" + available + "' is not start or seasonal");
+        }
+        if (available == "seasonal" && !one_of(SEASONS, season)) {
+            problem_in(list, id, "seasonal item has no valid season");
+        }
+    }
+
+    void check_modifiers() {
+        for (const Record& modifier : catalogue_.get_modifiers()) {
+            std::string id = record_text(modifier, "id");
+            auto options = modifier.is_object() ? modifier.find("options") : modifier.end();
+            if (options == modifier.end() || !options->is_array()) continue;
+            for (const Record& option : *options) {
+                std::string ingredient = record_text(option, "ingredient_id");
+                if (!is_ingredient(ingredient)) {
+                    problem_in("modifiers", id, "option ingredient '" + ingredient + "' is not in ingredients.json");
+                }
+            }
+        }
+        const Record& milk = catalogue_.get_modifier_by_id("milk_choice");
+        if (!milk.empty() && (!milk.contains("options") || !milk["options"].is_array() || milk["options"].size() < 2)) {
+            problem_in("modifiers", "milk_choice", "needs at least two milk options");
+        }
+    }
+
+    void check_seasonal_items() {
+        std::set<std::string> seasons;
+        for (const Record& special : catalogue_.get_seasonal_items()) {
+            std::string id = record_text(special, "id");
+            std::string season = record_text(special, "season");
+            if (!one_of(SEASONS, season)) {
+                problem_in("seasonal_items", id, "season '" + season + "' is not a season");
+                continue;
+            }
+            seasons.insert(season);
+            Record item = catalogue_.get_drink_by_id(id);
+            if (item.empty()) item = catalogue_.get_food_by_id(id);
+            if (item.empty() || record_text(item, "available") != "seasonal" || record_text(item, "season") != season) {
+                problem_in("seasonal_items", id, "names no seasonal drink or dish of " + season);
+            }
+        }
+        for (std::string_view season : SEASONS) {
+            if (!seasons.count(std::string(season))) {
+                problem_in("seasonal_items", season, "season has no seasonal special");
+            }
+        }
+    }
+
+    void check_seeds() {
+        for (const Record& seed : catalogue_.get_seeds()) {
+            std::string id = record_text(seed, "id");
+            if (id.empty()) continue;
+            std::string habitat = record_text(seed, "habitat", "soil");
+            if (!one_of(HABITATS, habitat)) problem_in("seeds", id, "unknown habitat '" + habitat + "'");
+            std::string season = record_text(seed, "seasonal_harvest");
+            if (!season.empty() && !one_of(SEASONS, season)) problem_in("seeds", id, "unknown season '" + season + "'");
+            auto produces = seed.find("produces");
+            if (produces == seed.end() || !produces->is_object() || produces->empty()) continue;
+            std::string ingredient = record_text(*produces, "ingredient");
+            if (!is_ingredient(ingredient)) {
+                problem_in("seeds", id, "produces '" + ingredient + "', which is not in ingredients.json");
+            }
+            std::string home = record_text(*produces, "requires_decor");
+            if (!home.empty() && catalogue_.get_furniture_by_id(home).empty()) {
+                problem_in("seeds", id, "requires '" + home + "', which has no entry in furniture.json");
+            }
+        }
+    }
+
+    void check_furnishings() {
+        for (std::string_view list : {"decorations", "furniture", "lore_items"}) {
+            for (const Record& record : catalogue_.list(list)) {
+                std::string id = record_text(record, "id");
+                for (const std::string& area : record_texts(record, "area_hint")) {
+                    if (!one_of(AREAS, area)) problem_in(list, id, "unknown area '" + area + "' in area_hint");
+                }
+                for (const std::string& piece : record_texts(record, "bundle")) {
+                    if (catalogue_.get_furniture_by_id(piece).empty()) {
+                        problem_in(list, id, "bundle piece '" + piece + "' has no entry in furniture.json");
+                    }
+                    if (piece == id) problem_in(list, id, "bundle holds the set itself");
+                }
+            }
+        }
+    }
+
+    void check_upgrades() {
+        std::set<std::string> effects;
+        std::set<std::string> skills;
+        std::set<std::string> areas;
+        for (const UpgradeEntry& upgrade : catalogue_.upgrade_entries()) {
+            effects.insert(upgrade.effect);
+            if (!one_of(UPGRADE_EFFECTS, upgrade.effect)) {
+                problem_in("upgrades", upgrade.id, "unknown effect '" + upgrade.effect + "'");
+            }
+            if (upgrade.effect == "unlock_area") {
+                if (!one_of(AREAS, upgrade.area)) problem_in("upgrades", upgrade.id, "unlocks no known area");
+                areas.insert(upgrade.area);
+                if (upgrade.is_skill_node()) problem_in("upgrades", upgrade.id, "an area unlock must be sold, not learned");
+            }
+            if (upgrade.is_skill_node()) {
+                skills.insert(upgrade.skill);
+                if (!one_of(SKILLS, upgrade.skill)) problem_in("upgrades", upgrade.id, "unknown skill '" + upgrade.skill + "'");
+            } else if (!upgrade.record.contains("price")) {
+                problem_in("upgrades", upgrade.id, "shop upgrade has no price");
+            }
+        }
+        for (std::string_view effect : UPGRADE_EFFECTS) {
+            if (!effects.count(std::string(effect))) problem_in("upgrades", effect, "no upgrade has this effect");
+        }
+        for (std::string_view skill : SKILLS) {
+            if (!skills.count(std::string(skill))) problem_in("upgrades", skill, "skill has no skill nodes");
+        }
+        for (std::string_view area : {"reading_nook", "moonlit_terrace"}) {
+            if (!areas.count(std::string(area))) problem_in("upgrades", area, "no upgrade unlocks this area");
+        }
+    }
+
+    // Each skin is one item: granted at the start or sold, never both, and never listed twice.
+    void check_skins() {
+        std::map<std::string, int> listed;
+        for (std::string_view list : {"decorations", "furniture", "lore_items"}) {
+            for (const Record& record : catalogue_.list(list)) {
+                std::string id = record_text(record, "id");
+                if (!catalogue_.get_skin_layer(id).empty()) ++listed[id];
+            }
+        }
+        for (const auto& [id, count] : listed) {
+            if (count > 1) problem_in("decorations", id, "skin is listed more than once");
+        }
+        for (std::string_view id : STARTER_SKINS) {
+            const Record& skin = catalogue_.get_decoration_by_id(id);
+            if (skin.empty()) continue;
+            if (catalogue_.get_skin_layer(id).empty()) problem_in("decorations", id, "starter skin is not a wall or floor skin");
+            if (record_bool(skin, "buyable", true)) problem_in("decorations", id, "starter skin is also sold in the shop");
+        }
+        for (const VariantNeed& need : VARIANT_NEEDS) {
+            if (catalogue_.get_decoration_by_id(need.base).empty()) {
+                problem_in("decorations", need.base, "skin that old saves migrate to is missing");
+            } else if (catalogue_.get_variant_count(need.base) <= need.variant) {
+                problem_in("decorations", need.base, "needs colour variant " + std::to_string(need.variant) + " for old saves");
+            }
+        }
+    }
+
+    void check_required() {
+        for (const RequiredId& required : REQUIRED_IDS) {
+            if (catalogue_.find_in(required.list, required.id).empty()) {
+                problem_in(required.list, required.id, "required id is missing");
+            }
+        }
+        for (std::string_view id : FIXTURE_ITEMS) {
+            if (catalogue_.get_furniture_by_id(id).empty() && catalogue_.get_decoration_by_id(id).empty()) {
+                problem_in("furniture", id, "room fixture has no item entry");
+            }
+        }
+        for (const std::string& ingredient : record_texts(catalogue_.get_drink_by_id("hot_cocoa"), "ingredients")) {
+            if (!one_of(STARTER_INGREDIENTS, ingredient)) {
+                problem_in("drinks", "hot_cocoa", "needs '" + ingredient + "', which the starter stock lacks");
+            }
+        }
+    }
+
+    const ContentAccess& content_;
+    std::vector<std::string>& lines_;
+    ItemCatalogue catalogue_;
+    std::map<std::string, std::string> list_files_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+int run_content_check(const ContentAccess& content, std::vector<std::string>& lines) {
+    return ContentChecker(content, lines).run();
+}
+
+}  // namespace game
