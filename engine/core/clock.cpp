@@ -7,7 +7,8 @@ namespace engine {
 
 uint64_t SystemClock::monotonic_us() const {
     auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 double SystemClock::unix_seconds() const {

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic time since an arbitrary start.
     virtual uint64_t monotonic_us() const = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     uint64_t monotonic_us() const override;
     double unix_seconds() const override;
 };
@@ -27,7 +27,7 @@ public:
 // run reads the same times every time. The wall clock starts at a fixed date
 // and can be pushed forward alone (an app sent to the background).
 class VirtualClock final : public Clock {
-public:
+  public:
     static constexpr double DEFAULT_START_UNIX = 1735689600.0;  // 2025-01-01 00:00 UTC
 
     explicit VirtualClock(double start_unix_seconds = DEFAULT_START_UNIX)
@@ -39,14 +39,14 @@ public:
     void advance(double seconds);
     void advance_wall(double seconds) { wall_ += seconds > 0 ? seconds : 0; }
 
-private:
+  private:
     uint64_t us_ = 0;
     double wall_;
 };
 
 // Every reading set by hand.
 class TestClock final : public Clock {
-public:
+  public:
     uint64_t monotonic_us() const override { return us_; }
     double unix_seconds() const override { return unix_; }
 
@@ -55,7 +55,7 @@ public:
     void advance_us(uint64_t us) { us_ += us; }
     void set_unix_seconds(double s) { unix_ = s; }
 
-private:
+  private:
     uint64_t us_ = 0;
     double unix_ = VirtualClock::DEFAULT_START_UNIX;
 };

@@ -39,18 +39,30 @@ double ease(EaseType type, double t) {
     t = std::clamp(t, 0.0, 1.0);
     const double u = 1.0 - t;
     switch (type) {
-        case EaseType::LINEAR: return t;
-        case EaseType::QUAD_IN: return t * t;
-        case EaseType::QUAD_OUT: return 1.0 - u * u;
-        case EaseType::QUAD_IN_OUT: return t < 0.5 ? 2 * t * t : 1.0 - 2 * u * u;
-        case EaseType::CUBIC_IN: return t * t * t;
-        case EaseType::CUBIC_OUT: return 1.0 - u * u * u;
-        case EaseType::CUBIC_IN_OUT: return t < 0.5 ? 4 * t * t * t : 1.0 - 4 * u * u * u;
-        case EaseType::SINE_IN: return 1.0 - std::cos(t * PI_D / 2);
-        case EaseType::SINE_OUT: return std::sin(t * PI_D / 2);
-        case EaseType::SINE_IN_OUT: return -(std::cos(PI_D * t) - 1.0) / 2;
-        case EaseType::BACK_IN: return BACK_C3 * t * t * t - BACK_C1 * t * t;
-        case EaseType::BACK_OUT: return 1.0 - (BACK_C3 * u * u * u - BACK_C1 * u * u);
+        case EaseType::LINEAR:
+            return t;
+        case EaseType::QUAD_IN:
+            return t * t;
+        case EaseType::QUAD_OUT:
+            return 1.0 - u * u;
+        case EaseType::QUAD_IN_OUT:
+            return t < 0.5 ? 2 * t * t : 1.0 - 2 * u * u;
+        case EaseType::CUBIC_IN:
+            return t * t * t;
+        case EaseType::CUBIC_OUT:
+            return 1.0 - u * u * u;
+        case EaseType::CUBIC_IN_OUT:
+            return t < 0.5 ? 4 * t * t * t : 1.0 - 4 * u * u * u;
+        case EaseType::SINE_IN:
+            return 1.0 - std::cos(t * PI_D / 2);
+        case EaseType::SINE_OUT:
+            return std::sin(t * PI_D / 2);
+        case EaseType::SINE_IN_OUT:
+            return -(std::cos(PI_D * t) - 1.0) / 2;
+        case EaseType::BACK_IN:
+            return BACK_C3 * t * t * t - BACK_C1 * t * t;
+        case EaseType::BACK_OUT:
+            return 1.0 - (BACK_C3 * u * u * u - BACK_C1 * u * u);
         case EaseType::BACK_IN_OUT: {
             if (t < 0.5) {
                 double s = 2 * t;
@@ -59,10 +71,14 @@ double ease(EaseType type, double t) {
             double s = 2 * t - 2;
             return (s * s * ((BACK_C2 + 1) * s + BACK_C2) + 2) / 2;
         }
-        case EaseType::ELASTIC_IN: return 1.0 - elastic_out(u);
-        case EaseType::ELASTIC_OUT: return elastic_out(t);
-        case EaseType::BOUNCE_IN: return 1.0 - bounce_out(u);
-        case EaseType::BOUNCE_OUT: return bounce_out(t);
+        case EaseType::ELASTIC_IN:
+            return 1.0 - elastic_out(u);
+        case EaseType::ELASTIC_OUT:
+            return elastic_out(t);
+        case EaseType::BOUNCE_IN:
+            return 1.0 - bounce_out(u);
+        case EaseType::BOUNCE_OUT:
+            return bounce_out(t);
     }
     return t;
 }

@@ -19,7 +19,9 @@ enum MouseButton : int {
 };
 
 // Bits of `button_mask`: bit (button - 1).
-constexpr unsigned mouse_button_bit(int button) { return button > 0 ? 1u << (button - 1) : 0u; }
+constexpr unsigned mouse_button_bit(int button) {
+    return button > 0 ? 1u << (button - 1) : 0u;
+}
 
 enum class TouchPhase { PRESSED, RELEASED, DRAG };
 
@@ -79,9 +81,7 @@ struct InputEvent {
         return type == InputType::MOUSE_BUTTON || type == InputType::MOUSE_MOTION ||
                type == InputType::WHEEL || type == InputType::TOUCH;
     }
-    bool is_key_press(int key) const {
-        return type == InputType::KEY && pressed && keycode == key;
-    }
+    bool is_key_press(int key) const { return type == InputType::KEY && pressed && keycode == key; }
 
     static InputEvent mouse_button(int button, bool pressed, Vec2 position,
                                    bool double_click = false) {

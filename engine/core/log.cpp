@@ -9,10 +9,18 @@ LogSink* g_sink = nullptr;
 LogLevel g_level = LogLevel::INFO;
 }  // namespace
 
-void set_log_sink(LogSink* sink) { g_sink = sink; }
-LogSink* log_sink() { return g_sink; }
-void set_log_level(LogLevel lowest_shown) { g_level = lowest_shown; }
-LogLevel log_level() { return g_level; }
+void set_log_sink(LogSink* sink) {
+    g_sink = sink;
+}
+LogSink* log_sink() {
+    return g_sink;
+}
+void set_log_level(LogLevel lowest_shown) {
+    g_level = lowest_shown;
+}
+LogLevel log_level() {
+    return g_level;
+}
 
 void log_message(LogLevel level, std::string_view component, std::string_view message) {
     if (level < g_level) return;
@@ -24,9 +32,13 @@ void log_message(LogLevel level, std::string_view component, std::string_view me
                  static_cast<int>(message.size()), message.data());
 }
 
-LogCapture::LogCapture() : previous_(log_sink()) { set_log_sink(this); }
+LogCapture::LogCapture() : previous_(log_sink()) {
+    set_log_sink(this);
+}
 
-LogCapture::~LogCapture() { set_log_sink(previous_); }
+LogCapture::~LogCapture() {
+    set_log_sink(previous_);
+}
 
 void LogCapture::write(LogLevel level, std::string_view component, std::string_view message) {
     std::string text;

@@ -10,7 +10,7 @@ namespace engine {
 enum class LogLevel { INFO, WARN, ERROR };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(LogLevel level, std::string_view component, std::string_view message) = 0;
 };
@@ -35,7 +35,7 @@ inline void log_error(std::string_view component, std::string_view message) {
 
 // Collects lines while it lives and puts the previous sink back afterwards.
 class LogCapture : public LogSink {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;  // "Component: message"
@@ -51,7 +51,7 @@ public:
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     LogSink* previous_;
     std::vector<Line> lines_;
 };

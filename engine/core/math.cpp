@@ -27,6 +27,8 @@ Color Color::from_hex(const char* text, Color fallback) {
     return rgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-Color Color::from_hex(const char* text) { return from_hex(text, Color()); }
+Color Color::from_hex(const char* text) {
+    return from_hex(text, Color());
+}
 
 }  // namespace engine

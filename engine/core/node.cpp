@@ -188,7 +188,9 @@ void Node::set_process_unhandled_input(bool on) {
     processing_changed();
 }
 
-void Node::set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+void Node::set_process_mode(ProcessMode mode) {
+    process_mode_ = mode;
+}
 
 bool Node::is_disabled_in_tree() const {
     for (const Node* n = this; n; n = n->parent_)

@@ -25,7 +25,7 @@ class SceneTree;
 enum class ProcessMode { INHERIT, PAUSABLE, ALWAYS, DISABLED };
 
 class Node : public Trackable {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node() override;
     Node(const Node&) = delete;
@@ -113,7 +113,7 @@ public:
     Signal<> ready_signal;
     Signal<> child_order_changed;
 
-protected:
+  protected:
     virtual void enter_tree() {}
     // Once per node, after all its children are ready.
     virtual void ready() {}
@@ -125,7 +125,7 @@ protected:
     enum : uint8_t { KIND_CANVAS_ITEM = 1, KIND_CANVAS_LAYER = 2 };
     uint8_t kind_ = 0;
 
-private:
+  private:
     friend class SceneTree;
 
     std::string unique_child_name(std::string_view base, const Node* except) const;

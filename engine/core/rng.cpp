@@ -60,6 +60,14 @@ double Rng::randf_range(double a, double b) {
     return (v >= b && b > a) ? std::nextafter(b, a) : v;
 }
 
+double Rng::randfn(double mean, double deviation) {
+    constexpr double TWO_PI = 6.283185307179586476925;
+    // 1 - randf() lies in (0, 1], so the logarithm stays finite.
+    const double u1 = 1.0 - randf();
+    const double u2 = randf();
+    return mean + deviation * std::sqrt(-2.0 * std::log(u1)) * std::cos(TWO_PI * u2);
+}
+
 bool Rng::chance(double p) {
     if (!(p > 0)) return false;
     if (p >= 1) return true;

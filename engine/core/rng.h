@@ -11,7 +11,7 @@
 namespace engine {
 
 class Rng {
-public:
+  public:
     static constexpr uint64_t DEFAULT_STREAM = 0xda3e39cb94b95bdbULL;
 
     explicit Rng(uint64_t seed = 0, uint64_t stream = DEFAULT_STREAM) { this->seed(seed, stream); }
@@ -27,6 +27,9 @@ public:
     double randf();
     // Uniform in [a, b).
     double randf_range(double a, double b);
+    // Normally distributed (Box-Muller over our own uniform draws, so every
+    // platform gives the same values); each call takes two uniform draws.
+    double randfn(double mean = 0.0, double deviation = 1.0);
     // True with probability p (p <= 0 never, p >= 1 always).
     bool chance(double p);
     // Index drawn in proportion to the weights; negative weights count as 0.
@@ -59,7 +62,7 @@ public:
         inc_ = s.inc | 1u;
     }
 
-private:
+  private:
     // Uniform in [0, bound) without modulo bias.
     uint64_t below(uint64_t bound);
 

@@ -31,7 +31,7 @@
 namespace engine {
 
 class SceneTree : public DeferredQueue {
-public:
+  public:
     static constexpr double FIXED_STEP = 1.0 / 60.0;
     static constexpr int DEFAULT_MAX_FIXED_STEPS = 8;
 
@@ -103,7 +103,7 @@ public:
     Signal<Node*> node_added;
     Signal<Node*> node_removed;
 
-private:
+  private:
     friend class Node;
 
     struct Group {

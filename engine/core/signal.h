@@ -4,9 +4,9 @@
 // on a snapshot and skips slots that were cut or whose owner has died.
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <type_traits>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace engine {
 // Base for objects whose lifetime signals track: a slot connected with an
 // owner is skipped (and dropped) once the owner is destroyed.
 class Trackable {
-public:
+  public:
     Trackable() : life_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : life_(std::make_shared<char>(0)) {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -23,13 +23,13 @@ public:
 
     std::weak_ptr<void> life_token() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<void> life_;
 };
 
 // Where deferred slots are queued; the scene tree runs them at the end of the frame.
 class DeferredQueue {
-public:
+  public:
     virtual ~DeferredQueue() = default;
     virtual void call_deferred(std::function<void()> fn) = 0;
 };
@@ -50,7 +50,7 @@ struct SlotState {
 
 // A handle to one connection; copying it shares the same connection.
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::shared_ptr<detail::SlotState> s) : state_(std::move(s)) {}
 
@@ -62,13 +62,13 @@ public:
         return s && s->alive();
     }
 
-private:
+  private:
     std::weak_ptr<detail::SlotState> state_;
 };
 
 // Cuts its connection when it goes out of scope.
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     ScopedConnection(Connection c) : c_(c) {}
     ScopedConnection(ScopedConnection&& o) noexcept : c_(std::exchange(o.c_, Connection())) {}
@@ -86,13 +86,13 @@ public:
     void disconnect() { c_.disconnect(); }
     bool connected() const { return c_.connected(); }
 
-private:
+  private:
     Connection c_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     Signal() : slots_(std::make_shared<SlotList>()) {}
@@ -128,18 +128,20 @@ public:
                     std::apply(fn, tup);
                 });
         };
-        slots_->push_back(Slot{std::make_shared<const Fn>(std::move(wrapper)), state, one_shot});
+        slots_->slots.push_back(
+            Slot{std::make_shared<const Fn>(std::move(wrapper)), state, one_shot});
         return Connection(state);
     }
 
     void emit(Args... args) const {
         // Keep the list alive even if a slot destroys this signal's owner.
         std::shared_ptr<SlotList> list = slots_;
-        const size_t count = list->size();
+        const size_t count = list->slots.size();
         bool dead_seen = false;
+        ++list->emitting;
         for (size_t i = 0; i < count; ++i) {
             // Copy (cheap): a slot may connect more slots, reallocating the vector.
-            Slot slot = (*list)[i];
+            Slot slot = list->slots[i];
             if (!slot.state->alive()) {
                 dead_seen = true;
                 continue;
@@ -150,27 +152,33 @@ public:
             }
             (*slot.fn)(args...);
         }
-        if (dead_seen) compact(*list);
+        // Only the outermost emit compacts: a nested one must not shift the
+        // slots an outer loop is still walking.
+        if (--list->emitting == 0 && dead_seen) compact(*list);
     }
     void operator()(Args... args) const { emit(args...); }
 
     void disconnect_all() {
-        for (auto& s : *slots_) s.state->connected = false;
-        slots_->clear();
+        for (auto& s : slots_->slots) s.state->connected = false;
+        // A fresh list: an emit in progress still walks the old one.
+        slots_ = std::make_shared<SlotList>();
     }
     size_t connection_count() const {
         size_t n = 0;
-        for (auto& s : *slots_) n += s.state->alive() ? 1 : 0;
+        for (auto& s : slots_->slots) n += s.state->alive() ? 1 : 0;
         return n;
     }
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<const Fn> fn;
         std::shared_ptr<detail::SlotState> state;
         bool one_shot = false;
     };
-    using SlotList = std::vector<Slot>;
+    struct SlotList {
+        std::vector<Slot> slots;
+        int emitting = 0;
+    };
 
     Connection add(Fn fn, const Trackable* owner, unsigned flags) {
         auto state = std::make_shared<detail::SlotState>();
@@ -178,12 +186,12 @@ private:
             state->tracked = true;
             state->owner = owner->life_token();
         }
-        slots_->push_back(
-            Slot{std::make_shared<const Fn>(std::move(fn)), state, (flags & CONNECT_ONE_SHOT) != 0});
+        slots_->slots.push_back(Slot{std::make_shared<const Fn>(std::move(fn)), state,
+                                     (flags & CONNECT_ONE_SHOT) != 0});
         return Connection(state);
     }
     static void compact(SlotList& list) {
-        std::erase_if(list, [](const Slot& s) { return !s.state->alive(); });
+        std::erase_if(list.slots, [](const Slot& s) { return !s.state->alive(); });
     }
 
     std::shared_ptr<SlotList> slots_;

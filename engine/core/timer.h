@@ -12,7 +12,7 @@ namespace engine {
 class Node;
 
 class Timer {
-public:
+  public:
     Timer(double seconds, const Node* owner, bool process_always, bool one_shot);
 
     Signal<> timeout;
@@ -23,7 +23,7 @@ public:
     bool is_stopped() const { return stopped_; }
     void stop() { stopped_ = true; }
 
-private:
+  private:
     friend class SceneTree;
 
     double wait_time_;

@@ -17,15 +17,15 @@ Tween& Tween::add(Step step) {
         pending_.emplace_back(std::move(step), join);
         return *this;
     }
-    if (groups_.empty() || !join)
-        groups_.emplace_back();
+    if (groups_.empty() || !join) groups_.emplace_back();
     groups_.back().push_back(std::move(step));
     return *this;
 }
 
 Tween& Tween::tween_value(double from, double to, double duration,
                           std::function<void(double)> setter, Ease ease) {
-    Step s{Kind::VALUE};
+    Step s;
+    s.kind = Kind::VALUE;
     s.from = from;
     s.to = to;
     s.duration = duration > 0 ? duration : 0;
@@ -35,13 +35,15 @@ Tween& Tween::tween_value(double from, double to, double duration,
 }
 
 Tween& Tween::tween_interval(double duration) {
-    Step s{Kind::INTERVAL};
+    Step s;
+    s.kind = Kind::INTERVAL;
     s.duration = duration > 0 ? duration : 0;
     return add(std::move(s));
 }
 
 Tween& Tween::tween_callback(std::function<void()> fn) {
-    Step s{Kind::CALLBACK};
+    Step s;
+    s.kind = Kind::CALLBACK;
     s.callback = std::move(fn);
     return add(std::move(s));
 }
@@ -66,9 +68,13 @@ Tween& Tween::set_process_always(bool on) {
     return *this;
 }
 
-bool Tween::owner_alive() const { return !owner_ || !owner_life_.expired(); }
+bool Tween::owner_alive() const {
+    return !owner_ || !owner_life_.expired();
+}
 
-bool Tween::is_valid() const { return !killed_ && !finished_ && owner_alive(); }
+bool Tween::is_valid() const {
+    return !killed_ && !finished_ && owner_alive();
+}
 
 double Tween::group_duration(size_t group) const {
     double d = 0;
@@ -100,7 +106,8 @@ bool Tween::apply(Step& step, double elapsed) {
                 step.setter(step.from + (step.to - step.from) * step.ease(elapsed / step.duration));
             }
             break;
-        case Kind::INTERVAL: break;
+        case Kind::INTERVAL:
+            break;
         case Kind::CALLBACK:
             if (step.done) break;
             step.done = true;

@@ -17,7 +17,7 @@ namespace engine {
 class Node;
 
 class Tween {
-public:
+  public:
     explicit Tween(Node* owner);
 
     Tween& tween_value(double from, double to, double duration, std::function<void(double)> setter,
@@ -44,12 +44,12 @@ public:
     Signal<> finished;
     Signal<int> loop_finished;
 
-private:
+  private:
     friend class SceneTree;
 
     enum class Kind { VALUE, INTERVAL, CALLBACK };
     struct Step {
-        Kind kind;
+        Kind kind = Kind::INTERVAL;
         double from = 0, to = 0, duration = 0;
         std::function<void(double)> setter;
         std::function<void()> callback;
