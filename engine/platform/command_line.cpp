@@ -85,11 +85,16 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
             inline_value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (!inline_value && (flag == "--headless" || flag == "--check-content" ||
-                              flag == "--help" || flag == "-h")) {
-            if (flag == "--headless") o.headless = true;
-            else if (flag == "--check-content") o.check_content = true;
-            else o.help = true;
+        if (!inline_value && (flag == "--headless" || flag == "--portrait" ||
+                              flag == "--check-content" || flag == "--help" || flag == "-h")) {
+            if (flag == "--headless")
+                o.headless = true;
+            else if (flag == "--portrait")
+                o.portrait = true;
+            else if (flag == "--check-content")
+                o.check_content = true;
+            else
+                o.help = true;
             continue;
         }
         auto it = valued_flags().find(flag);
@@ -128,6 +133,7 @@ const char* command_line_usage() {
            "  --content-dir DIR     folder holding data/, scenes/, assets/\n"
            "  --screen WxH          screen size a headless run reports (1920x1080)\n"
            "  --script FILE         drive the game from an automation script\n"
+           "  --portrait            start with the portrait canvas (720x1280)\n"
            "  --check-content       check the content files and quit\n";
 }
 

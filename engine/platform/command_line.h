@@ -24,6 +24,7 @@ struct CommandLine {
     std::string content_dir;
     ScreenSize screen{1920, 1080};  // what a headless run reports as its screen
     std::string script;
+    bool portrait = false;  // start with the 720 × 1280 canvas
     bool check_content = false;
     bool help = false;
 };

@@ -5,6 +5,7 @@
 // the tree. Steps once at the start of every frame. A failed assert prints
 // "script:LINE: expected ..., saw ..." and quits with a non-zero code.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -18,7 +19,7 @@ class App;
 class Node;
 
 class ScriptRunner {
-public:
+  public:
     static constexpr int FAILED_EXIT_CODE = 3;
 
     // Starts stepping with the app's next frame; `quit_at_end` quits once the
@@ -32,7 +33,7 @@ public:
     // What one frame does; public so tests can drive it.
     void step();
 
-private:
+  private:
     enum class Outcome { NEXT, NEXT_FRAME, AGAIN };
 
     Outcome run(const ScriptCommand& c);
@@ -49,6 +50,8 @@ private:
     // Where a target lies on the canvas; false (and the run failed) when its node is missing.
     bool locate(const ScriptCommand& c, const ScriptTarget& t, Vec2& at);
     Node* find(const std::string& path) const;
+    // In the tree and not hidden by itself or an ancestor.
+    static bool shown(const Node* node);
 
     void push(SDL_Event& e);
     void push_motion(Vec2 canvas_point);
@@ -57,6 +60,7 @@ private:
     void push_key(const ScriptKey& key, bool pressed, bool repeat);
     void push_text(const std::string& utf8);
     Vec2 to_window(Vec2 canvas_point) const;
+    uint32_t window_id() const;
 
     App& app_;
     Script script_;
@@ -71,7 +75,7 @@ private:
     int frames_ = 0;
     double game_seconds_ = 0;
     double real_seconds_ = 0;
-    Vec2 from_, to_;
+    Vec2 from_, to_;  // canvas points
 
     Vec2 pointer_at_;  // window coordinates of the last pointer event
     uint32_t buttons_held_ = 0;

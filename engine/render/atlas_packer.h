@@ -8,7 +8,7 @@
 namespace engine {
 
 class AtlasPacker {
-public:
+  public:
     static constexpr int MAX_PAGE_SIZE = 2048;
 
     struct Placement {
@@ -26,7 +26,7 @@ public:
     int page_size() const { return page_size_; }
     int page_count() const { return static_cast<int>(pages_.size()); }
 
-private:
+  private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
     };

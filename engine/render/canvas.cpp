@@ -9,10 +9,14 @@ namespace {
 
 SDL_BlendMode sdl_blend(BlendMode mode) {
     switch (mode) {
-        case BlendMode::ADD: return SDL_BLENDMODE_ADD;
-        case BlendMode::MULTIPLY: return SDL_BLENDMODE_MOD;
-        case BlendMode::REPLACE: return SDL_BLENDMODE_NONE;
-        case BlendMode::MIX: break;
+        case BlendMode::ADD:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::MULTIPLY:
+            return SDL_BLENDMODE_MOD;
+        case BlendMode::REPLACE:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::MIX:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -32,7 +36,8 @@ std::vector<Pass> tint_passes(Color c, BlendMode mode) {
     Color extra(c.r - 1.0f, c.g - 1.0f, c.b - 1.0f, c.a);
     for (int i = 0; i < 3 && std::max({extra.r, extra.g, extra.b}) > 0.0f; ++i) {
         passes.push_back({capped(Color(std::max(extra.r, 0.0f), std::max(extra.g, 0.0f),
-                                       std::max(extra.b, 0.0f)), c.a),
+                                       std::max(extra.b, 0.0f)),
+                                 c.a),
                           BlendMode::ADD});
         extra = Color(extra.r - 1.0f, extra.g - 1.0f, extra.b - 1.0f, c.a);
     }
@@ -110,12 +115,27 @@ void Canvas::apply_clip() {
         SDL_RenderSetClipRect(renderer_, &clip_stack_.back());
 }
 
+namespace {
+
+// The software renderer's fast blends and multiplies are written for this layout.
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+int upload(SDL_Texture* tex, const SDL_Rect* rect, const Image& image) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(image.pitch()) * image.height());
+    if (SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(),
+                          image.pitch(), TEXTURE_FORMAT, pixels.data(), image.pitch()) != 0)
+        return -1;
+    return SDL_UpdateTexture(tex, rect, pixels.data(), image.pitch());
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
     if (image.empty()) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
                                          image.width(), image.height());
     if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, image.data(), image.pitch());
+    upload(tex, nullptr, image);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     return std::make_shared<Texture>(tex, image.width(), image.height());
@@ -127,13 +147,14 @@ bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) 
         return false;
     flush();
     SDL_Rect r{x, y, image.width(), image.height()};
-    return SDL_UpdateTexture(texture.sdl(), &r, image.data(), image.pitch()) == 0;
+    texture.pixels_changed();
+    return upload(texture.sdl(), &r, image) == 0;
 }
 
 std::shared_ptr<Texture> Canvas::create_target(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                         width, height);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
@@ -145,6 +166,37 @@ void Canvas::set_target(Texture* target) {
     target_override_ = target;
     SDL_SetRenderTarget(renderer_, target ? target->sdl() : main_target_);
     apply_clip();
+}
+
+void Canvas::set_silhouette(std::optional<Color> color) {
+    flush();
+    silhouette_ = color;
+}
+
+SDL_Texture* Canvas::source(Texture& texture) {
+    if (!silhouette_) return texture.sdl();
+    if (texture.silhouette && texture.silhouette_version == texture.version())
+        return texture.silhouette->sdl();
+    auto sil = create_target(texture.width(), texture.height());
+    if (!sil) return texture.sdl();
+    flush();
+    // Copy colour and alpha as they are, then add white: colour saturates and alpha stays.
+    SDL_SetRenderTarget(renderer_, sil->sdl());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.sdl(), 255);
+    SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target_override_ ? target_override_->sdl() : main_target_);
+    apply_clip();
+    texture.silhouette = std::move(sil);
+    texture.silhouette_version = texture.version();
+    return texture.silhouette->sdl();
 }
 
 void Canvas::clear(Color color) {
@@ -201,19 +253,19 @@ void Canvas::draw_texture_rect(const TextureRegion& region, Rect2 dst, Color tin
     draw_region(region, region.src, dst, tint, flip_h, flip_v);
 }
 
-void Canvas::draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint,
-                         bool flip_h, bool flip_v) {
+void Canvas::draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint, bool flip_h,
+                         bool flip_v) {
     if (!region.valid() || clipped_out() || src.size.x <= 0.0f || src.size.y <= 0.0f) return;
     Color c = final_color(tint);
     if (c.a <= 0.0f) return;
     if (axis_aligned()) {
         Vec2 p0 = to_screen(dst.position), p1 = to_screen(dst.end());
-        copy_aligned(region.texture->sdl(), src, Rect2(p0, p1 - p0), c, flip_h, flip_v);
+        copy_aligned(source(*region.texture), src, Rect2(p0, p1 - p0), c, flip_h, flip_v);
         return;
     }
     std::array<Vec2, 4> screen = {to_screen(dst.position), to_screen({dst.end().x, dst.position.y}),
                                   to_screen(dst.end()), to_screen({dst.position.x, dst.end().y})};
-    textured_quad(region.texture->sdl(), region.texture->size(), src, screen, c, flip_h, flip_v);
+    textured_quad(source(*region.texture), region.texture->size(), src, screen, c, flip_h, flip_v);
 }
 
 void Canvas::copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h,
@@ -229,12 +281,15 @@ void Canvas::copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool 
         dst.size.y = -dst.size.y;
     }
     // Whole pixels on both edges: pixel art never shimmers and neighbours never gap.
-    int x0 = static_cast<int>(std::lround(dst.position.x)), y0 = static_cast<int>(std::lround(dst.position.y));
+    int x0 = static_cast<int>(std::lround(dst.position.x)),
+        y0 = static_cast<int>(std::lround(dst.position.y));
     SDL_Rect d{x0, y0, static_cast<int>(std::lround(dst.end().x)) - x0,
                static_cast<int>(std::lround(dst.end().y)) - y0};
     if (d.w <= 0 || d.h <= 0) return;
-    SDL_Rect s{static_cast<int>(std::lround(src.position.x)), static_cast<int>(std::lround(src.position.y)),
-               static_cast<int>(std::lround(src.size.x)), static_cast<int>(std::lround(src.size.y))};
+    SDL_Rect s{static_cast<int>(std::lround(src.position.x)),
+               static_cast<int>(std::lround(src.position.y)),
+               static_cast<int>(std::lround(src.size.x)),
+               static_cast<int>(std::lround(src.size.y))};
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush();
     for (const Pass& pass : tint_passes(c, blend_)) {
@@ -269,7 +324,8 @@ void Canvas::draw_texture_quad(const TextureRegion& region, const std::array<Vec
     if (c.a <= 0.0f) return;
     std::array<Vec2, 4> screen;
     for (int i = 0; i < 4; ++i) screen[i] = to_screen(corners[i]);
-    textured_quad(region.texture->sdl(), region.texture->size(), region.src, screen, c, false, false);
+    textured_quad(source(*region.texture), region.texture->size(), region.src, screen, c, false,
+                  false);
 }
 
 void Canvas::draw_nine_slice(const TextureRegion& region, Rect2 dst, Margins m, Color tint) {
@@ -280,8 +336,10 @@ void Canvas::draw_nine_slice(const TextureRegion& region, Rect2 dst, Margins m, 
     float fx = (l + r > dst.size.x && l + r > 0.0f) ? dst.size.x / (l + r) : 1.0f;
     float fy = (t + b > dst.size.y && t + b > 0.0f) ? dst.size.y / (t + b) : 1.0f;
     const float sx[4] = {0, l, s.x - r, s.x}, sy[4] = {0, t, s.y - b, s.y};
-    const float dx[4] = {dst.position.x, dst.position.x + l * fx, dst.end().x - r * fx, dst.end().x};
-    const float dy[4] = {dst.position.y, dst.position.y + t * fy, dst.end().y - b * fy, dst.end().y};
+    const float dx[4] = {dst.position.x, dst.position.x + l * fx, dst.end().x - r * fx,
+                         dst.end().x};
+    const float dy[4] = {dst.position.y, dst.position.y + t * fy, dst.end().y - b * fy,
+                         dst.end().y};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             Rect2 src(region.src.position + Vec2{sx[col], sy[row]},
@@ -423,7 +481,9 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
         return;
     }
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
-    std::vector<Vec2> corners = {rect.position, {rect.end().x, rect.position.y}, rect.end(),
+    std::vector<Vec2> corners = {rect.position,
+                                 {rect.end().x, rect.position.y},
+                                 rect.end(),
                                  {rect.position.x, rect.end().y}};
     if (!axis_aligned()) {
         fill_shape(corners, color, true);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct Margins {
 };
 
 class Canvas {
-public:
+  public:
     // Draws into `target` (the logical canvas), or into the renderer's own
     // output when it is null.
     explicit Canvas(SDL_Renderer* renderer, SDL_Texture* target = nullptr);
@@ -53,6 +54,10 @@ public:
     Color modulate() const { return modulate_; }
     void set_blend_mode(BlendMode mode) { blend_ = mode; }
     BlendMode blend_mode() const { return blend_; }
+    // While set, everything draws in this one colour with its own coverage
+    // (alpha): the light map's masks are painted this way.
+    void set_silhouette(std::optional<Color> color);
+    const std::optional<Color>& silhouette() const { return silhouette_; }
     void set_text_backend(TextBackend* backend) { text_ = backend; }
     TextBackend* text_backend() const { return text_; }
 
@@ -116,14 +121,18 @@ public:
     void draw_string(Vec2 pos, std::string_view utf8, const TextStyle& style);
     Vec2 measure_string(std::string_view utf8, const TextStyle& style);
 
-private:
+  private:
     struct ScreenPoint {
         Vec2 pos;
         SDL_Color color;
     };
 
     SDL_Color to_sdl(Color c) const;
-    Color final_color(Color c) const { return c * modulate_; }
+    Color final_color(Color c) const {
+        c = c * modulate_;
+        return silhouette_ ? Color(silhouette_->r, silhouette_->g, silhouette_->b, c.a) : c;
+    }
+    SDL_Texture* source(Texture& texture);
     bool clipped_out() const { return !clip_stack_.empty() && clip_stack_.back().w <= 0; }
     bool axis_aligned() const { return transform_.x.y == 0.0f && transform_.y.x == 0.0f; }
     Vec2 to_screen(Vec2 p) const { return transform_.xform(p); }
@@ -132,8 +141,8 @@ private:
     void draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint, bool flip_h,
                      bool flip_v);
     void copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h, bool flip_v);
-    void textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src, const std::array<Vec2, 4>& screen,
-                       Color c, bool flip_h, bool flip_v);
+    void textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src,
+                       const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v);
 
     void batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
                const int* idx, int icount);
@@ -154,6 +163,7 @@ private:
     Color modulate_;
     BlendMode blend_ = BlendMode::MIX;
     TextBackend* text_ = nullptr;
+    std::optional<Color> silhouette_;
     std::vector<SDL_Rect> clip_stack_;
 
     std::vector<SDL_Vertex> batch_verts_;

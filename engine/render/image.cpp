@@ -79,15 +79,16 @@ void append_chunk(std::string& out, const char type[4], const std::string& body)
     std::string typed(type, 4);
     typed += body;
     out += typed;
-    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()),
-                      static_cast<uInt>(typed.size()));
+    uLong crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
     append_u32(out, static_cast<uint32_t>(crc));
 }
 
 }  // namespace
 
 Image::Image(int width, int height, Color fill_color)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_ * 4) {
     fill(fill_color);
 }
@@ -100,9 +101,10 @@ std::optional<Image> Image::from_surface(SDL_Surface* surface) {
     Image img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(img.pixels_.data() + static_cast<size_t>(y) * img.pitch(),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(img.pitch()));
+        std::memcpy(
+            img.pixels_.data() + static_cast<size_t>(y) * img.pitch(),
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(img.pitch()));
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
@@ -194,6 +196,7 @@ Image Image::region(PixelRect r) const {
     int x1 = std::clamp(r.x + std::max(r.w, 0), 0, width_);
     int y1 = std::clamp(r.y + std::max(r.h, 0), 0, height_);
     Image out(x1 - x0, y1 - y0);
+    if (x1 <= x0) return out;
     for (int y = y0; y < y1; ++y)
         std::memcpy(out.pixels_.data() + static_cast<size_t>(y - y0) * out.pitch(),
                     pixels_.data() + (static_cast<size_t>(y) * width_ + x0) * 4,
@@ -207,7 +210,8 @@ Image Image::resized_nearest(int w, int h) const {
     for (int y = 0; y < out.height_; ++y) {
         int sy = static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * height_ / (2 * int64_t(h)));
         for (int x = 0; x < out.width_; ++x) {
-            int sx = static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * width_ / (2 * int64_t(w)));
+            int sx =
+                static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * width_ / (2 * int64_t(w)));
             std::memcpy(out.pixels_.data() + (static_cast<size_t>(y) * w + x) * 4,
                         pixels_.data() + (static_cast<size_t>(sy) * width_ + sx) * 4, 4);
         }
@@ -289,7 +293,9 @@ void Image::blit(const Image& src, int x, int y) {
                     static_cast<size_t>(sx1 - sx0) * 4);
 }
 
-void Image::fill(Color c) { fill_rect({0, 0, width_, height_}, c); }
+void Image::fill(Color c) {
+    fill_rect({0, 0, width_, height_}, c);
+}
 
 void Image::fill_rect(PixelRect r, Color c) {
     const uint8_t px[4] = {Color::to8(c.r), Color::to8(c.g), Color::to8(c.b), Color::to8(c.a)};

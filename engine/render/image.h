@@ -26,7 +26,7 @@ struct PixelRect {
 };
 
 class Image {
-public:
+  public:
     // Larger pictures are refused when loading: no texture page could hold them.
     static constexpr int MAX_SIDE = 16384;
 
@@ -72,7 +72,7 @@ public:
 
     bool operator==(const Image&) const = default;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;

@@ -26,7 +26,8 @@ std::vector<Vec2> rounded_rect_points(Rect2 rect, float radius, int steps) {
     float r = std::clamp(radius, 0.0f, std::min(rect.size.x, rect.size.y) * 0.5f);
     Vec2 p = rect.position, e = rect.end();
     if (steps < 1) return {p, {e.x, p.y}, e, {p.x, e.y}};
-    const Vec2 centers[4] = {{p.x + r, p.y + r}, {e.x - r, p.y + r}, {e.x - r, e.y - r}, {p.x + r, e.y - r}};
+    const Vec2 centers[4] = {
+        {p.x + r, p.y + r}, {e.x - r, p.y + r}, {e.x - r, e.y - r}, {p.x + r, e.y - r}};
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(steps + 1) * 4);
     for (int c = 0; c < 4; ++c) {

@@ -21,10 +21,11 @@ struct TextStyle {
 };
 
 class TextBackend {
-public:
+  public:
     virtual ~TextBackend() = default;
     // `pos` is the top-left corner of the first line, in the canvas's current transform.
-    virtual void draw_text(Canvas& canvas, Vec2 pos, std::string_view utf8, const TextStyle& style) = 0;
+    virtual void draw_text(Canvas& canvas, Vec2 pos, std::string_view utf8,
+                           const TextStyle& style) = 0;
     virtual Vec2 measure(std::string_view utf8, const TextStyle& style) = 0;
 };
 

@@ -11,7 +11,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Texture {
-public:
+  public:
     // Takes ownership of `texture`.
     Texture(SDL_Texture* texture, int width, int height);
     ~Texture();
@@ -23,10 +23,19 @@ public:
     int height() const { return height_; }
     Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-private:
+    // Counts changes to the pixels, so copies made from them know when they are stale.
+    unsigned version() const { return version_; }
+    void pixels_changed() { ++version_; }
+
+    // The white-with-alpha copy light masks draw with; the canvas makes it when first needed.
+    std::shared_ptr<Texture> silhouette;
+    unsigned silhouette_version = 0;
+
+  private:
     SDL_Texture* texture_;
     int width_;
     int height_;
+    unsigned version_ = 0;
 };
 
 struct TextureRegion {

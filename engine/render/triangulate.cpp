@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-float cross3(Vec2 a, Vec2 b, Vec2 c) { return (b - a).cross(c - a); }
+float cross3(Vec2 a, Vec2 b, Vec2 c) {
+    return (b - a).cross(c - a);
+}
 
 // Inside or on the edge of triangle abc, which winds positively.
 bool in_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -61,7 +63,8 @@ void clip_ears(const std::vector<Vec2>& pts, std::vector<int> ring, std::vector<
             size_t best = n;
             float best_area = 0.0f;
             for (size_t k = 0; k < n; ++k) {
-                float area = cross3(pts[ring[(k + n - 1) % n]], pts[ring[k]], pts[ring[(k + 1) % n]]);
+                float area =
+                    cross3(pts[ring[(k + n - 1) % n]], pts[ring[k]], pts[ring[(k + 1) % n]]);
                 if (area > 0.0f && (best == n || area < best_area)) best = k, best_area = area;
             }
             if (best == n) return;
@@ -134,7 +137,8 @@ std::vector<int> iota_ring(int first, size_t count) {
 
 float signed_area(const std::vector<Vec2>& polygon) {
     float sum = 0.0f;
-    for (size_t i = 0, n = polygon.size(); i < n; ++i) sum += polygon[i].cross(polygon[(i + 1) % n]);
+    for (size_t i = 0, n = polygon.size(); i < n; ++i)
+        sum += polygon[i].cross(polygon[(i + 1) % n]);
     return sum * 0.5f;
 }
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 struct Triangulation {
-    std::vector<Vec2> points;    // the outline's points, then each hole's
-    std::vector<int> indices;    // three per triangle, into `points`
+    std::vector<Vec2> points;  // the outline's points, then each hole's
+    std::vector<int> indices;  // three per triangle, into `points`
 };
 
 // Indices into `polygon`, three per triangle; empty for fewer than 3 points

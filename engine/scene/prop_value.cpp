@@ -96,21 +96,32 @@ std::optional<PropValue> lift(std::optional<T> v) {
     return PropValue{std::move(*v)};
 }
 
-Json colour_json(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json colour_json(const Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 }  // namespace
 
 const char* prop_type_name(PropType type) {
     switch (type) {
-        case PropType::Bool: return "bool";
-        case PropType::Int: return "int";
-        case PropType::Float: return "float";
-        case PropType::String: return "string";
-        case PropType::Vec2: return "Vec2";
-        case PropType::Rect2: return "Rect2";
-        case PropType::Color: return "Color";
-        case PropType::Vec2Array: return "Vec2 array";
-        case PropType::StringArray: return "string array";
+        case PropType::Bool:
+            return "bool";
+        case PropType::Int:
+            return "int";
+        case PropType::Float:
+            return "float";
+        case PropType::String:
+            return "string";
+        case PropType::Vec2:
+            return "Vec2";
+        case PropType::Rect2:
+            return "Rect2";
+        case PropType::Color:
+            return "Color";
+        case PropType::Vec2Array:
+            return "Vec2 array";
+        case PropType::StringArray:
+            return "string array";
     }
     return "?";
 }
@@ -120,22 +131,27 @@ std::optional<PropValue> prop_from_json(const Json& j, PropType type) {
         case PropType::Bool:
             if (!j.is_boolean()) return std::nullopt;
             return PropValue{j.get<bool>()};
-        case PropType::Int: return lift(to_int(j));
+        case PropType::Int:
+            return lift(to_int(j));
         case PropType::Float:
             if (!j.is_number()) return std::nullopt;
             return PropValue{j.get<double>()};
         case PropType::String:
             if (!j.is_string()) return std::nullopt;
             return PropValue{j.get<std::string>()};
-        case PropType::Vec2: return lift(to_vec2(j));
+        case PropType::Vec2:
+            return lift(to_vec2(j));
         case PropType::Rect2: {
             auto a = float_array<4>(j);
             if (!a) return std::nullopt;
             return PropValue{Rect2{(*a)[0], (*a)[1], (*a)[2], (*a)[3]}};
         }
-        case PropType::Color: return lift(to_color(j));
-        case PropType::Vec2Array: return lift(to_vec2_array(j));
-        case PropType::StringArray: return lift(to_string_array(j));
+        case PropType::Color:
+            return lift(to_color(j));
+        case PropType::Vec2Array:
+            return lift(to_vec2_array(j));
+        case PropType::StringArray:
+            return lift(to_string_array(j));
     }
     return std::nullopt;
 }
@@ -163,15 +179,23 @@ Json prop_to_json(const PropValue& value) {
 
 std::string describe_json(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array of " + std::to_string(j.size());
-        case Json::value_t::object: return "an object";
-        default: return "an unusual value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array of " + std::to_string(j.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unusual value";
     }
 }
 

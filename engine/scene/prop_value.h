@@ -3,7 +3,9 @@
 // JSON forms: Vec2 [x, y]; Rect2 [x, y, w, h]; Color "#rrggbb", "#rrggbbaa"
 // or [r, g, b(, a)] from 0 to 1; polygons [[x, y], ...]; string arrays.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,19 +39,29 @@ std::string describe_json(const Json& j);
 template <class V>
 constexpr PropType prop_type_of() {
     using T = std::remove_cvref_t<V>;
-    if constexpr (std::is_same_v<T, bool>) return PropType::Bool;
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return PropType::Int;
-    else if constexpr (std::is_floating_point_v<T>) return PropType::Float;
-    else if constexpr (std::is_same_v<T, std::string>) return PropType::String;
-    else if constexpr (std::is_same_v<T, Vec2>) return PropType::Vec2;
-    else if constexpr (std::is_same_v<T, Rect2>) return PropType::Rect2;
-    else if constexpr (std::is_same_v<T, Color>) return PropType::Color;
-    else if constexpr (std::is_same_v<T, std::vector<Vec2>>) return PropType::Vec2Array;
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return PropType::StringArray;
-    else static_assert(sizeof(T) == 0, "no scene property type for this C++ type");
+    if constexpr (std::is_same_v<T, bool>)
+        return PropType::Bool;
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return PropType::Int;
+    else if constexpr (std::is_floating_point_v<T>)
+        return PropType::Float;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return PropType::String;
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return PropType::Vec2;
+    else if constexpr (std::is_same_v<T, Rect2>)
+        return PropType::Rect2;
+    else if constexpr (std::is_same_v<T, Color>)
+        return PropType::Color;
+    else if constexpr (std::is_same_v<T, std::vector<Vec2>>)
+        return PropType::Vec2Array;
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        return PropType::StringArray;
+    else
+        static_assert(sizeof(T) == 0, "no scene property type for this C++ type");
 }
 
-// A stored value as C++ type V; empty when an integer does not fit in V.
+// A stored value as C++ type V; empty when a number does not fit in V.
 template <class V>
 std::optional<V> prop_cast(const PropValue& value) {
     constexpr PropType type = prop_type_of<V>();
@@ -66,7 +78,9 @@ std::optional<V> prop_cast(const PropValue& value) {
         }
     } else if constexpr (type == PropType::Float) {
         const auto* d = std::get_if<double>(&value);
-        if (!d) return std::nullopt;
+        // A double beyond the target's range has no float value (1e300 as a float).
+        if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<V>::max())
+            return std::nullopt;
         return static_cast<V>(*d);
     } else {
         const auto* v = std::get_if<V>(&value);
@@ -78,9 +92,12 @@ std::optional<V> prop_cast(const PropValue& value) {
 template <class V>
 PropValue prop_wrap(const V& v) {
     constexpr PropType type = prop_type_of<V>();
-    if constexpr (type == PropType::Int) return static_cast<std::int64_t>(v);
-    else if constexpr (type == PropType::Float) return static_cast<double>(v);
-    else return v;
+    if constexpr (type == PropType::Int)
+        return static_cast<std::int64_t>(v);
+    else if constexpr (type == PropType::Float)
+        return static_cast<double>(v);
+    else
+        return v;
 }
 
 template <class V>

@@ -10,7 +10,7 @@ namespace {
 // Builds the document like the library's own parser, but keeps the parse error's
 // text (with its line and column) instead of throwing it.
 class ErrorKeepingSax {
-public:
+  public:
     explicit ErrorKeepingSax(Json& root) : dom_(root, false) {}
 
     bool null() { return dom_.null(); }
@@ -36,7 +36,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     std::string error_;
 };
@@ -51,7 +51,7 @@ bool known_key(std::string_view key) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::vector<SceneIssue>& issues) : issues_(issues) {}
 
     std::optional<SceneNodeData> node(const Json& j, const std::string& path, int depth) {
@@ -84,7 +84,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void issue(const std::string& path, std::string message) {
         issues_.push_back({path, std::move(message)});
     }

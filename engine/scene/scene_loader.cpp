@@ -1,6 +1,20 @@
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
+namespace {
+
+// A value short enough for a log line.
+std::string brief_dump(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    size_t cut = 40;
+    if (text.size() <= cut) return text;
+    // Never split a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "...";
+    return text;
+}
+
+}  // namespace
 
 SceneLoader::SceneLoader(const TypeRegistry& types, ReadText read)
     : types_(types), resolver_(std::move(read), log_) {}
@@ -53,34 +67,45 @@ std::unique_ptr<Node> SceneLoader::plain_node(const StoredNode& data, std::strin
 
 void SceneLoader::apply_props(Node& node, const StoredNode& data) {
     for (const auto& [name, value] : data.props.items()) {
-        switch (types_.set(node, data.type, name, value)) {
-            case SetResult::OK: break;
-            case SetResult::UNKNOWN_PROPERTY:
-                prop_problem(data, name, "\"" + data.type + "\" has no such property; skipped");
-                break;
-            case SetResult::WRONG_TYPE: {
-                const PropertyInfo* info = types_.find_prop(data.type, name);
-                prop_problem(data, name,
-                             std::string("wants a ") + prop_type_name(info->type) + ", not " +
-                                 describe_json(value) + "; skipped");
-                break;
-            }
-            case SetResult::OUT_OF_RANGE: prop_problem(data, name, "out of range; skipped"); break;
-            case SetResult::WRONG_CLASS:
-                prop_problem(data, name, "the node's class does not match \"" + data.type +
-                                             "\" as registered; skipped");
-                break;
-        }
+        auto origin = data.prop_origins.find(name);
+        if (apply_prop(node, data, name, value,
+                       origin != data.prop_origins.end() ? origin->second : data.origin))
+            continue;
+        auto below = data.replaced.find(name);
+        if (below == data.replaced.end()) continue;
+        for (auto layer = below->second.rbegin(); layer != below->second.rend(); ++layer)
+            if (apply_prop(node, data, name, layer->value, layer->origin)) break;
     }
 }
 
-void SceneLoader::prop_problem(const StoredNode& data, const std::string& prop,
-                               std::string_view message) {
-    auto it = data.prop_origins.find(prop);
-    const SceneOrigin& origin = it != data.prop_origins.end() ? it->second : data.origin;
-    std::string text = "property \"" + prop + "\" ";
-    text.append(message);
-    log_.node_problem(origin.file ? *origin.file : "?", origin.node_path, text);
+bool SceneLoader::apply_prop(Node& node, const StoredNode& data, const std::string& name,
+                             const Json& value, const SceneOrigin& origin) {
+    std::string problem;
+    switch (types_.set(node, data.type, name, value)) {
+        case SetResult::OK:
+            return true;
+        case SetResult::UNKNOWN_PROPERTY:
+            problem = "unknown to \"" + data.type + "\"";
+            break;
+        case SetResult::WRONG_TYPE: {
+            const PropertyInfo* info = types_.find_prop(data.type, name);
+            problem = std::string(info->type == PropType::Int ? "wants an " : "wants a ") +
+                      prop_type_name(info->type) + ", not " + describe_json(value);
+            break;
+        }
+        case SetResult::OUT_OF_RANGE:
+            problem = "out of range";
+            break;
+        case SetResult::BAD_VALUE:
+            problem = "value " + brief_dump(value) + " not accepted";
+            break;
+        case SetResult::WRONG_CLASS:
+            problem = "the node's class does not match \"" + data.type + "\" as registered";
+            break;
+    }
+    log_.node_problem(origin.file ? *origin.file : "?", origin.node_path,
+                      "property \"" + name + "\" " + problem + "; skipped");
+    return false;
 }
 
 }  // namespace engine

@@ -2,11 +2,12 @@
 // Creates node trees from scene files (the format is described in scene_data.h)
 // through a TypeRegistry, and reads stored scenes without creating them.
 // Problems are logged and skipped, never fatal: a property that is unknown or of
-// the wrong shape is left at its default; a node of an unknown type becomes a
-// plain Node, so the paths below it still hold; an instance that cannot be read
-// becomes a plain Node too. Only a missing or unreadable top file, or an
-// instance cycle anywhere below it, gives no tree at all. Properties are set in
-// name order, before the node gets its children.
+// the wrong shape is skipped, and the node keeps the value the layer beneath
+// gave it (the instanced scene's, for an override), else its default; a node of
+// an unknown type becomes a plain Node, so the paths below it still hold; an
+// instance that cannot be read becomes a plain Node too. Only a missing or
+// unreadable top file, or an instance cycle anywhere below it, gives no tree at
+// all. Properties are set in name order, before the node gets its children.
 
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@
 namespace engine {
 
 class SceneLoader {
-public:
+  public:
     using ReadText = SceneResolver::ReadText;
 
     SceneLoader(const TypeRegistry& types, ReadText read);
@@ -55,11 +56,13 @@ public:
     const SceneLog& log() const { return log_; }
     void clear_log() { log_.clear(); }
 
-private:
+  private:
     std::unique_ptr<Node> build(const StoredNode& data);
     std::unique_ptr<Node> plain_node(const StoredNode& data, std::string_view why);
     void apply_props(Node& node, const StoredNode& data);
-    void prop_problem(const StoredNode& data, const std::string& prop, std::string_view message);
+    // False (logged at `origin`) when the value cannot be set.
+    bool apply_prop(Node& node, const StoredNode& data, const std::string& name, const Json& value,
+                    const SceneOrigin& origin);
 
     const TypeRegistry& types_;
     SceneLog log_;

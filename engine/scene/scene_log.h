@@ -12,15 +12,14 @@
 namespace engine {
 
 class SceneLog {
-public:
+  public:
     void file_problem(std::string_view file, std::string_view message);
-    void node_problem(std::string_view file, std::string_view node_path,
-                      std::string_view message);
+    void node_problem(std::string_view file, std::string_view node_path, std::string_view message);
 
     const std::vector<std::string>& lines() const { return lines_; }
     void clear();
 
-private:
+  private:
     void emit(std::string line);
 
     std::vector<std::string> lines_;

@@ -11,6 +11,8 @@ namespace {
 // Lays `props` over the node's, remembering where each value came from.
 void merge_props(StoredNode& node, const Json& props, const SceneOrigin& origin) {
     for (const auto& [key, value] : props.items()) {
+        if (auto old = node.props.find(key); old != node.props.end())
+            node.replaced[key].push_back({*old, node.prop_origins[key]});
         node.props[key] = value;
         node.prop_origins[key] = origin;
     }
@@ -108,8 +110,8 @@ bool SceneResolver::build(const SceneNodeData& data, const File& file, const Whe
     return true;
 }
 
-bool SceneResolver::build_instance(const SceneNodeData& data, const File& file,
-                                   const Where& where, StoredNode& out, std::string& path) {
+bool SceneResolver::build_instance(const SceneNodeData& data, const File& file, const Where& where,
+                                   StoredNode& out, std::string& path) {
     auto target = normalise(data.instance);
     // Until the instanced root's name is known, problems are placed by the file's stem.
     path = where.path_for(data.name.empty() ? stem_of(data.instance) : data.name);
@@ -128,8 +130,8 @@ bool SceneResolver::build_instance(const SceneNodeData& data, const File& file,
         if (sub.cyclic) return false;
     }
     if (!sub.root) {
-        log_.node_problem(*file, path,
-                          "instance \"" + data.instance + "\" could not be read; made a plain Node");
+        log_.node_problem(
+            *file, path, "instance \"" + data.instance + "\" could not be read; made a plain Node");
         out.type = "Node";
         out.name = data.name.empty() ? stem_of(data.instance) : data.name;
         out.origin = {file, path};
@@ -150,9 +152,9 @@ void SceneResolver::apply_overrides(const SceneNodeData& data, const File& file,
     for (const auto& [target, props] : data.overrides.items()) {
         StoredNode* node = out.find(target);
         if (!node) {
-            log_.node_problem(*file, path,
-                              "override of \"" + target + "\": no such node in \"" +
-                                  data.instance + "\"");
+            log_.node_problem(
+                *file, path,
+                "override of \"" + target + "\": no such node in \"" + data.instance + "\"");
             continue;
         }
         merge_props(*node, props, {file, child_path(path, target)});

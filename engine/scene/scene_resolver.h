@@ -18,7 +18,7 @@
 namespace engine {
 
 class SceneResolver {
-public:
+  public:
     // Text of a content file, empty when it does not exist.
     using ReadText = std::function<std::optional<std::string>(std::string_view path)>;
 
@@ -35,7 +35,7 @@ public:
     // with "..", or holds characters content paths cannot hold.
     static std::optional<std::string> normalise(std::string_view path);
 
-private:
+  private:
     struct Resolved {
         std::shared_ptr<const StoredNode> root;
         bool cyclic = false;
@@ -53,8 +53,7 @@ private:
     Resolved resolve_file(const std::string& path);
     std::optional<SceneNodeData> read(const std::string& path);
     // False when an instance below closes a cycle; the whole file is refused then.
-    bool build(const SceneNodeData& data, const File& file, const Where& where,
-               StoredNode& out);
+    bool build(const SceneNodeData& data, const File& file, const Where& where, StoredNode& out);
     // Sets `path` to the instance's path in its file.
     bool build_instance(const SceneNodeData& data, const File& file, const Where& where,
                         StoredNode& out, std::string& path);

@@ -66,6 +66,17 @@ const Json* StoredScene::prop(std::string_view path, std::string_view name) cons
     return node ? find_member(node->props, name) : nullptr;
 }
 
+std::vector<const Json*> StoredScene::replaced(std::string_view path, std::string_view name) const {
+    std::vector<const Json*> out;
+    const StoredNode* node = find(path);
+    if (!node) return out;
+    auto it = node->replaced.find(name);
+    if (it == node->replaced.end()) return out;
+    for (auto layer = it->second.rbegin(); layer != it->second.rend(); ++layer)
+        out.push_back(&layer->value);
+    return out;
+}
+
 std::optional<Rect2> StoredScene::rect(std::string_view path) const {
     if (!find(path)) return std::nullopt;
     return Rect2{prop_as<Vec2>(path, "position").value_or(Vec2{}),

@@ -28,8 +28,15 @@ struct StoredNode {
     std::vector<std::string> groups;
     Json props = Json::object();
     std::vector<StoredNode> children;
-    SceneOrigin origin;                                          // where the node was written
+    SceneOrigin origin;                                            // where the node was written
     std::map<std::string, SceneOrigin, std::less<>> prop_origins;  // where each prop was
+    // Values that an instancing node or an override replaced, oldest first: a
+    // replacement that turns out unusable falls back to the value beneath it.
+    struct Layer {
+        Json value;
+        SceneOrigin origin;
+    };
+    std::map<std::string, std::vector<Layer>, std::less<>> replaced;
 
     // The first child of that name, or null.
     const StoredNode* child(std::string_view child_name) const;
@@ -41,7 +48,7 @@ struct StoredNode {
 };
 
 class StoredScene {
-public:
+  public:
     struct Entry {
         std::string path;  // "." for the root
         const StoredNode* node;
@@ -60,18 +67,25 @@ public:
 
     // The stored JSON of one property, or null when the node or the value is absent.
     const Json* prop(std::string_view path, std::string_view name) const;
-    // The stored value read as V; empty when absent or of another shape.
+    // The stored value read as V; empty when absent or of another shape. Like
+    // instancing, a replacement of another shape gives way to the value beneath.
     template <class V>
     std::optional<V> prop_as(std::string_view path, std::string_view name) const {
         const Json* j = prop(path, name);
         if (!j) return std::nullopt;
-        return prop_from_json_as<V>(*j);
+        if (auto v = prop_from_json_as<V>(*j)) return v;
+        for (const Json* below : replaced(path, name))
+            if (auto v = prop_from_json_as<V>(*below)) return v;
+        return std::nullopt;
     }
     // The node's stored "position" and "size" (each zero when absent or malformed);
     // empty when there is no such node.
     std::optional<Rect2> rect(std::string_view path) const;
 
-private:
+  private:
+    // The values a property's replacements hid, newest first.
+    std::vector<const Json*> replaced(std::string_view path, std::string_view name) const;
+
     std::string file_;
     std::shared_ptr<const StoredNode> root_;
 };

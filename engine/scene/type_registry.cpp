@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // No real hierarchy is this deep; a longer chain means two types name each other.
 constexpr size_t MAX_BASE_CHAIN = 64;
-}
+}  // namespace
 
 TypeInfo& TypeRegistry::insert(std::string name, std::string base,
                                std::function<std::unique_ptr<Node>()> factory) {
@@ -60,8 +60,8 @@ std::unique_ptr<Node> TypeRegistry::create(std::string_view type) const {
     return t ? t->create() : nullptr;
 }
 
-SetResult TypeRegistry::set(Node& node, std::string_view type,
-                                          std::string_view prop, const Json& value) const {
+SetResult TypeRegistry::set(Node& node, std::string_view type, std::string_view prop,
+                            const Json& value) const {
     const PropertyInfo* info = find_prop(type, prop);
     if (!info) return SetResult::UNKNOWN_PROPERTY;
     auto v = prop_from_json(value, info->type);

@@ -20,7 +20,9 @@
 
 namespace engine {
 
-enum class SetResult { OK, UNKNOWN_PROPERTY, WRONG_TYPE, OUT_OF_RANGE, WRONG_CLASS };
+// BAD_VALUE: the setter refused the value (a shape kind it does not know, a
+// negative radius).
+enum class SetResult { OK, UNKNOWN_PROPERTY, WRONG_TYPE, OUT_OF_RANGE, BAD_VALUE, WRONG_CLASS };
 
 struct PropertyInfo {
     PropType type;
@@ -29,7 +31,7 @@ struct PropertyInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     TypeInfo(std::string name, std::string base, std::function<std::unique_ptr<Node>()> factory)
         : name_(std::move(name)), base_(std::move(base)), factory_(std::move(factory)) {}
 
@@ -39,9 +41,11 @@ public:
     std::unique_ptr<Node> create() const { return factory_ ? factory_() : nullptr; }
     // Only the properties this type adds, not the inherited ones.
     const std::map<std::string, PropertyInfo, std::less<>>& own_props() const { return props_; }
-    void add_prop(std::string name, PropertyInfo info) { props_[std::move(name)] = std::move(info); }
+    void add_prop(std::string name, PropertyInfo info) {
+        props_[std::move(name)] = std::move(info);
+    }
 
-private:
+  private:
     std::string name_;
     std::string base_;
     std::function<std::unique_ptr<Node>()> factory_;
@@ -51,11 +55,12 @@ private:
 // Adds properties to one type as it is registered.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // `getter` is a const member function or callable on `const T&`; its result type
-    // is the property's type. `setter` takes (T&, value) or is a member function.
+    // is the property's type. `setter` takes (T&, value) or is a member function;
+    // when it returns bool, false means it refused the value.
     template <class Setter, class Getter>
     TypeBuilder& prop(std::string name, Setter setter, Getter getter) {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
@@ -66,7 +71,11 @@ public:
             if (!t) return SetResult::WRONG_CLASS;
             auto v = prop_cast<V>(value);
             if (!v) return SetResult::OUT_OF_RANGE;
-            std::invoke(setter, *t, std::move(*v));
+            if constexpr (std::is_same_v<std::invoke_result_t<Setter, T&, V>, bool>) {
+                if (!std::invoke(setter, *t, std::move(*v))) return SetResult::BAD_VALUE;
+            } else {
+                std::invoke(setter, *t, std::move(*v));
+            }
             return SetResult::OK;
         };
         info.get = [getter](const Node& node) -> std::optional<PropValue> {
@@ -86,12 +95,12 @@ public:
             [member](const T& t) -> const V& { return t.*member; });
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 class TypeRegistry {
-public:
+  public:
     // A type with no `base` is a root type. Abstract or non-default-constructible
     // classes register without a factory: they lend their properties but cannot be
     // named as a node's type.
@@ -116,11 +125,12 @@ public:
     // A new node of that type (without its name set), or null for an unknown type.
     std::unique_ptr<Node> create(std::string_view type) const;
 
-    SetResult set(Node& node, std::string_view type, std::string_view prop, const Json& value) const;
+    SetResult set(Node& node, std::string_view type, std::string_view prop,
+                  const Json& value) const;
     std::optional<PropValue> get(const Node& node, std::string_view type,
                                  std::string_view prop) const;
 
-private:
+  private:
     TypeInfo& insert(std::string name, std::string base,
                      std::function<std::unique_ptr<Node>()> factory);
     // `type` and its bases, nearest first; stops at an unknown base or a loop.

@@ -59,7 +59,9 @@ FontLibrary::~FontLibrary() {
     if (ttf_ready_) TTF_Quit();
 }
 
-bool FontLibrary::has_role(std::string_view role) const { return source_index(role) >= 0; }
+bool FontLibrary::has_role(std::string_view role) const {
+    return source_index(role) >= 0;
+}
 
 int FontLibrary::source_index(std::string_view role) const {
     for (size_t i = 0; i < sources_.size(); ++i) {
@@ -90,7 +92,7 @@ std::vector<std::string> FontLibrary::chain(std::string_view role) const {
 }
 
 int FontLibrary::font_size_for(const FontSource& source, int size) const {
-    if (source.scalable) return std::max(1, size);
+    if (source.scalable) return std::clamp(size, 1, MAX_SIZE);
     int best = 0;
     for (size_t i = 1; i < source.strikes.size(); ++i) {
         if (std::abs(source.strikes[i] - size) < std::abs(source.strikes[best] - size)) {
@@ -120,20 +122,23 @@ bool FontLibrary::provides(int source, char32_t cp) {
     return probe && TTF_GlyphIsProvided32(probe, cp) != 0;
 }
 
+int FontLibrary::choose(int base, char32_t cp) {
+    if (provides(base, cp)) return base;
+    for (const std::string& fallback : fallbacks_) {
+        const int i = source_index(fallback);
+        if (i >= 0 && i != base && provides(i, cp)) return i;
+    }
+    return base;
+}
+
 GlyphPick FontLibrary::pick(std::string_view role, int size, char32_t cp) {
     int base = source_index(role);
     if (base < 0) base = default_source();
     if (base < 0) return {};
-    int chosen = base;
-    if (!provides(base, cp)) {
-        for (const std::string& fallback : fallbacks_) {
-            const int i = source_index(fallback);
-            if (i >= 0 && i != base && provides(i, cp)) {
-                chosen = i;
-                break;
-            }
-        }
-    }
+    const auto key = std::make_pair(base, cp);
+    auto known = chosen_.find(key);
+    if (known == chosen_.end()) known = chosen_.emplace(key, choose(base, cp)).first;
+    const int chosen = known->second;
     GlyphPick pick;
     pick.source = chosen;
     pick.font_size = font_size_for(sources_[chosen], size);
@@ -144,8 +149,9 @@ GlyphPick FontLibrary::pick(std::string_view role, int size, char32_t cp) {
 LineMetrics FontLibrary::line_metrics(std::string_view role, int size) {
     int base = source_index(role);
     if (base < 0) base = default_source();
-    if (base < 0) return {static_cast<float>(size) * 0.8f, static_cast<float>(size) * 0.2f,
-                          static_cast<float>(size)};
+    if (base < 0)
+        return {static_cast<float>(size) * 0.8f, static_cast<float>(size) * 0.2f,
+                static_cast<float>(size)};
     const int font_size = font_size_for(sources_[base], size);
     TTF_Font* f = font(base, font_size, false, 0);
     if (!f) return {};
@@ -204,10 +210,21 @@ std::optional<GlyphBitmap> FontLibrary::render(const GlyphPick& pick, char32_t c
 
     GlyphBitmap glyph;
     // SDL_ttf puts the pen at the left edge unless the glyph reaches left of it, and the
-    // outline stroke one outline width further out on every side.
+    // outline stroke one outline width further out on every side; an outlined font's
+    // ascent already counts the stroke above the glyph.
     glyph.left = std::min(0, minx) - outline + bounds.x;
-    glyph.top = -TTF_FontAscent(f) + bounds.y;
-    glyph.image = embolden_coverage(picture->region(bounds), embolden_px / pick.scale);
+    glyph.top = -TTF_FontAscent(f) + outline + bounds.y;
+    Image cut = picture->region(bounds);
+    if (pick.scale != 1.0f) {
+        // Colour faces come in one large strike; scaled once here, the atlas holds them at
+        // text size and they draw pixel for pixel like every other glyph.
+        const int w = std::max(1, static_cast<int>(std::lround(cut.width() * pick.scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(cut.height() * pick.scale)));
+        cut = cut.resized_lanczos(w, h);
+        glyph.left = static_cast<int>(std::lround(glyph.left * pick.scale));
+        glyph.top = static_cast<int>(std::lround(glyph.top * pick.scale));
+    }
+    glyph.image = embolden_coverage(cut, embolden_px);
     return glyph;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -45,7 +46,7 @@ struct GlyphPick {
 
 struct GlyphBitmap {
     Image image;
-    // The picture's top-left corner from the pen on the baseline, in the face's pixels.
+    // The picture's top-left corner from the pen on the baseline, in text pixels.
     int left = 0;
     int top = 0;
 };
@@ -57,10 +58,12 @@ struct LineMetrics {
 };
 
 class FontLibrary {
-public:
+  public:
     // Stroke widening per unit of embolden strength, as a share of the font size.
     static constexpr float EMBOLDEN_PER_SIZE = 1.0f / 16.0f;
     static constexpr float BOLD_EMBOLDEN = 1.0f;
+    // Larger sizes draw at this one: a size read from content never asks for huge glyphs.
+    static constexpr int MAX_SIZE = 512;
 
     // Faces that cannot be found are logged ("FontLibrary: font missing: ...") and skipped.
     FontLibrary(const FontManifest& manifest, const FontLocator& locator);
@@ -86,24 +89,28 @@ public:
     // Pen advance in text pixels, emboldening included.
     float advance(const GlyphPick& pick, char32_t cp, bool italic, float embolden_px);
     float kerning(const GlyphPick& pick, char32_t previous, char32_t cp);
-    // White coverage (or colour for colour faces); nothing for an empty glyph.
+    // White coverage (or colour for colour faces) in text pixels; nothing for an empty
+    // glyph, and nothing for an outline of a colour glyph (emoji are never outlined).
     std::optional<GlyphBitmap> render(const GlyphPick& pick, char32_t cp, bool italic,
                                       float embolden_px, int outline);
 
     TTF_Font* font(int source, int font_size, bool italic, int outline);
 
-private:
+  private:
     int source_index(std::string_view role) const;
     int default_source() const;
     int font_size_for(const FontSource& source, int size) const;
     float scale_for(int source, int font_size, int size, int base_source);
     bool provides(int source, char32_t cp);
+    int choose(int base, char32_t cp);
 
     std::vector<FontSource> sources_;
     std::vector<std::string> bases_;
     std::vector<std::string> fallbacks_;
     std::vector<std::string> missing_;
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
+    // The face chosen for a character, by the base face asked for.
+    std::map<std::pair<int, char32_t>, int> chosen_;
     bool ttf_ready_ = false;
 };
 

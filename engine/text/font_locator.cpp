@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <system_error>
+
+#include "engine/io/content.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ namespace {
 std::string family_key(std::string_view name) {
     std::string key;
     for (char c : name) {
-        if (c != ' ' && c != '-') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (c != ' ' && c != '-')
+            key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
     return key;
 }
@@ -69,11 +71,10 @@ std::optional<FontFile> FontLocator::from_fontconfig(const FontFace& face) const
 }
 
 std::optional<FontFile> FontLocator::from_bundle(const FontFace& face) const {
-    if (face.file.empty()) return std::nullopt;
-    const std::filesystem::path path = content_root_ / face.file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    return FontFile{path.string(), 0};
+    // The manifest names content only: an absolute path or ".." is refused.
+    const Content content(content_root_.empty() ? std::filesystem::path(".") : content_root_);
+    if (face.file.empty() || !content.exists(face.file)) return std::nullopt;
+    return FontFile{content.full_path(face.file).string(), face.index};
 }
 
 std::vector<std::string> FontLocator::missing_faces(const FontManifest& manifest) const {

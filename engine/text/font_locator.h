@@ -20,7 +20,7 @@ struct FontFile {
 };
 
 class FontLocator {
-public:
+  public:
     // `content_root` holds the bundled copies; empty for the working folder.
     explicit FontLocator(std::filesystem::path content_root = {});
     ~FontLocator();
@@ -36,7 +36,7 @@ public:
     // roles that the chains name but no face declares.
     std::vector<std::string> missing_faces(const FontManifest& manifest) const;
 
-private:
+  private:
     std::optional<FontFile> from_fontconfig(const FontFace& face) const;
     std::optional<FontFile> from_bundle(const FontFace& face) const;
 

@@ -30,6 +30,7 @@ std::optional<FontManifest> FontManifest::parse(std::string_view json_text) {
         face.family = get_string(entry, "family");
         face.style = get_string(entry, "style");
         face.file = get_string(entry, "file");
+        face.index = std::max(0, get_int(entry, "index"));
         face.embolden = std::max(0.0f, get_float(entry, "embolden"));
         if (!face.family.empty() || !face.file.empty()) manifest.add_face(std::move(face));
     }

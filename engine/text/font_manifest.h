@@ -17,12 +17,14 @@ struct FontFace {
     // Content path of a bundled copy, used where fontconfig does not find the family
     // (the web build ships its fonts this way).
     std::string file;
+    // Face number of the bundled copy when it is a collection (.ttc).
+    int index = 0;
     // Synthetic bold: 1.0 widens every stroke by a sixteenth of the font size.
     float embolden = 0.0f;
 };
 
 class FontManifest {
-public:
+  public:
     static constexpr const char* CONTENT_PATH = "assets/fonts/fonts.json";
 
     // Nothing when the text is not a JSON object; faces naming neither a family nor a
@@ -40,7 +42,7 @@ public:
     void set_bases(std::vector<std::string> roles) { bases_ = std::move(roles); }
     void set_fallbacks(std::vector<std::string> roles) { fallbacks_ = std::move(roles); }
 
-private:
+  private:
     std::vector<FontFace> faces_;
     std::vector<std::string> bases_;
     std::vector<std::string> fallbacks_;

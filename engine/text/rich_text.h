@@ -17,7 +17,7 @@ namespace engine {
 std::vector<TextSpan> parse_rich_text(std::string_view markup, const RunStyle& base);
 
 class RichTextBox {
-public:
+  public:
     void set_text(std::string_view markup);
     const std::string& text() const { return markup_; }
     void set_base_style(const RunStyle& style);
@@ -34,7 +34,7 @@ public:
     float scroll_offset() const { return scroll_; }
     float max_scroll(TextMeasurer& measurer);
 
-private:
+  private:
     std::string markup_;
     RunStyle base_;
     Vec2 size_;

@@ -17,7 +17,9 @@ struct Item {
     float advance = 0.0f;
 };
 
-bool is_space(char32_t cp) { return cp == U' ' || cp == U'\u3000' || cp == U'\u00A0'; }
+bool is_space(char32_t cp) {
+    return cp == U' ' || cp == U'\u3000' || cp == U'\u00A0';
+}
 
 bool break_allowed_before(const std::vector<Item>& items, size_t j) {
     const char32_t prev = items[j - 1].cp;
@@ -48,7 +50,7 @@ std::vector<Item> flatten(const std::vector<TextSpan>& spans, TextMeasurer& meas
 }
 
 class LineBuilder {
-public:
+  public:
     LineBuilder(const std::vector<Item>& items, const std::vector<TextSpan>& spans,
                 TextMeasurer& measurer, TextLayout& out)
         : items_(items), spans_(spans), measurer_(measurer), out_(out) {}
@@ -80,7 +82,7 @@ public:
         out_.lines.push_back(std::move(line));
     }
 
-private:
+  private:
     const std::vector<Item>& items_;
     const std::vector<TextSpan>& spans_;
     TextMeasurer& measurer_;
@@ -138,7 +140,8 @@ void add_ellipsis(LayoutLine& line, const std::vector<TextSpan>& spans, int fall
 bool is_no_break_before(char32_t cp) {
     static constexpr std::u32string_view CLOSING =
         U",.!?;:)]}%\u2019\u201D\u2026\u2014\u00BB"
-        U"\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u301F\u30FC\u309D\u309E\u30FD\u30FE"
+        U"\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u301F\u30FC\u309D\u309E\u30FD"
+        U"\u30FE"
         U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E\uFF60";
     return CLOSING.find(cp) != std::u32string_view::npos;
 }

@@ -35,7 +35,7 @@ struct RunMetrics {
 };
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Pen advance of `cp`, with the kerning after `previous` (0 at a run's start).
     virtual float advance(const RunStyle& style, char32_t previous, char32_t cp) = 0;
@@ -56,7 +56,7 @@ struct LayoutOptions {
 
 struct LayoutGlyph {
     char32_t cp = 0;
-    int style = 0;  // index into TextLayout::styles
+    int style = 0;   // index into TextLayout::styles
     float x = 0.0f;  // pen position from the line's left edge
     float advance = 0.0f;
 };

@@ -1,13 +1,29 @@
 #pragma once
-// How guests choose: their weighted order picks and reactions.
+// How guests choose: their weighted order picks, seats and reactions. Until the
+// behaviour rules land a guest picks evenly among today's makeable menu.
 
 #include "game/systems/global_service.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
 
+inline constexpr const char* EMOTE_HAPPY = "happy";
+inline constexpr const char* EMOTE_DISCOMFORT = "discomfort";
+
 class Behavior : public GlobalService {
-public:
+  public:
     explicit Behavior(Services& services) : GlobalService(services, "Behavior") {}
+
+    // An item id from today's menu that can be made, or "" when none can.
+    std::string pick_order(std::string_view character_id);
+    void note_ordered(std::string_view character_id, std::string_view item_id);
+    // A seat index among `free_seats`, or -1.
+    int pick_seat(std::string_view character_id, int free_seats);
+    double patience_multiplier(std::string_view character_id) const;
+    std::string comfort_emote(std::string_view character_id) const;
+    std::string comfort_emote_seated(std::string_view character_id) const;
 };
 
 }  // namespace game

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -66,7 +65,7 @@ std::string_view default_skin(std::string_view layer);
 // The fonts that give every face emoji, symbols and Chinese glyphs. Their owner is
 // the text library; the game only names them.
 class FallbackFontHost {
-public:
+  public:
     virtual ~FallbackFontHost() = default;
     // Loads one fallback face; false when it is not there.
     virtual bool load_fallback_font(const std::string& path, double embolden) = 0;
@@ -75,25 +74,18 @@ public:
 };
 
 inline constexpr std::array<std::string_view, 5> FALLBACK_FONTS = {
-    "assets/fonts/NotoEmoji-Regular.ttf",      "assets/fonts/NotoSansSymbols-Regular.ttf",
+    "assets/fonts/NotoEmoji-Regular.ttf",        "assets/fonts/NotoSansSymbols-Regular.ttf",
     "assets/fonts/NotoSansSymbols2-Regular.ttf", "assets/fonts/ZCOOLKuaiLe-Regular.ttf",
     "assets/fonts/NotoSansSC-Regular.ttf",
 };
 inline constexpr std::string_view CHINESE_BODY_FONT = "assets/fonts/NotoSansSC-Regular.ttf";
 
-// What start-up calls of other owners.
-struct GameStateStartup {
-    // Brings the legacy per-user folder forward; its owner is the save service.
-    std::function<void()> migrate_legacy_folder;
-    // Null when nothing draws text (tests, content checks).
-    FallbackFontHost* fonts = nullptr;
-};
-
 class GameState : public GlobalService {
-public:
+  public:
     GameState(Services& services, engine::Clock& clock, engine::Rng& rng);
 
-    void set_startup(GameStateStartup startup) { startup_ = std::move(startup); }
+    // The text library's side of the fallback fonts; null when nothing draws text.
+    void set_font_host(FallbackFontHost* fonts) { fonts_ = fonts; }
 
     // Clock and player.
     int day = 1;
@@ -361,17 +353,17 @@ public:
     bool can_make_anything() const;
     void ensure_default_menu();
 
-protected:
+  protected:
     // The start-up steps, in their fixed order.
     void start() override;
 
-private:
+  private:
     void register_fallback_fonts();
     bool has_marker(std::string_view marker) const;
 
     engine::Clock& clock_;
     engine::Rng& rng_;
-    GameStateStartup startup_;
+    FallbackFontHost* fonts_ = nullptr;
     ItemCatalogue catalogue_;
 
     bool edit_mode_ = false;

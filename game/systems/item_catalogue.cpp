@@ -1,5 +1,7 @@
 #include "game/systems/item_catalogue.h"
 
+#include "engine/core/log.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,7 +30,8 @@ bool owns(const OwnedUpgrades& owned, std::string_view id) {
 }
 
 std::string cut_suffix(std::string text, std::string_view suffix) {
-    if (text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (text.size() >= suffix.size() &&
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
         text.erase(text.size() - suffix.size());
     }
     return text;
@@ -36,6 +39,17 @@ std::string cut_suffix(std::string text, std::string_view suffix) {
 
 std::string id_or_placeholder(std::string id) {
     return id.empty() ? std::string(1, '?') : id;
+}
+
+// The report keeps whole "Component: message" texts; the log takes them apart again.
+void log_text(engine::LogLevel level, const std::string& text) {
+    auto colon = text.find(": ");
+    if (colon == std::string::npos) {
+        engine::log_message(level, "GameState", text);
+    } else {
+        engine::log_message(level, std::string_view(text).substr(0, colon),
+                            std::string_view(text).substr(colon + 2));
+    }
 }
 
 const Record* list_field(const Record& record, const std::string& key) {
@@ -55,7 +69,8 @@ const CatalogueReport& ItemCatalogue::load(const ContentAccess& content) {
     return report_;
 }
 
-const CatalogueReport& ItemCatalogue::load_merged(const Record& merged, const ContentAccess& content) {
+const CatalogueReport& ItemCatalogue::load_merged(const Record& merged,
+                                                  const ContentAccess& content) {
     data_ = merged.is_object() ? merged : Record::object();
     report_ = {};
     finish_load(content);
@@ -85,6 +100,8 @@ void ItemCatalogue::finish_load(const ContentAccess& content) {
     }
     check_seeds();
     check_upgrades();
+    for (const std::string& error : report_.errors) log_text(engine::LogLevel::ERROR, error);
+    for (const std::string& warning : report_.warnings) log_text(engine::LogLevel::WARN, warning);
 }
 
 void ItemCatalogue::check_seeds() {
@@ -96,7 +113,8 @@ void ItemCatalogue::check_seeds() {
         std::string grows = record_text(seed, "grows");
         if (record_real(seed, "yield") <= 0.0) {
             if (get_decoration_by_id(grows).empty()) {
-                report_.warnings.push_back("GameState: decorative seed '" + seed_id + "' grows '" + grows +
+                report_.warnings.push_back("GameState: decorative seed '" + seed_id + "' grows '" +
+                                           grows +
                                            "', which has no decoration entry in decorations.json");
             }
             continue;
@@ -122,10 +140,11 @@ void ItemCatalogue::check_upgrades() {
     for (const UpgradeEntry& upgrade : upgrades_) {
         for (const std::string& required : upgrade.requirements) {
             if (required == upgrade.id) {
-                report_.warnings.push_back("GameState: upgrade '" + upgrade.id + "' requires itself");
+                report_.warnings.push_back("GameState: upgrade '" + upgrade.id +
+                                           "' requires itself");
             } else if (get_upgrade_entry(required) == nullptr) {
-                report_.warnings.push_back("GameState: upgrade '" + upgrade.id + "' requires '" + required +
-                                           "', which has no entry in upgrades.json");
+                report_.warnings.push_back("GameState: upgrade '" + upgrade.id + "' requires '" +
+                                           required + "', which has no entry in upgrades.json");
             }
         }
     }
@@ -145,7 +164,8 @@ const Record& ItemCatalogue::find_in(std::string_view list_name, std::string_vie
     for (const Record& record : list(list_name)) {
         if (!record.is_object()) continue;
         auto it = record.find("id");
-        if (it != record.end() && it->is_string() && it->get_ref<const std::string&>() == id) return record;
+        if (it != record.end() && it->is_string() && it->get_ref<const std::string&>() == id)
+            return record;
     }
     return empty_record_;
 }
@@ -238,7 +258,8 @@ std::string ItemCatalogue::get_item_display_name(std::string_view item_id) const
     return name.empty() ? std::string(item_id) : name;
 }
 
-std::string ItemCatalogue::get_crop_display_name(std::string_view grows_id, const Record& seed_data) const {
+std::string ItemCatalogue::get_crop_display_name(std::string_view grows_id,
+                                                 const Record& seed_data) const {
     if (!get_item_by_id(grows_id).empty()) return get_item_display_name(grows_id);
     std::string name = record_text(seed_data, "name");
     if (name.empty()) name = std::string(grows_id);
@@ -252,7 +273,8 @@ std::string ItemCatalogue::get_skin_layer(std::string_view item_id) const {
     return "";
 }
 
-double ItemCatalogue::upgrade_total(const OwnedUpgrades& owned, std::string_view effect, std::string_view field) const {
+double ItemCatalogue::upgrade_total(const OwnedUpgrades& owned, std::string_view effect,
+                                    std::string_view field) const {
     double total = 0.0;
     for (const UpgradeEntry& entry : upgrades_) {
         if (entry.effect == effect && owns(owned, entry.id)) total += entry.value(field);
@@ -261,12 +283,14 @@ double ItemCatalogue::upgrade_total(const OwnedUpgrades& owned, std::string_view
 }
 
 bool ItemCatalogue::has_upgrade_effect(const OwnedUpgrades& owned, std::string_view effect) const {
-    return std::any_of(upgrades_.begin(), upgrades_.end(),
-                       [&](const UpgradeEntry& entry) { return entry.effect == effect && owns(owned, entry.id); });
+    return std::any_of(upgrades_.begin(), upgrades_.end(), [&](const UpgradeEntry& entry) {
+        return entry.effect == effect && owns(owned, entry.id);
+    });
 }
 
 int ItemCatalogue::shop_price(const OwnedUpgrades& owned, int base) const {
-    double discount = std::clamp(upgrade_total(owned, "shop_discount", "discount"), 0.0, MAX_SHOP_DISCOUNT);
+    double discount =
+        std::clamp(upgrade_total(owned, "shop_discount", "discount"), 0.0, MAX_SHOP_DISCOUNT);
     // A free item stays free: "at least 1" must never raise a price.
     if (discount <= 0.0 || base <= 0) return base;
     return std::max(1, round_half_away(base * (1.0 - discount)));
@@ -289,7 +313,8 @@ double ItemCatalogue::player_speed_multiplier(const OwnedUpgrades& owned) const 
 }
 
 double ItemCatalogue::brew_speed_multiplier(const OwnedUpgrades& owned) const {
-    return std::max(MIN_BREW_SPEED_MULTIPLIER, 1.0 - upgrade_total(owned, "meter_speed", "speed_reduction"));
+    return std::max(MIN_BREW_SPEED_MULTIPLIER,
+                    1.0 - upgrade_total(owned, "meter_speed", "speed_reduction"));
 }
 
 int ItemCatalogue::brew_hint_count(const OwnedUpgrades& owned) const {
@@ -301,7 +326,8 @@ int ItemCatalogue::carry_bonus(const OwnedUpgrades& owned, std::string_view effe
 }
 
 double ItemCatalogue::perfect_accuracy(const OwnedUpgrades& owned) const {
-    return std::max(MIN_PERFECT_ACCURACY, BASE_PERFECT_ACCURACY - upgrade_total(owned, "perfect_zone", "perfect_bonus"));
+    return std::max(MIN_PERFECT_ACCURACY,
+                    BASE_PERFECT_ACCURACY - upgrade_total(owned, "perfect_zone", "perfect_bonus"));
 }
 
 double ItemCatalogue::bar_meter_ease(const OwnedUpgrades& owned) const {
@@ -356,7 +382,8 @@ double ItemCatalogue::pilot_accuracy_for_roll(const PilotOdds& odds, double r) {
     return -1.0;
 }
 
-double ItemCatalogue::roll_pilot_accuracy(const OwnedUpgrades& owned, double r, std::string_view effect,
+double ItemCatalogue::roll_pilot_accuracy(const OwnedUpgrades& owned, double r,
+                                          std::string_view effect,
                                           const PilotOdds& defaults) const {
     return pilot_accuracy_for_roll(pilot_odds(owned, effect, defaults), r);
 }

@@ -49,11 +49,12 @@ struct CatalogueReport {
 using OwnedUpgrades = std::vector<std::string>;
 
 class ItemCatalogue {
-public:
+  public:
     ItemCatalogue() = default;
 
     // Reads ITEM_DATA_FILES in order (a later file's key replaces an earlier
     // one whole), then runs the data checks. Replaces anything loaded before.
+    // Load errors and check warnings are logged here and kept in the report.
     const CatalogueReport& load(const ContentAccess& content);
     // Takes already merged data (tests, tools), then runs the data checks.
     const CatalogueReport& load_merged(const Record& merged, const ContentAccess& content = {});
@@ -79,14 +80,22 @@ public:
     const std::vector<UpgradeEntry>& upgrade_entries() const { return upgrades_; }
 
     // First record of the list with that id, or an empty object.
-    const Record& get_ingredient_by_id(std::string_view id) const { return find_in("ingredients", id); }
+    const Record& get_ingredient_by_id(std::string_view id) const {
+        return find_in("ingredients", id);
+    }
     const Record& get_drink_by_id(std::string_view id) const { return find_in("drinks", id); }
     const Record& get_food_by_id(std::string_view id) const { return find_in("food", id); }
     const Record& get_modifier_by_id(std::string_view id) const { return find_in("modifiers", id); }
-    const Record& get_decoration_by_id(std::string_view id) const { return find_in("decorations", id); }
-    const Record& get_furniture_by_id(std::string_view id) const { return find_in("furniture", id); }
+    const Record& get_decoration_by_id(std::string_view id) const {
+        return find_in("decorations", id);
+    }
+    const Record& get_furniture_by_id(std::string_view id) const {
+        return find_in("furniture", id);
+    }
     const Record& get_seed_by_id(std::string_view id) const { return find_in("seeds", id); }
-    const Record& get_lore_item_by_id(std::string_view id) const { return find_in("lore_items", id); }
+    const Record& get_lore_item_by_id(std::string_view id) const {
+        return find_in("lore_items", id);
+    }
     const Record& get_upgrade_by_id(std::string_view id) const { return find_in("upgrades", id); }
     const Record& find_in(std::string_view list_name, std::string_view id) const;
     Record get_secret_menu_item_by_id(std::string_view id) const;
@@ -103,12 +112,14 @@ public:
     std::string get_item_sprite(std::string_view item_id, int variant = 0) const;
     bool item_art_exists(std::string_view item_id) const;
     std::string get_item_display_name(std::string_view item_id) const;
-    std::string get_crop_display_name(std::string_view grows_id, const Record& seed_data = Record::object()) const;
+    std::string get_crop_display_name(std::string_view grows_id,
+                                      const Record& seed_data = Record::object()) const;
     // "wall" or "floor" for a room-skin decoration, else "".
     std::string get_skin_layer(std::string_view item_id) const;
 
     // Upgrade effects over the owned upgrades (bought or learned), in catalogue order.
-    double upgrade_total(const OwnedUpgrades& owned, std::string_view effect, std::string_view field) const;
+    double upgrade_total(const OwnedUpgrades& owned, std::string_view effect,
+                         std::string_view field) const;
     bool has_upgrade_effect(const OwnedUpgrades& owned, std::string_view effect) const;
     int shop_price(const OwnedUpgrades& owned, int base) const;
     double open_early_hours(const OwnedUpgrades& owned) const;
@@ -134,10 +145,11 @@ public:
                          const PilotOdds& defaults = {}) const;
     // The accuracy for a uniform draw r in [0, 1): 1.0, 0.4, -0.5 or -1.0.
     static double pilot_accuracy_for_roll(const PilotOdds& odds, double r);
-    double roll_pilot_accuracy(const OwnedUpgrades& owned, double r, std::string_view effect = "pilot_odds",
+    double roll_pilot_accuracy(const OwnedUpgrades& owned, double r,
+                               std::string_view effect = "pilot_odds",
                                const PilotOdds& defaults = {}) const;
 
-private:
+  private:
     void merge_file(const std::string& path, const ContentAccess& content);
     void finish_load(const ContentAccess& content);
     void check_seeds();

@@ -1,8 +1,12 @@
 #include "game/tools/content_check.h"
 
+#include "engine/core/log.h"
+#include "engine/io/content.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -11,31 +15,41 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> AREAS = {"main_room", "garden_patio", "reading_nook", "moonlit_terrace"};
+constexpr std::array<std::string_view, 4> AREAS = {"main_room", "garden_patio", "reading_nook",
+                                                   "moonlit_terrace"};
 constexpr std::array<std::string_view, 4> SEASONS = {"spring", "summer", "autumn", "winter"};
 constexpr std::array<std::string_view, 4> HABITATS = {"soil", "water", "mushroom", "tree"};
-constexpr std::array<std::string_view, 5> SKILLS = {"general", "barista", "gardener", "bartender", "librarian"};
-constexpr std::array<std::string_view, 11> STATIONS = {"pot",  "kettle",       "pan",         "oven",
-                                                       "espresso", "blender", "cutting_board", "mixing_bowl",
-                                                       "toaster", "matcha",  "steamer"};
+constexpr std::array<std::string_view, 5> SKILLS = {"general", "barista", "gardener", "bartender",
+                                                    "librarian"};
+constexpr std::array<std::string_view, 11> STATIONS = {
+    "pot",           "kettle",      "pan",     "oven",   "espresso", "blender",
+    "cutting_board", "mixing_bowl", "toaster", "matcha", "steamer"};
 constexpr std::array<std::string_view, 25> UPGRADE_EFFECTS = {
-    "open_early",     "open_late",      "shop_discount",    "customer_patience", "walk_speed",
-    "meter_speed",    "brew_hint",      "carry_orders",     "carry_dishes",      "carry_cocktails",
-    "carry_glasses",  "carry_books",    "perfect_zone",     "bar_meter",         "bar_perfect_zone",
-    "harvest_bonus",  "water_spread",   "fast_delivery",    "pilot_priority",    "pilot_greet",
-    "find_books",     "pilot_odds",     "bar_pilot_odds",   "unlock_area",       "unlock_area"};
+    "open_early",    "open_late",    "shop_discount",  "customer_patience", "walk_speed",
+    "meter_speed",   "brew_hint",    "carry_orders",   "carry_dishes",      "carry_cocktails",
+    "carry_glasses", "carry_books",  "perfect_zone",   "bar_meter",         "bar_perfect_zone",
+    "harvest_bonus", "water_spread", "fast_delivery",  "pilot_priority",    "pilot_greet",
+    "find_books",    "pilot_odds",   "bar_pilot_odds", "unlock_area",       "unlock_area"};
 
-constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {"coffee_beans", "matcha_powder", "coco_powder",
-                                                                 "milk"};
-constexpr std::array<std::string_view, 4> SHOP_LESSON_INGREDIENTS = {"honey", "chamomile", "ginger", "wildberry"};
+constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {"coffee_beans", "matcha_powder",
+                                                                 "coco_powder", "milk"};
+constexpr std::array<std::string_view, 4> SHOP_LESSON_INGREDIENTS = {"honey", "chamomile", "ginger",
+                                                                     "wildberry"};
 constexpr std::array<std::string_view, 2> STARTER_SKINS = {"wallpaper", "floor"};
 constexpr std::array<std::string_view, 2> STARTER_SEEDS = {"chamomile_seeds", "wildberry_seeds"};
 
 // Ids that the save loader rewrites on every load: no record may use them.
-constexpr std::array<std::string_view, 11> RETIRED_IDS = {
-    "table_chair_set",      "sofa_set",     "bee_garden_seeds",     "wallpaper_pink",
-    "wallpaper_red",        "wallpaper_pawprint_red", "floor_cream", "floor_coffee",
-    "floor_checker_coffee", "floor_timber_coffee",    "floor_timber_rustic_coffee"};
+constexpr std::array<std::string_view, 11> RETIRED_IDS = {"table_chair_set",
+                                                          "sofa_set",
+                                                          "bee_garden_seeds",
+                                                          "wallpaper_pink",
+                                                          "wallpaper_red",
+                                                          "wallpaper_pawprint_red",
+                                                          "floor_cream",
+                                                          "floor_coffee",
+                                                          "floor_checker_coffee",
+                                                          "floor_timber_coffee",
+                                                          "floor_timber_rustic_coffee"};
 
 struct VariantNeed {
     std::string_view base;
@@ -52,28 +66,59 @@ struct RequiredId {
     std::string_view list;
     std::string_view id;
 };
-constexpr std::array<RequiredId, 41> REQUIRED_IDS = {{
-    {"ingredients", "coffee_beans"},     {"ingredients", "matcha_powder"},     {"ingredients", "coco_powder"},
-    {"ingredients", "milk"},             {"ingredients", "oat_milk"},          {"ingredients", "honey"},
-    {"ingredients", "chamomile"},        {"ingredients", "ginger"},            {"ingredients", "wildberry"},
-    {"ingredients", "egg"},              {"drinks", "hot_cocoa"},              {"modifiers", "milk_choice"},
-    {"decorations", "wallpaper"},        {"decorations", "floor"},             {"furniture", "cafe_table"},
-    {"furniture", "cafe_chair"},         {"furniture", "counter_stool"},       {"furniture", "pastry_display"},
-    {"furniture", "picnic_blanket"},     {"furniture", "sofa"},                {"furniture", "sofa_set_1"},
-    {"furniture", "sofa_set_2"},         {"furniture", "sofa_set_3"},          {"furniture", "rocking_chair"},
-    {"furniture", "piano"},              {"furniture", "cosy_beanbag_chair"},  {"furniture", "velvet_chair"},
-    {"furniture", "patio_table_wood"},   {"furniture", "patio_table_iron"},    {"furniture", "patio_chair_wood"},
-    {"furniture", "patio_chair_iron"},   {"furniture", "garden_bench"},        {"furniture", "pond"},
-    {"furniture", "tv"},                 {"furniture", "beehive"},             {"furniture", "mushroom_log"},
-    {"furniture", "tree_bed"},           {"furniture", "garden_patio_farm_expand"},
-    {"seeds", "chamomile_seeds"},        {"seeds", "wildberry_seeds"},         {"seeds", "honey_flower_seeds"},
+constexpr std::array<RequiredId, 42> REQUIRED_IDS = {{
+    {"ingredients", "coffee_beans"},
+    {"ingredients", "matcha_powder"},
+    {"ingredients", "coco_powder"},
+    {"ingredients", "milk"},
+    {"ingredients", "oat_milk"},
+    {"ingredients", "honey"},
+    {"ingredients", "chamomile"},
+    {"ingredients", "ginger"},
+    {"ingredients", "wildberry"},
+    {"ingredients", "egg"},
+    {"drinks", "hot_cocoa"},
+    {"modifiers", "milk_choice"},
+    {"decorations", "wallpaper"},
+    {"decorations", "floor"},
+    {"furniture", "cafe_table"},
+    {"furniture", "cafe_chair"},
+    {"furniture", "counter_stool"},
+    {"furniture", "pastry_display"},
+    {"furniture", "picnic_blanket"},
+    {"furniture", "sofa"},
+    {"furniture", "sofa_set_1"},
+    {"furniture", "sofa_set_2"},
+    {"furniture", "sofa_set_3"},
+    {"furniture", "rocking_chair"},
+    {"furniture", "piano"},
+    {"furniture", "cosy_beanbag_chair"},
+    {"furniture", "velvet_chair"},
+    {"furniture", "patio_table_wood"},
+    {"furniture", "patio_table_iron"},
+    {"furniture", "patio_chair_wood"},
+    {"furniture", "patio_chair_iron"},
+    {"furniture", "garden_bench"},
+    {"furniture", "pond"},
+    {"furniture", "tv"},
+    {"furniture", "beehive"},
+    {"furniture", "mushroom_log"},
+    {"furniture", "tree_bed"},
+    {"furniture", "garden_patio_farm_expand"},
+    {"seeds", "chamomile_seeds"},
+    {"seeds", "wildberry_seeds"},
+    {"seeds", "honey_flower_seeds"},
+    {"lore_items", "twiggy_preferred_corner"},
 }};
-constexpr std::array<std::string_view, 10> FIXTURE_ITEMS = {"counter", "coffee_machine", "stove", "menu_board", "sink",
-                                                            "fridge",  "cash_register",  "plant", "door",       "window"};
+constexpr std::array<std::string_view, 10> FIXTURE_ITEMS = {
+    "counter", "coffee_machine", "stove", "menu_board", "sink",
+    "fridge",  "cash_register",  "plant", "door",       "window"};
 
-constexpr std::array<std::string_view, 10> LISTS = {"ingredients", "drinks",      "food",     "modifiers",
-                                                    "seasonal_items", "decorations", "furniture", "upgrades",
-                                                    "seeds",       "lore_items"};
+constexpr std::string_view ZH_DICT_PATH = "data/i18n/zh_CN.json";
+
+constexpr std::array<std::string_view, 10> LISTS = {
+    "ingredients", "drinks",    "food",     "modifiers", "seasonal_items",
+    "decorations", "furniture", "upgrades", "seeds",     "lore_items"};
 
 template <std::size_t N>
 bool one_of(const std::array<std::string_view, N>& values, std::string_view value) {
@@ -86,8 +131,9 @@ std::string file_name(std::string_view path) {
 }
 
 class ContentChecker {
-public:
-    ContentChecker(const ContentAccess& content, std::vector<std::string>& lines) : content_(content), lines_(lines) {}
+  public:
+    ContentChecker(const ContentAccess& content, std::vector<std::string>& lines)
+        : content_(content), lines_(lines) {}
 
     int run() {
         const CatalogueReport& report = catalogue_.load(content_);
@@ -103,10 +149,11 @@ public:
         check_upgrades();
         check_skins();
         check_required();
+        check_translations();
         return count_;
     }
 
-private:
+  private:
     void problem(std::string_view file, std::string_view id, std::string_view text) {
         lines_.push_back(std::string(file) + ": " + std::string(id) + ": " + std::string(text));
         ++count_;
@@ -129,7 +176,8 @@ private:
             if (!text) continue;
             Record parsed = Record::parse(*text, nullptr, false);
             if (!parsed.is_object()) continue;
-            for (auto it = parsed.begin(); it != parsed.end(); ++it) list_files_[it.key()] = file_name(path);
+            for (auto it = parsed.begin(); it != parsed.end(); ++it)
+                list_files_[it.key()] = file_name(path);
         }
     }
 
@@ -148,7 +196,8 @@ private:
     void report_warnings(const std::vector<std::string>& warnings) {
         for (const std::string& warning : warnings) {
             bool about_upgrade = warning.find("upgrade '") != std::string::npos;
-            problem_in(about_upgrade ? "upgrades" : "seeds", quoted_id(warning), strip_component(warning));
+            problem_in(about_upgrade ? "upgrades" : "seeds", quoted_id(warning),
+                       strip_component(warning));
         }
     }
 
@@ -167,7 +216,8 @@ private:
                 continue;
             }
             if (!seen.insert(id).second) problem_in(list, id, "duplicate id in this list");
-            if (one_of(RETIRED_IDS, id)) problem_in(list, id, "retired id that old saves rewrite; no item may use it");
+            if (one_of(RETIRED_IDS, id))
+                problem_in(list, id, "retired id that old saves rewrite; no item may use it");
             if (record_text(record, "name").empty()) problem_in(list, id, "has no name");
             check_art_paths(list, id, record);
         }
@@ -183,12 +233,16 @@ private:
         }
         for (const std::string& path : paths) {
             if (path.rfind("assets/", 0) != 0 && path.rfind("scenes/", 0) != 0) {
-                problem_in(list, id, "picture path '" + path + "' is not a content path under assets/ or scenes/");
+                problem_in(
+                    list, id,
+                    "picture path '" + path + "' is not a content path under assets/ or scenes/");
             }
         }
     }
 
-    bool is_ingredient(std::string_view id) const { return !catalogue_.get_ingredient_by_id(id).empty(); }
+    bool is_ingredient(std::string_view id) const {
+        return !catalogue_.get_ingredient_by_id(id).empty();
+    }
 
     // Whether the player can ever come by this ingredient.
     bool has_source(const std::string& id) const {
@@ -231,18 +285,22 @@ private:
             if (!is_ingredient(ingredient)) {
                 problem_in(list, id, "ingredient '" + ingredient + "' is not in ingredients.json");
             } else if (!has_source(ingredient)) {
-                problem_in(list, id, "recipe can never be made: nothing provides '" + ingredient + "'");
+                problem_in(list, id,
+                           "recipe can never be made: nothing provides '" + ingredient + "'");
             }
         }
         for (const std::string& modifier : record_texts(item, "modifiers")) {
             if (catalogue_.get_modifier_by_id(modifier).empty()) {
-                problem_in(list, id, "modifier '" + modifier + "' has no entry in the modifiers list");
+                problem_in(list, id,
+                           "modifier '" + modifier + "' has no entry in the modifiers list");
             }
         }
         std::string serving = record_text(item, "serving", "hot");
-        if (serving != "hot" && serving != "iced") problem_in(list, id, "serving '" + serving + "' is not hot or iced");
+        if (serving != "hot" && serving != "iced")
+            problem_in(list, id, "serving '" + serving + "' is not hot or iced");
         std::string station = record_text(item, "station");
-        if (!station.empty() && !one_of(STATIONS, station)) problem_in(list, id, "unknown station '" + station + "'");
+        if (!station.empty() && !one_of(STATIONS, station))
+            problem_in(list, id, "unknown station '" + station + "'");
         std::string available = record_text(item, "available");
         std::string season = record_text(item, "season");
         if (!available.empty() && available != "start" && available != "seasonal") {
@@ -261,12 +319,14 @@ private:
             for (const Record& option : *options) {
                 std::string ingredient = record_text(option, "ingredient_id");
                 if (!is_ingredient(ingredient)) {
-                    problem_in("modifiers", id, "option ingredient '" + ingredient + "' is not in ingredients.json");
+                    problem_in("modifiers", id,
+                               "option ingredient '" + ingredient + "' is not in ingredients.json");
                 }
             }
         }
         const Record& milk = catalogue_.get_modifier_by_id("milk_choice");
-        if (!milk.empty() && (!milk.contains("options") || !milk["options"].is_array() || milk["options"].size() < 2)) {
+        if (!milk.empty() && (!milk.contains("options") || !milk["options"].is_array() ||
+                              milk["options"].size() < 2)) {
             problem_in("modifiers", "milk_choice", "needs at least two milk options");
         }
     }
@@ -283,7 +343,8 @@ private:
             seasons.insert(season);
             Record item = catalogue_.get_drink_by_id(id);
             if (item.empty()) item = catalogue_.get_food_by_id(id);
-            if (item.empty() || record_text(item, "available") != "seasonal" || record_text(item, "season") != season) {
+            if (item.empty() || record_text(item, "available") != "seasonal" ||
+                record_text(item, "season") != season) {
                 problem_in("seasonal_items", id, "names no seasonal drink or dish of " + season);
             }
         }
@@ -299,18 +360,22 @@ private:
             std::string id = record_text(seed, "id");
             if (id.empty()) continue;
             std::string habitat = record_text(seed, "habitat", "soil");
-            if (!one_of(HABITATS, habitat)) problem_in("seeds", id, "unknown habitat '" + habitat + "'");
+            if (!one_of(HABITATS, habitat))
+                problem_in("seeds", id, "unknown habitat '" + habitat + "'");
             std::string season = record_text(seed, "seasonal_harvest");
-            if (!season.empty() && !one_of(SEASONS, season)) problem_in("seeds", id, "unknown season '" + season + "'");
+            if (!season.empty() && !one_of(SEASONS, season))
+                problem_in("seeds", id, "unknown season '" + season + "'");
             auto produces = seed.find("produces");
             if (produces == seed.end() || !produces->is_object() || produces->empty()) continue;
             std::string ingredient = record_text(*produces, "ingredient");
             if (!is_ingredient(ingredient)) {
-                problem_in("seeds", id, "produces '" + ingredient + "', which is not in ingredients.json");
+                problem_in("seeds", id,
+                           "produces '" + ingredient + "', which is not in ingredients.json");
             }
             std::string home = record_text(*produces, "requires_decor");
             if (!home.empty() && catalogue_.get_furniture_by_id(home).empty()) {
-                problem_in("seeds", id, "requires '" + home + "', which has no entry in furniture.json");
+                problem_in("seeds", id,
+                           "requires '" + home + "', which has no entry in furniture.json");
             }
         }
     }
@@ -320,11 +385,13 @@ private:
             for (const Record& record : catalogue_.list(list)) {
                 std::string id = record_text(record, "id");
                 for (const std::string& area : record_texts(record, "area_hint")) {
-                    if (!one_of(AREAS, area)) problem_in(list, id, "unknown area '" + area + "' in area_hint");
+                    if (!one_of(AREAS, area))
+                        problem_in(list, id, "unknown area '" + area + "' in area_hint");
                 }
                 for (const std::string& piece : record_texts(record, "bundle")) {
                     if (catalogue_.get_furniture_by_id(piece).empty()) {
-                        problem_in(list, id, "bundle piece '" + piece + "' has no entry in furniture.json");
+                        problem_in(list, id,
+                                   "bundle piece '" + piece + "' has no entry in furniture.json");
                     }
                     if (piece == id) problem_in(list, id, "bundle holds the set itself");
                 }
@@ -342,25 +409,31 @@ private:
                 problem_in("upgrades", upgrade.id, "unknown effect '" + upgrade.effect + "'");
             }
             if (upgrade.effect == "unlock_area") {
-                if (!one_of(AREAS, upgrade.area)) problem_in("upgrades", upgrade.id, "unlocks no known area");
+                if (!one_of(AREAS, upgrade.area))
+                    problem_in("upgrades", upgrade.id, "unlocks no known area");
                 areas.insert(upgrade.area);
-                if (upgrade.is_skill_node()) problem_in("upgrades", upgrade.id, "an area unlock must be sold, not learned");
+                if (upgrade.is_skill_node())
+                    problem_in("upgrades", upgrade.id, "an area unlock must be sold, not learned");
             }
             if (upgrade.is_skill_node()) {
                 skills.insert(upgrade.skill);
-                if (!one_of(SKILLS, upgrade.skill)) problem_in("upgrades", upgrade.id, "unknown skill '" + upgrade.skill + "'");
+                if (!one_of(SKILLS, upgrade.skill))
+                    problem_in("upgrades", upgrade.id, "unknown skill '" + upgrade.skill + "'");
             } else if (!upgrade.record.contains("price")) {
                 problem_in("upgrades", upgrade.id, "shop upgrade has no price");
             }
         }
         for (std::string_view effect : UPGRADE_EFFECTS) {
-            if (!effects.count(std::string(effect))) problem_in("upgrades", effect, "no upgrade has this effect");
+            if (!effects.count(std::string(effect)))
+                problem_in("upgrades", effect, "no upgrade has this effect");
         }
         for (std::string_view skill : SKILLS) {
-            if (!skills.count(std::string(skill))) problem_in("upgrades", skill, "skill has no skill nodes");
+            if (!skills.count(std::string(skill)))
+                problem_in("upgrades", skill, "skill has no skill nodes");
         }
         for (std::string_view area : {"reading_nook", "moonlit_terrace"}) {
-            if (!areas.count(std::string(area))) problem_in("upgrades", area, "no upgrade unlocks this area");
+            if (!areas.count(std::string(area)))
+                problem_in("upgrades", area, "no upgrade unlocks this area");
         }
     }
 
@@ -379,14 +452,18 @@ private:
         for (std::string_view id : STARTER_SKINS) {
             const Record& skin = catalogue_.get_decoration_by_id(id);
             if (skin.empty()) continue;
-            if (catalogue_.get_skin_layer(id).empty()) problem_in("decorations", id, "starter skin is not a wall or floor skin");
-            if (record_bool(skin, "buyable", true)) problem_in("decorations", id, "starter skin is also sold in the shop");
+            if (catalogue_.get_skin_layer(id).empty())
+                problem_in("decorations", id, "starter skin is not a wall or floor skin");
+            if (record_bool(skin, "buyable", true))
+                problem_in("decorations", id, "starter skin is also sold in the shop");
         }
         for (const VariantNeed& need : VARIANT_NEEDS) {
             if (catalogue_.get_decoration_by_id(need.base).empty()) {
                 problem_in("decorations", need.base, "skin that old saves migrate to is missing");
             } else if (catalogue_.get_variant_count(need.base) <= need.variant) {
-                problem_in("decorations", need.base, "needs colour variant " + std::to_string(need.variant) + " for old saves");
+                problem_in(
+                    "decorations", need.base,
+                    "needs colour variant " + std::to_string(need.variant) + " for old saves");
             }
         }
     }
@@ -398,13 +475,53 @@ private:
             }
         }
         for (std::string_view id : FIXTURE_ITEMS) {
-            if (catalogue_.get_furniture_by_id(id).empty() && catalogue_.get_decoration_by_id(id).empty()) {
+            if (catalogue_.get_furniture_by_id(id).empty() &&
+                catalogue_.get_decoration_by_id(id).empty()) {
                 problem_in("furniture", id, "room fixture has no item entry");
             }
         }
-        for (const std::string& ingredient : record_texts(catalogue_.get_drink_by_id("hot_cocoa"), "ingredients")) {
+        for (const std::string& ingredient :
+             record_texts(catalogue_.get_drink_by_id("hot_cocoa"), "ingredients")) {
             if (!one_of(STARTER_INGREDIENTS, ingredient)) {
-                problem_in("drinks", "hot_cocoa", "needs '" + ingredient + "', which the starter stock lacks");
+                problem_in("drinks", "hot_cocoa",
+                           "needs '" + ingredient + "', which the starter stock lacks");
+            }
+        }
+    }
+
+    // Names, notes and milk labels are shown through the Chinese dictionary, so each needs an entry
+    // there.
+    void check_translations() {
+        std::optional<std::string> text;
+        if (content_.read_text) text = content_.read_text(std::string(ZH_DICT_PATH));
+        Record dictionary = text ? Record::parse(*text, nullptr, false) : Record();
+        if (!dictionary.is_object()) {
+            problem(file_name(ZH_DICT_PATH), "*", text ? "is not a JSON object" : "is missing");
+            return;
+        }
+        auto translated = [&dictionary](const std::string& source) {
+            return !record_text(dictionary, source).empty();
+        };
+        for (std::string_view list : LISTS) {
+            for (const Record& record : catalogue_.list(list)) {
+                std::string id = record_text(record, "id");
+                if (id.empty()) continue;
+                for (const char* key : {"name", "note"}) {
+                    std::string source = record_text(record, key);
+                    if (!source.empty() && !translated(source)) {
+                        problem_in(
+                            list, id,
+                            std::string(key) + " '" + source + "' has no Chinese translation");
+                    }
+                }
+                auto options = record.is_object() ? record.find("options") : record.end();
+                if (options == record.end() || !options->is_array()) continue;
+                for (const Record& option : *options) {
+                    std::string label = record_text(option, "label");
+                    if (!label.empty() && !translated(label)) {
+                        problem_in(list, id, "label '" + label + "' has no Chinese translation");
+                    }
+                }
             }
         }
     }
@@ -419,7 +536,31 @@ private:
 }  // namespace
 
 int run_content_check(const ContentAccess& content, std::vector<std::string>& lines) {
+    // The checker reports the catalogue's own messages as its lines; keep them out of the log.
+    engine::LogCapture quiet;
     return ContentChecker(content, lines).run();
+}
+
+ContentAccess content_access(const engine::Content& content) {
+    ContentAccess access;
+    access.read_text = [&content](const std::string& rel_path) {
+        return content.read_text(rel_path);
+    };
+    access.exists = [&content](const std::string& rel_path) { return content.exists(rel_path); };
+    return access;
+}
+
+int check_content(const engine::Content& content, std::vector<std::string>& lines) {
+    return run_content_check(content_access(content), lines);
+}
+
+int check_content(const engine::Content& content, std::ostream& out) {
+    std::vector<std::string> lines;
+    int problems = check_content(content, lines);
+    for (const std::string& line : lines) out << line << '\n';
+    out << "content check: " << problems << (problems == 1 ? " problem" : " problems") << " in "
+        << content.root().string() << '\n';
+    return problems == 0 ? 0 : 1;
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ SDL_Event button(Uint32 type, int x, int y, Uint8 clicks = 1, Uint32 which = 0) 
 }
 
 class InputTranslatorTest : public testing::Test {
-protected:
+  protected:
     // A 1920 × 1080 window showing the 1280 × 720 canvas at 1.5×.
     void SetUp() override { t.set_view(fit_canvas(1280, 720, 1920, 1080), {1920, 1080}); }
 

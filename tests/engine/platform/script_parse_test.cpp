@@ -57,30 +57,30 @@ TEST(ScriptParse, EveryCommandReadsItsWords) {
 
 TEST(ScriptParse, BadLinesAreRejectedWithTheirLine) {
     const char* lines[] = {
-        "jump Button",               // unknown command
-        "click",                     // no target
-        "click Button sideways",     // unknown button
-        "click 10,x",                // half a coordinate
-        "click Button left extra",   // too many words
-        "drag 0,0",                  // no end
-        "hold Button -1",            // negative time
-        "wheel List 0",              // one step only
-        "touch_down 1,1 10",         // finger out of range
-        "pinch Map 0",               // factor too small
-        "type \"unclosed",           // open quote
-        "type \"bad \\q escape\"",   // unknown escape
-        "type",                      // nothing to type
-        "key NoSuchKey",             // unknown key
-        "key hyper+A",               // unknown modifier
-        "key A twice",               // not "repeat"
-        "resize 1920",               // no height
-        "resize 0x100",              // zero side
+        "jump Button",              // unknown command
+        "click",                    // no target
+        "click Button sideways",    // unknown button
+        "click 10,x",               // half a coordinate
+        "click Button left extra",  // too many words
+        "drag 0,0",                 // no end
+        "hold Button -1",           // negative time
+        "wheel List 0",             // one step only
+        "touch_down 1,1 10",        // finger out of range
+        "pinch Map 0",              // factor too small
+        "type \"unclosed",          // open quote
+        "type \"bad \\q escape\"",  // unknown escape
+        "type",                     // nothing to type
+        "key NoSuchKey",            // unknown key
+        "key hyper+A",              // unknown modifier
+        "key A twice",              // not "repeat"
+        "resize 1920",              // no height
+        "resize 0x100",             // zero side
         "portrait maybe",
         "wait soon",
         "wait_frames 1.5",
-        "assert_visible 10,10",      // coordinates are no node
-        "assert_text Label",         // no text
-        "assert_prop Node position", // no value
+        "assert_visible 10,10",       // coordinates are no node
+        "assert_text Label",          // no text
+        "assert_prop Node position",  // no value
         "quit now",
         "wait nan",
     };

@@ -82,7 +82,9 @@ TEST(ImageTest, LanczosKeepsFlatColourAndHasNoDarkHalo) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             Color c = down.get_pixel(x, y);
-            if (c.a > 0.05f) EXPECT_GT(c.r, 0.95f) << x << "," << y;
+            if (c.a > 0.05f) {
+                EXPECT_GT(c.r, 0.95f) << x << "," << y;
+            }
         }
     EXPECT_GT(down.get_pixel(1, 1).a, 0.95f);
 }
@@ -90,7 +92,8 @@ TEST(ImageTest, LanczosKeepsFlatColourAndHasNoDarkHalo) {
 TEST(ImageTest, LanczosHalvingAveragesStripes) {
     Image stripes(16, 4);
     for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 4; ++y) stripes.set_pixel(x, y, x % 2 ? Color(1, 1, 1) : Color(0, 0, 0));
+        for (int y = 0; y < 4; ++y)
+            stripes.set_pixel(x, y, x % 2 ? Color(1, 1, 1) : Color(0, 0, 0));
     Image half = stripes.resized_lanczos(8, 2);
     for (int x = 2; x < 6; ++x) EXPECT_NEAR(half.get_pixel(x, 1).r, 0.5f, 0.06f) << x;
 }

@@ -10,7 +10,7 @@
 namespace engine::test {
 
 class SoftCanvas {
-public:
+  public:
     SoftCanvas(int w, int h) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -29,7 +29,7 @@ public:
     Image pixels() { return canvas_->read_pixels(); }
     uint32_t at(int x, int y) { return pixels().get_rgba8(x, y); }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
@@ -41,8 +41,10 @@ inline Image quadrant_image(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool right = x >= w / 2, bottom = y >= h / 2;
-            uint32_t c = !right && !bottom ? 0xff0000ff : right && !bottom ? 0x00ff00ff
-                         : !right         ? 0x0000ffff : 0xffffffff;
+            uint32_t c = !right && !bottom  ? 0xff0000ff
+                         : right && !bottom ? 0x00ff00ff
+                         : !right           ? 0x0000ffff
+                                            : 0xffffffff;
             img.set_rgba8(x, y, c);
         }
     return img;

@@ -15,7 +15,9 @@ bool inside(const std::vector<Vec2>& poly, Vec2 p) {
     return in;
 }
 
-float tri_area(Vec2 a, Vec2 b, Vec2 c) { return std::fabs((b - a).cross(c - a)) * 0.5f; }
+float tri_area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::fabs((b - a).cross(c - a)) * 0.5f;
+}
 
 // Every triangle lies in the filled region and together they cover its area.
 void expect_covers(const Triangulation& t, const std::vector<Vec2>& outer,
@@ -25,7 +27,8 @@ void expect_covers(const Triangulation& t, const std::vector<Vec2>& outer,
     for (const auto& h : holes) expected -= std::fabs(signed_area(h));
     float sum = 0.0f;
     for (size_t i = 0; i < t.indices.size(); i += 3) {
-        Vec2 a = t.points[t.indices[i]], b = t.points[t.indices[i + 1]], c = t.points[t.indices[i + 2]];
+        Vec2 a = t.points[t.indices[i]], b = t.points[t.indices[i + 1]],
+             c = t.points[t.indices[i + 2]];
         float area = tri_area(a, b, c);
         sum += area;
         if (area < 1e-4f) continue;
@@ -40,11 +43,11 @@ void expect_covers(const Triangulation& t, const std::vector<Vec2>& outer,
 TEST(TriangulateTest, ConcaveShapesInBothWindings) {
     const std::vector<std::vector<Vec2>> shapes = {
         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-        {{0, 0}, {10, 0}, {10, 10}, {5, 4}, {0, 10}},                        // arrow head
+        {{0, 0}, {10, 0}, {10, 10}, {5, 4}, {0, 10}},                          // arrow head
         {{0, 0}, {3, 0}, {3, 7}, {7, 7}, {7, 0}, {10, 0}, {10, 10}, {0, 10}},  // U shape
-        {{0, 0}, {4, 0}, {4, 4}, {8, 4}, {8, 8}, {0, 8}},                    // L shape
-        {{5, 0}, {6, 4}, {10, 5}, {6, 6}, {5, 10}, {4, 6}, {0, 5}, {4, 4}},  // star
-        {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}},               // straight-through points
+        {{0, 0}, {4, 0}, {4, 4}, {8, 4}, {8, 8}, {0, 8}},                      // L shape
+        {{5, 0}, {6, 4}, {10, 5}, {6, 6}, {5, 10}, {4, 6}, {0, 5}, {4, 4}},    // star
+        {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}},  // straight-through points
     };
     for (const auto& shape : shapes) {
         expect_covers(triangulate_with_holes(shape, {}), shape, {});
@@ -72,7 +75,8 @@ TEST(TriangulateTest, Holes) {
     const std::vector<Vec2> centre = {{8, 8}, {12, 8}, {12, 12}, {8, 12}};
     const std::vector<Vec2> left = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
     const std::vector<Vec2> right = {{14, 3}, {17, 10}, {14, 17}};
-    const std::vector<Vec2> level = {{2, 14}, {6, 14}, {6, 18}, {2, 18}};  // level with nothing on its right
+    const std::vector<Vec2> level = {
+        {2, 14}, {6, 14}, {6, 18}, {2, 18}};  // level with nothing on its right
     expect_covers(triangulate_with_holes(square, {centre}), square, {centre});
     expect_covers(triangulate_with_holes(square, {left, right}), square, {left, right});
     expect_covers(triangulate_with_holes(square, {left, centre, right, level}), square,
@@ -83,7 +87,8 @@ TEST(TriangulateTest, Holes) {
 }
 
 TEST(TriangulateTest, HoleInConcaveOutline) {
-    const std::vector<Vec2> u = {{0, 0}, {6, 0}, {6, 14}, {14, 14}, {14, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const std::vector<Vec2> u = {{0, 0},  {6, 0},  {6, 14},  {14, 14},
+                                 {14, 0}, {20, 0}, {20, 20}, {0, 20}};
     const std::vector<Vec2> hole = {{2, 16}, {18, 16}, {18, 18}, {2, 18}};
     const std::vector<Vec2> post = {{2, 3}, {4, 3}, {4, 12}, {2, 12}};
     expect_covers(triangulate_with_holes(u, {hole, post}), u, {hole, post});

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class StoredSceneTest : public testing::Test {
-protected:
+  protected:
     StoredScene stored(std::string_view path) {
         auto root = resolver.resolve(path);
         EXPECT_TRUE(root) << path;
@@ -29,8 +29,8 @@ TEST_F(StoredSceneTest, ListsNodesInTreeOrderWithTheirValues) {
         types.push_back(e.node->type);
     }
     EXPECT_EQ(paths, (std::vector<std::string>{".", "Seat", "Body", "Body/Shape"}));
-    EXPECT_EQ(types, (std::vector<std::string>{"Node2D", "Marker2D", "StaticBody2D",
-                                               "CollisionShape2D"}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{"Node2D", "Marker2D", "StaticBody2D", "CollisionShape2D"}));
     EXPECT_EQ(chair.root().name, "Chair");
     EXPECT_TRUE(chair.root().in_group("furniture"));
     EXPECT_EQ(chair.prop_as<Vec2>("Seat", "position"), (Vec2{3, -8}));
@@ -113,15 +113,15 @@ TEST_F(StoredSceneTest, MissingInstanceBecomesAPlainNodeKeepingPaths) {
     EXPECT_EQ(ghost->type, "Node");
     EXPECT_TRUE(ghost->props.empty());
     EXPECT_TRUE(shelf.find("Ghost/Kept"));
-    EXPECT_TRUE(shelf.find("Chair/Seat"));
+    EXPECT_TRUE(shelf.find("Lamp/Anchor"));
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0], "SceneLoader: scenes/props/nowhere.json: no such scene file");
     EXPECT_EQ(log.lines()[1],
               "SceneLoader: scenes/broken/missing_instance.json: Ghost: instance "
               "\"scenes/props/nowhere.json\" could not be read; made a plain Node");
     EXPECT_EQ(log.lines()[2],
-              "SceneLoader: scenes/broken/missing_instance.json: Chair: override of "
-              "\"Armrest\": no such node in \"scenes/props/chair.json\"");
+              "SceneLoader: scenes/broken/missing_instance.json: Lamp: override of "
+              "\"Shade\": no such node in \"scenes/props/lamp.json\"");
 }
 
 TEST_F(StoredSceneTest, CyclesAreRefusedWholeAndOnlyOnce) {

@@ -7,7 +7,7 @@
 namespace engine::test {
 
 class FakeMeasurer : public TextMeasurer {
-public:
+  public:
     float advance(const RunStyle& style, char32_t, char32_t cp) override {
         const float base = is_cjk(cp) ? 20.0f : 10.0f;
         return base * static_cast<float>(style.size) / 10.0f + (style.bold ? 2.0f : 0.0f);

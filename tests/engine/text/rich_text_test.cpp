@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-using test::FakeMeasurer;
 using test::fake_style;
+using test::FakeMeasurer;
 
 struct Expected {
     std::string text;
@@ -47,8 +47,9 @@ TEST(RichTextParseTest, InnerColourWinsAndOuterComesBack) {
 }
 
 TEST(RichTextParseTest, UnclosedTagsRunToTheEnd) {
-    expect_spans(parse_rich_text("x[b]bold [i]both", fake_style()),
-                 {{"x", false, false, WHITE}, {"bold ", true, false, WHITE}, {"both", true, true, WHITE}});
+    expect_spans(
+        parse_rich_text("x[b]bold [i]both", fake_style()),
+        {{"x", false, false, WHITE}, {"bold ", true, false, WHITE}, {"both", true, true, WHITE}});
 }
 
 TEST(RichTextParseTest, ClosingAnOuterTagClosesTheInnerOnes) {
@@ -57,7 +58,8 @@ TEST(RichTextParseTest, ClosingAnOuterTagClosesTheInnerOnes) {
 }
 
 TEST(RichTextParseTest, WhatIsNotMarkupShowsAsWritten) {
-    const char* cases[] = {"[wave]hi[/wave]", "[color=red]x", "[color=#12]x", "a [b c", "[]", "[B]x"};
+    const char* cases[] = {"[wave]hi[/wave]", "[color=red]x", "[color=#12]x",
+                           "a [b c",          "[]",           "[B]x"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         expect_spans(parse_rich_text(text, fake_style()), {{text, false, false, WHITE}});

@@ -8,12 +8,13 @@
 namespace engine {
 namespace {
 
-using test::FakeMeasurer;
 using test::fake_style;
+using test::FakeMeasurer;
 
 std::vector<std::string> lines_of(const TextLayout& layout) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < layout.lines.size(); ++i) out.push_back(encode_utf8(layout.line_text(i)));
+    for (size_t i = 0; i < layout.lines.size(); ++i)
+        out.push_back(encode_utf8(layout.line_text(i)));
     return out;
 }
 
@@ -36,7 +37,9 @@ TEST_P(WrapTest, BreaksAsExpected) {
     const TextLayout layout = layout_text(c.text, fake_style(), options, measurer);
     EXPECT_EQ(lines_of(layout), c.lines);
     for (const LayoutLine& line : layout.lines) {
-        if (c.max_width > 0 && line.glyphs.size() > 1) EXPECT_LE(line.width, c.max_width);
+        if (c.max_width > 0 && line.glyphs.size() > 1) {
+            EXPECT_LE(line.width, c.max_width);
+        }
     }
 }
 
@@ -56,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"cjk_opening_quote", "一二「三四」", 60, 0, {"一二", "「三", "四」"}},
         WrapCase{"mixed_latin_cjk", "tea 茶", 40, 0, {"tea", "茶"}},
         WrapCase{"ellipsis_cut", "tea time now", 80, 1, {"tea tim\xE2\x80\xA6"}},
-        WrapCase{"ellipsis_two_lines", "one two three four", 80, 2, {"one two", "three\xE2\x80\xA6"}},
+        WrapCase{
+            "ellipsis_two_lines", "one two three four", 80, 2, {"one two", "three\xE2\x80\xA6"}},
         WrapCase{"ellipsis_no_width", "a\nb\nc", 0, 2, {"a", "b\xE2\x80\xA6"}},
         WrapCase{"ellipsis_cjk", "我喜欢喝茶和咖啡", 60, 2, {"我喜欢", "喝茶\xE2\x80\xA6"}},
         WrapCase{"no_ellipsis_when_it_fits", "tea time", 80, 1, {"tea time"}}),
@@ -89,8 +93,8 @@ TEST(TextLayoutTest, AlignsLinesInTheBox) {
 
 TEST(TextLayoutTest, LineHeightFollowsTheTallestRun) {
     FakeMeasurer measurer;
-    std::vector<TextSpan> spans{{"small ", fake_style(10)}, {"BIG", fake_style(20)},
-                                {"\nnext", fake_style(10)}};
+    std::vector<TextSpan> spans{
+        {"small ", fake_style(10)}, {"BIG", fake_style(20)}, {"\nnext", fake_style(10)}};
     LayoutOptions options;
     options.line_spacing = 3;
     const TextLayout layout = layout_text(spans, options, measurer);
@@ -111,7 +115,9 @@ TEST(TextLayoutTest, EmptyTextHasNoLinesAndZeroWidthCharactersNoAdvance) {
 }
 
 TEST(Utf8Test, MalformedBytesReadAsReplacement) {
-    EXPECT_EQ(decode_utf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(decode_utf8("a\xFF"
+                          "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(decode_utf8("\xE8\x8C"), U"\uFFFD\uFFFD");
     EXPECT_EQ(decode_utf8("\xC0\xAF"), U"\uFFFD\uFFFD");
     EXPECT_EQ(decode_utf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");

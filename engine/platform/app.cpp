@@ -1,0 +1,237 @@
+#include "engine/platform/app.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/platform/frame_timing.h"
+#include "engine/render/canvas.h"
+#include "engine/render/tree_renderer.h"
+#include "engine/text/text_engine.h"
+
+namespace engine {
+
+namespace {
+
+// How often a suspended app looks for its return.
+constexpr Uint32 BACKGROUND_POLL_MS = 50;
+
+}  // namespace
+
+AppConfig app_config_from(const CommandLine& options) {
+    AppConfig config;
+    config.headless = options.headless;
+    config.headless_screen = options.screen;
+    config.portrait = options.portrait;
+    config.frame_limit = options.frames.value_or(0);
+    config.seed = options.seed;
+    config.user_dir = options.user_dir;
+    config.content_dir = options.content_dir;
+    return config;
+}
+
+namespace {
+
+uint64_t start_seed(const AppConfig& config) {
+    if (config.seed) return *config.seed;
+    if (config.headless) return 0;
+    return SystemClock().monotonic_us() ^ uint64_t(SystemClock().unix_seconds() * 1e6);
+}
+
+}  // namespace
+
+App::App(AppConfig config)
+    : config_(std::move(config)),
+      clock_(config_.headless),
+      rng_(start_seed(config_)),
+      content_(Content::find_root(config_.content_dir)),
+      user_dir_(UserDir::resolve(config_.user_dir)) {
+    portrait_ = config_.portrait;
+}
+
+App::~App() = default;
+
+App::SdlSession::~SdlSession() {
+    if (started) SDL_Quit();
+}
+
+bool App::init() {
+    if (config_.headless) prepare_headless_environment();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        if (!config_.headless) {
+            log_error("App", std::string("cannot start SDL: ") + SDL_GetError());
+            return false;
+        }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            log_error("App", std::string("cannot start SDL: ") + SDL_GetError());
+            return false;
+        }
+    }
+    sdl_.started = true;
+    ScreenConfig sc;
+    sc.title = config_.title;
+    sc.headless = config_.headless;
+    sc.headless_screen = config_.headless_screen;
+    sc.canvas = portrait_ ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS;
+    sc.window = config_.headless || portrait_ ? sc.canvas : config_.window;
+    std::string error;
+    if (!screen_.open(sc, error)) {
+        log_error("App", error);
+        return false;
+    }
+    text_ = TextEngine::from_content(content_.root());
+    make_canvas();
+    tree_ = std::make_unique<SceneTree>();
+    renderer_ = std::make_unique<TreeRenderer>();
+    scene_root_ = nullptr;
+    SDL_StartTextInput();
+    last_us_ = clock_.monotonic_us();
+    return true;
+}
+
+void App::make_canvas() {
+    canvas_ = std::make_unique<Canvas>(screen_.renderer(), screen_.canvas_target());
+    canvas_->set_text_backend(text_.get());
+}
+
+Node* App::scene_root() const {
+    return scene_root_ ? scene_root_ : tree_->root();
+}
+
+void App::run() {
+    while (!quitting_) {
+        run_frame();
+        if (in_background_) SDL_Delay(BACKGROUND_POLL_MS);
+    }
+}
+
+void App::quit(int exit_code) {
+    if (!quitting_) exit_code_ = exit_code;
+    quitting_ = true;
+}
+
+double App::next_real_step() {
+    if (clock_.is_virtual()) {
+        clock_.advance_frame(HEADLESS_FRAME_TIME);
+        return HEADLESS_FRAME_TIME;
+    }
+    uint64_t now = clock_.monotonic_us();
+    double real = double(now - last_us_) / 1e6;
+    last_us_ = now;
+    return real;
+}
+
+void App::run_frame() {
+    if (quitting_) return;
+    double real = next_real_step();
+    last_real_step_ = std::min(std::max(real, 0.0), MAX_FRAME_TIME);
+    last_step_ = frame_step(real, time_scale());
+    frame_started.emit();
+    read_events();
+    // A suspended app only listens for its return.
+    if (quitting_ || in_background_) return;
+    tree_->frame(last_step_);
+    draw();
+    ++frames_;
+    if (config_.frame_limit > 0 && frames_ >= config_.frame_limit) quit(exit_code_);
+}
+
+void App::read_events() {
+    input_.set_view(screen_.pointer_fit(), screen_.window_size());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(e);
+}
+
+void App::handle_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit(0);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            enter_background();
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            enter_foreground();
+            return;
+        case SDL_WINDOWEVENT:
+            input_.set_view(screen_.pointer_fit(), screen_.window_size());
+            window_event.emit(e);
+            return;
+        default:
+            break;
+    }
+    pending_.clear();
+    input_.translate(e, pending_);
+    for (InputEvent& event : pending_) dispatch(event);
+}
+
+void App::dispatch(InputEvent& event) {
+    input_seen.emit(event);
+    tree_->dispatch_input(event);
+}
+
+void App::draw() {
+    screen_.begin_canvas();
+    canvas_->clear(Color(0, 0, 0, 1));
+    renderer_->draw(*tree_, *canvas_);
+    canvas_->flush();
+    screen_.present();
+}
+
+void App::set_portrait(bool on) {
+    if (on == portrait_) return;
+    if (!screen_.set_canvas_size(on ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS)) return;
+    portrait_ = on;
+    // The canvas object draws into the target it was made with.
+    make_canvas();
+    input_.set_view(screen_.pointer_fit(), screen_.window_size());
+    canvas_resized.emit(screen_.canvas_size());
+}
+
+void App::set_time_scale(double scale) {
+    tree_->set_time_scale(scale);
+}
+double App::time_scale() const {
+    return tree_ ? tree_->time_scale() : 1.0;
+}
+void App::set_max_fixed_steps_per_frame(int steps) {
+    tree_->set_max_fixed_steps_per_frame(steps);
+}
+int App::max_fixed_steps_per_frame() const {
+    return tree_->max_fixed_steps_per_frame();
+}
+
+void App::enter_background() {
+    if (in_background_) return;
+    in_background_ = true;
+    background_entered.emit(clock_.unix_seconds());
+}
+
+void App::enter_foreground() {
+    if (!in_background_) return;
+    in_background_ = false;
+    // The suspended time is no frame step: the game catches up from the wall clock.
+    last_us_ = clock_.monotonic_us();
+    foreground_entered.emit(clock_.unix_seconds());
+}
+
+Image App::capture_frame() {
+    canvas_->flush();
+    return screen_.capture();
+}
+
+std::string App::clipboard_text() const {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+bool App::set_clipboard_text(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace engine

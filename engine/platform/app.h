@@ -1,0 +1,170 @@
+#pragma once
+// The running game's frame: owns the window, the scene tree, the clock and
+// the engine services, and runs ONE frame per `run_frame` call (the web
+// build drives it from the browser's frame callback; `run` loops it on the
+// desktop). A frame: read events, turn them into input for the tree, step
+// the tree by the capped and scaled frame time, draw the canvas, show it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/input_event.h"
+#include "engine/core/rng.h"
+#include "engine/core/signal.h"
+#include "engine/io/content.h"
+#include "engine/io/user_dir.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/input_translator.h"
+#include "engine/platform/platform_clock.h"
+#include "engine/platform/screen.h"
+#include "engine/render/image.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Canvas;
+class SceneTree;
+class Node;
+class TextEngine;
+class TreeRenderer;
+
+struct AppConfig {
+    std::string title = "Bramblewick";
+    bool headless = false;
+    ScreenSize headless_screen{1920, 1080};
+    ScreenSize window{1280, 720};
+    bool portrait = false;
+    // Frames after which the app quits by itself; 0 for no limit.
+    int frame_limit = 0;
+    // Without one a headless run uses 0 (repeatable) and a desktop run the time.
+    std::optional<uint64_t> seed;
+    std::string user_dir;     // empty: the platform's folder
+    std::string content_dir;  // empty: found from the environment or the executable
+};
+
+// The options of a command line that concern the app itself.
+AppConfig app_config_from(const CommandLine& options);
+
+class App {
+  public:
+    explicit App(AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Opens SDL, the window and the services; false (and a log line) when it cannot.
+    bool init();
+
+    void run_frame();
+    // The desktop's loop: frames until quit.
+    void run();
+    void quit(int exit_code = 0);
+    bool quitting() const { return quitting_; }
+    int exit_code() const { return exit_code_; }
+    // Frames this app has run.
+    long frames() const { return frames_; }
+
+    SceneTree& tree() { return *tree_; }
+    Canvas& canvas() { return *canvas_; }
+    Screen& screen() { return screen_; }
+    const Clock& clock() const { return clock_; }
+    Rng& rng() { return rng_; }
+    const Content& content() const { return content_; }
+    const UserDir& user_dir() const { return user_dir_; }
+    // Paths without "/root" start here; the first screen or the game's root sets it.
+    Node* scene_root() const;
+    void set_scene_root(Node* node) { scene_root_ = node; }
+    // Fonts by role; the canvas draws its text with it.
+    TextEngine& text() { return *text_; }
+
+    // --- display
+    ScreenSize canvas_size() const { return screen_.canvas_size(); }
+    bool portrait() const { return portrait_; }
+    // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched.
+    void set_portrait(bool on);
+    Signal<ScreenSize> canvas_resized;
+    ScreenSize screen_size() const { return screen_.screen_size(); }
+    ScreenSize window_size() const { return screen_.window_size(); }
+    void set_window_size(ScreenSize size) { screen_.set_window_size(size); }
+    void center_window() { screen_.center_window(); }
+    DeviceKind device_kind() const { return screen_.device_kind(); }
+    bool headless() const { return config_.headless; }
+
+    // --- time: the tree's game-wide scale and fixed-step cap, kept here for the loop
+    void set_time_scale(double scale);
+    double time_scale() const;
+    void set_max_fixed_steps_per_frame(int steps);
+    int max_fixed_steps_per_frame() const;
+    // The last frame's step in game seconds (capped, scaled) and in real seconds (capped).
+    double last_step() const { return last_step_; }
+    double last_real_step() const { return last_real_step_; }
+
+    // --- lifecycle: "background" means the loop is suspended (a phone app
+    // sent away, a hidden browser tab); a minimised desktop window keeps running.
+    Signal<double> background_entered;  // wall clock, Unix seconds
+    Signal<double> foreground_entered;
+    void enter_background();
+    void enter_foreground();
+    bool in_background() const { return in_background_; }
+    // The wall clock the game reads moves on by `seconds` (a scripted absence).
+    void advance_wall_clock(double seconds) { clock_.advance_wall(seconds); }
+    double wall_clock() const { return clock_.unix_seconds(); }
+
+    // --- frame capture, clipboard
+    Image capture_frame();
+    std::string clipboard_text() const;
+    bool set_clipboard_text(const std::string& text);
+
+    // Runs at the start of every frame, before events are read (the script runner).
+    Signal<> frame_started;
+    // Every window event, after the app has handled it.
+    Signal<const SDL_Event&> window_event;
+    // Input right after translation, before the tree sees it (tests, recorders).
+    Signal<const InputEvent&> input_seen;
+
+  private:
+    void read_events();
+    void handle_event(const SDL_Event& e);
+    void dispatch(InputEvent& event);
+    void draw();
+    void make_canvas();
+    double next_real_step();
+
+    struct SdlSession {
+        bool started = false;
+        ~SdlSession();
+    };
+
+    // Declared in the order they start; they end in reverse, so the tree's
+    // textures go before the renderer and SDL itself goes last.
+    AppConfig config_;
+    SdlSession sdl_;
+    Screen screen_;
+    PlatformClock clock_;
+    Rng rng_;
+    Content content_;
+    UserDir user_dir_;
+    std::unique_ptr<TextEngine> text_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<TreeRenderer> renderer_;
+    std::unique_ptr<SceneTree> tree_;
+    InputTranslator input_;
+    std::vector<InputEvent> pending_;
+    Node* scene_root_ = nullptr;
+    bool portrait_ = false;
+    bool quitting_ = false;
+    int exit_code_ = 0;
+    bool in_background_ = false;
+    long frames_ = 0;
+    uint64_t last_us_ = 0;
+    double last_step_ = 0;
+    double last_real_step_ = 0;
+};
+
+}  // namespace engine

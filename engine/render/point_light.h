@@ -1,0 +1,57 @@
+#pragma once
+// A light on its canvas layer: its picture, scaled and coloured, times the
+// energy, is added to the light map, which then multiplies the items it reaches.
+
+#include <string>
+
+#include "engine/core/node_2d.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class PointLight : public Node2D {
+  public:
+    explicit PointLight(std::string name = "PointLight") : Node2D(std::move(name)) {}
+
+    void set_enabled(bool on) { enabled_ = on; }
+    bool is_enabled() const { return enabled_; }
+    void set_texture(TextureRegion texture) { texture_ = std::move(texture); }
+    const TextureRegion& texture() const { return texture_; }
+    void set_texture_scale(float scale) { texture_scale_ = scale; }
+    float texture_scale() const { return texture_scale_; }
+    void set_color(Color c) { color_ = c; }
+    Color color() const { return color_; }
+    // Above 1 brightens further.
+    void set_energy(float energy) { energy_ = energy; }
+    float energy() const { return energy_; }
+
+    // Items whose light mask shares a bit with this are lit; the rest keep their colours.
+    void set_item_cull_mask(uint32_t mask) { item_cull_mask_ = mask; }
+    uint32_t item_cull_mask() const { return item_cull_mask_; }
+    // Items whose light mask shares a bit with this would be darkened by cast
+    // shadows. Kept for the rooms' content; cast shadows are not drawn.
+    void set_shadow_enabled(bool on) { shadow_enabled_ = on; }
+    bool is_shadow_enabled() const { return shadow_enabled_; }
+    void set_shadow_item_cull_mask(uint32_t mask) { shadow_item_cull_mask_ = mask; }
+    uint32_t shadow_item_cull_mask() const { return shadow_item_cull_mask_; }
+
+    // Half the drawn width of the picture: how far the light reaches.
+    float radius() const { return texture_.size().x * texture_scale_ * 0.5f; }
+    // Visible, enabled, with energy and a picture.
+    bool is_shining() const {
+        return enabled_ && energy_ > 0.0f && texture_.valid() && is_visible_in_tree();
+    }
+    bool reaches(uint32_t light_mask) const { return (light_mask & item_cull_mask_) != 0; }
+
+  private:
+    TextureRegion texture_;
+    Color color_;
+    float texture_scale_ = 1.0f;
+    float energy_ = 1.0f;
+    uint32_t item_cull_mask_ = 0xffffffffu;
+    uint32_t shadow_item_cull_mask_ = 1;
+    bool enabled_ = true;
+    bool shadow_enabled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// A named point in a room or a piece: seats, approach points, anchors. Only a
+// position and, for seats, the facing of whoever sits there.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/node_2d.h"
+
+namespace engine {
+
+class Marker2D : public Node2D {
+  public:
+    explicit Marker2D(std::string name = "Marker2D");
+
+    // One of the eight facings ("right", "down-right", ... "up-right") or "" for
+    // none; anything else is refused and the facing stays.
+    bool set_facing(std::string facing);
+    const std::string& facing() const { return facing_; }
+
+    static bool is_facing(std::string_view text);
+
+  private:
+    std::string facing_;
+};
+
+}  // namespace engine

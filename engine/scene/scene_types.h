@@ -1,0 +1,13 @@
+#pragma once
+// Registers the engine's node types that scene files may name, with their
+// properties: Node, CanvasItem, Node2D, CanvasLayer and the data-only nodes
+// (Marker2D, PointLight2D, LightOccluder2D). Other layers add their own types
+// to the same registry.
+
+#include "engine/scene/type_registry.h"
+
+namespace engine {
+
+void register_scene_types(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Measures text for layout with the real fonts: advances along the fallback chain,
+// kerning within one face, synthetic bold included.
+
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+class FontMeasurer : public TextMeasurer {
+  public:
+    explicit FontMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
+
+    float advance(const RunStyle& style, char32_t previous, char32_t cp) override;
+    RunMetrics metrics(const RunStyle& style) override;
+
+    // Stroke widening in text pixels for a run's glyphs drawn from `pick`'s face.
+    float embolden_px(const RunStyle& style, const GlyphPick& pick) const;
+
+  private:
+    FontLibrary& fonts_;
+};
+
+}  // namespace engine

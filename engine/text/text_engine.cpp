@@ -1,0 +1,99 @@
+#include "engine/text/text_engine.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/io/content.h"
+#include "engine/render/canvas.h"
+
+namespace engine {
+
+namespace {
+
+FontManifest read_manifest(const std::filesystem::path& content_root) {
+    const Content content(content_root);
+    std::optional<std::string> text = content.read_text(FontManifest::CONTENT_PATH);
+    std::optional<FontManifest> manifest = text ? FontManifest::parse(*text) : std::nullopt;
+    if (!manifest) {
+        log_error("TextEngine", std::string("cannot read ") + FontManifest::CONTENT_PATH);
+        return {};
+    }
+    return *manifest;
+}
+
+}  // namespace
+
+TextEngine::TextEngine(const FontManifest& manifest, const FontLocator& locator)
+    : fonts_(manifest, locator), measurer_(fonts_) {}
+
+std::unique_ptr<TextEngine> TextEngine::from_content(const std::filesystem::path& content_root) {
+    const FontLocator locator(content_root);
+    return std::make_unique<TextEngine>(read_manifest(content_root), locator);
+}
+
+RunStyle TextEngine::run_style(const TextStyle& style) {
+    RunStyle run;
+    run.font_role = style.font_role;
+    run.size = style.size;
+    run.color = style.color;
+    run.embolden = style.embolden;
+    run.outline_size = style.outline_size;
+    run.outline_color = style.outline_color;
+    return run;
+}
+
+TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style,
+                              const LayoutOptions& options) {
+    return layout_text(utf8, run_style(style), options, measurer_);
+}
+
+void TextEngine::draw_text(Canvas& canvas, Vec2 pos, std::string_view utf8,
+                           const TextStyle& style) {
+    draw_layout(canvas, pos, layout(utf8, style, {}));
+}
+
+Vec2 TextEngine::measure(std::string_view utf8, const TextStyle& style) {
+    return layout(utf8, style, {}).size;
+}
+
+const GlyphAtlas* TextEngine::atlas(SDL_Renderer* renderer) const {
+    auto it = atlases_.find(renderer);
+    return it == atlases_.end() ? nullptr : it->second.get();
+}
+
+GlyphAtlas& TextEngine::atlas_for(Canvas& canvas) {
+    std::unique_ptr<GlyphAtlas>& atlas = atlases_[canvas.renderer()];
+    if (!atlas) atlas = std::make_unique<GlyphAtlas>(fonts_);
+    return *atlas;
+}
+
+void TextEngine::draw_layout(Canvas& canvas, Vec2 pos, const TextLayout& layout) {
+    draw_glyphs(canvas, pos, layout, true);
+    draw_glyphs(canvas, pos, layout, false);
+}
+
+void TextEngine::draw_glyphs(Canvas& canvas, Vec2 pos, const TextLayout& layout, bool outlines) {
+    GlyphAtlas& atlas = atlas_for(canvas);
+    for (const LayoutLine& line : layout.lines) {
+        // Whole-pixel pens keep glyph pixels on the canvas's pixels.
+        const float baseline = std::round(pos.y + line.baseline);
+        for (const LayoutGlyph& g : line.glyphs) {
+            if (g.cp == U' ' || is_zero_width(g.cp)) continue;
+            const RunStyle& style = layout.styles[g.style];
+            if (outlines && style.outline_size <= 0) continue;
+            const GlyphPick pick = fonts_.pick(style.font_role, style.size, g.cp);
+            if (pick.source < 0) continue;
+            const AtlasGlyph& glyph =
+                atlas.glyph(canvas, pick, g.cp, style.italic, measurer_.embolden_px(style, pick),
+                            outlines ? style.outline_size : 0);
+            if (!glyph.region.valid()) continue;
+            Color tint = outlines ? style.outline_color : style.color;
+            if (glyph.color) tint = Color(1.0f, 1.0f, 1.0f, tint.a);
+            const Vec2 at{std::round(pos.x + line.x + g.x) + glyph.offset.x,
+                          baseline + glyph.offset.y};
+            canvas.draw_texture_rect(glyph.region, {at, glyph.region.size()}, tint);
+        }
+    }
+}
+
+}  // namespace engine

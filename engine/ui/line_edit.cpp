@@ -1,0 +1,172 @@
+#include "engine/ui/line_edit.h"
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+
+#include "engine/render/canvas.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+
+LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
+    set_focus_mode(FocusMode::ALL);
+    set_cursor_shape(CursorShape::IBEAM);
+}
+
+void LineEdit::set_text(std::string utf8) {
+    text_ = decode_utf8(utf8);
+    if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_) text_.resize(max_length_);
+    caret_ = static_cast<int>(text_.size());
+    queue_redraw();
+}
+
+std::string LineEdit::text() const { return encode_utf8(text_); }
+
+void LineEdit::set_placeholder(std::string text) {
+    placeholder_ = std::move(text);
+    queue_redraw();
+}
+
+void LineEdit::set_max_length(int n) {
+    max_length_ = std::max(0, n);
+    if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_) {
+        text_.resize(max_length_);
+        caret_ = std::min(caret_, max_length_);
+        edited();
+    }
+}
+
+void LineEdit::set_caret(int at) {
+    caret_ = std::clamp(at, 0, static_cast<int>(text_.size()));
+    queue_redraw();
+}
+
+void LineEdit::edited() {
+    queue_redraw();
+    text_changed.emit(text());
+}
+
+void LineEdit::insert_text(std::string_view utf8) {
+    std::u32string add;
+    for (char32_t cp : decode_utf8(utf8))
+        if (cp >= 0x20 && cp != 0x7F) add.push_back(cp);
+    if (max_length_ > 0) {
+        int room = max_length_ - static_cast<int>(text_.size());
+        if (room <= 0) return;
+        if (static_cast<int>(add.size()) > room) add.resize(room);
+    }
+    if (add.empty()) return;
+    text_.insert(static_cast<size_t>(caret_), add);
+    caret_ += static_cast<int>(add.size());
+    edited();
+}
+
+Rect2 LineEdit::inner_rect() const {
+    const StyleBox* s = theme_type().style("normal");
+    return s ? s->content_rect({{}, size()}) : Rect2{{}, size()};
+}
+
+float LineEdit::caret_x(int at) const {
+    if (at <= 0) return 0;
+    RunStyle style = control_run_style(*this, font_color());
+    TextLayout l = layout_control_text(*this, encode_utf8(text_.substr(0, at)), style, {});
+    return l.size.x;
+}
+
+int LineEdit::caret_at(float x) const {
+    int best = 0;
+    float best_d = std::abs(x);
+    for (int i = 1; i <= static_cast<int>(text_.size()); ++i) {
+        float d = std::abs(caret_x(i) - x);
+        if (d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+Vec2 LineEdit::get_minimum_size() const {
+    const StyleBox* s = theme_type().style("normal");
+    Vec2 pad = s ? s->content_size() : Vec2{};
+    RunMetrics m = control_text_metrics(*this, control_run_style(*this, font_color()));
+    float h = m.height > 0 ? m.height : static_cast<float>(font_size());
+    return {theme_type().constant("minimum_width", 80.0f), std::ceil(h) + pad.y};
+}
+
+bool LineEdit::gui_input(const InputEvent& e) {
+    if (e.is_button_press(MOUSE_LEFT)) {
+        if (!has_focus()) grab_focus();
+        set_caret(caret_at(e.position.x - inner_rect().position.x + scroll_x_));
+        return true;
+    }
+    if (e.type == InputType::MOUSE_BUTTON) return true;
+    if (!has_focus()) return false;
+    if (e.type == InputType::TEXT) {
+        if (editable_) insert_text(e.text);
+        return true;
+    }
+    if (e.type != InputType::KEY || !e.pressed) return e.type == InputType::KEY;
+    const int n = static_cast<int>(text_.size());
+    switch (e.keycode) {
+        case SDLK_BACKSPACE:
+            if (editable_ && caret_ > 0) {
+                text_.erase(static_cast<size_t>(caret_ - 1), 1);
+                --caret_;
+                edited();
+            }
+            return true;
+        case SDLK_DELETE:
+            if (editable_ && caret_ < n) {
+                text_.erase(static_cast<size_t>(caret_), 1);
+                edited();
+            }
+            return true;
+        case SDLK_LEFT: set_caret(caret_ - 1); return true;
+        case SDLK_RIGHT: set_caret(caret_ + 1); return true;
+        case SDLK_HOME: set_caret(0); return true;
+        case SDLK_END: set_caret(n); return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: text_submitted.emit(text()); return true;
+        case SDLK_ESCAPE: release_focus(); return true;
+        case SDLK_TAB: return false;
+        default:
+            // Printable keys come as text events; swallow their key events.
+            return (e.modifiers & (MOD_CTRL | MOD_ALT | MOD_META)) == 0;
+    }
+}
+
+void LineEdit::focus_changed(bool) { queue_redraw(); }
+
+void LineEdit::draw_control(Canvas& canvas) {
+    const ThemeType& t = theme_type();
+    Rect2 box{{}, size()};
+    const StyleBox* s = t.style(has_focus() ? "focus" : "normal");
+    if (!s) s = t.style("normal");
+    draw_style(canvas, s, box);
+    Rect2 inner = inner_rect();
+    bool empty = text_.empty();
+    std::string shown = empty ? tr(placeholder_) : text();
+    Color color = empty ? font_color("font_placeholder_color") : font_color();
+    RunStyle style = control_run_style(*this, color);
+    TextLayout l = layout_control_text(*this, shown, style, {});
+    float cx = empty ? 0.0f : caret_x(caret_);
+    // Keep the caret in view on long texts.
+    if (cx - scroll_x_ > inner.size.x) scroll_x_ = cx - inner.size.x;
+    if (cx < scroll_x_) scroll_x_ = cx;
+    float y = inner.position.y + std::floor((inner.size.y - l.size.y) * 0.5f);
+    canvas.push_clip(inner);
+    draw_control_text(*this, canvas, {inner.position.x - scroll_x_, y}, l);
+    if (has_focus()) {
+        float h = l.size.y > 0 ? l.size.y : static_cast<float>(font_size());
+        canvas.draw_rect({std::round(inner.position.x + cx - scroll_x_), inner.position.y +
+                                                                            std::floor((inner.size.y - h) * 0.5f),
+                          2.0f, h},
+                         t.color("caret_color", font_color()));
+    }
+    canvas.pop_clip();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/ui/progress_bar.h"
+
+#include <cmath>
+
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+
+ProgressBar::ProgressBar(std::string name) : Range(std::move(name)) {
+    set_mouse_filter(MouseFilter::IGNORE);
+}
+
+void ProgressBar::set_show_percentage(bool on) {
+    show_percentage_ = on;
+    update_minimum_size();
+}
+
+Vec2 ProgressBar::get_minimum_size() const {
+    const StyleBox* bg = theme_type().style("background");
+    Vec2 pad = bg ? bg->content_size() : Vec2{};
+    float h = show_percentage_ ? static_cast<float>(font_size()) : 4.0f;
+    return {pad.x + 4.0f, pad.y + h};
+}
+
+void ProgressBar::draw_control(Canvas& canvas) {
+    const ThemeType& t = theme_type();
+    Rect2 box{{}, size()};
+    draw_style(canvas, t.style("background"), box);
+    const StyleBox* fill = t.style("fill");
+    float w = std::round(size().x * static_cast<float>(ratio()));
+    if (w > 0) draw_style(canvas, fill, {0, 0, w, size().y});
+    if (!show_percentage_) return;
+    std::string text = std::to_string(static_cast<int>(std::lround(ratio() * 100))) + "%";
+    TextLayout l = layout_control_text(*this, text, control_run_style(*this, font_color()), {});
+    draw_control_text(*this, canvas,
+                      {std::floor((size().x - l.size.x) * 0.5f), std::floor((size().y - l.size.y) * 0.5f)}, l);
+}
+
+}  // namespace engine

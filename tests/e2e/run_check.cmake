@@ -1,0 +1,68 @@
+# Runs the game headless and checks what a run leaves behind. Called as
+#   cmake -DEXE=... -DCONTENT=... -DWORK=... -DMODE=... [-DSCRIPT=...] -P run_check.cmake
+# MODE twice:   the script run twice gives byte-identical screenshots
+# MODE png:     --frames 5 --screenshot writes a 1280 x 720 PNG
+# MODE failing: a failed assertion exits non-zero naming the script's line
+
+function(run_game dir out_code out_text)
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir}/user)
+  execute_process(
+    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${dir}/user ${ARGN}
+    WORKING_DIRECTORY ${dir}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  set(${out_code} ${code} PARENT_SCOPE)
+  set(${out_text} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_png file width height)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "no picture at ${file}")
+  endif()
+  file(READ ${file} head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  string(SUBSTRING "${head}" 32 16 size)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${file} is not a PNG")
+  endif()
+  set(want "${width}${height}")
+  if(NOT size STREQUAL want)
+    message(FATAL_ERROR "${file}: size bytes ${size}, expected ${want}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "twice")
+  foreach(run a b)
+    run_game(${WORK}/${run} code text --script ${SCRIPT})
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "run ${run} exited with ${code}:\n${text}")
+    endif()
+  endforeach()
+  foreach(shot landscape.png portrait.png)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${shot} ${WORK}/b/${shot}
+                    RESULT_VARIABLE differ)
+    if(NOT differ EQUAL 0)
+      message(FATAL_ERROR "${shot} differs between two runs of the same script")
+    endif()
+  endforeach()
+  expect_png(${WORK}/a/landscape.png 00000500 000002d0)
+  expect_png(${WORK}/a/portrait.png 000002d0 00000500)
+elseif(MODE STREQUAL "png")
+  run_game(${WORK} code text --frames 5 --screenshot out.png)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  expect_png(${WORK}/out.png 00000500 000002d0)
+elseif(MODE STREQUAL "failing")
+  run_game(${WORK} code text --script ${SCRIPT})
+  if(code EQUAL 0)
+    message(FATAL_ERROR "a failed assertion exited with 0")
+  endif()
+  if(NOT text MATCHES "script:3: expected \"dark\", saw \"lit\"")
+    message(FATAL_ERROR "the failure does not name the line and what was seen:\n${text}")
+  endif()
+else()
+  message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()

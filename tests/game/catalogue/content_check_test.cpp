@@ -1,0 +1,123 @@
+#include "game/tools/content_check.h"
+#include "engine/io/content.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+std::filesystem::path repo_root() {
+    const char* dir = std::getenv("BW_CONTENT_DIR");
+    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ContentCheck, ShippedContentIsClean) {
+    engine::Content content(repo_root());
+    std::vector<std::string> lines;
+    EXPECT_EQ(check_content(content, lines), 0) << joined(lines);
+    EXPECT_TRUE(lines.empty()) << joined(lines);
+
+    std::ostringstream out;
+    EXPECT_EQ(check_content(content, out), 0);
+    EXPECT_NE(out.str().find("content check: 0 problems"), std::string::npos) << out.str();
+}
+
+TEST(ContentCheck, ABrokenReferenceFailsWithAFileIdProblemLine) {
+    engine::Content content(repo_root() / "tests/fixtures/content/broken_reference");
+    std::vector<std::string> lines;
+    int problems = check_content(content, lines);
+    EXPECT_GT(problems, 0);
+    EXPECT_EQ(problems, static_cast<int>(lines.size()));
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "menu.json: moonlight_latte: ingredient 'moon_sugar' is not in ingredients.json"),
+        lines.end())
+        << joined(lines);
+    // The fixture lacks the ids the game needs; each is reported against the list that should hold
+    // it.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "menu.json: hot_cocoa: required id is missing"),
+              lines.end())
+        << joined(lines);
+
+    std::ostringstream out;
+    EXPECT_EQ(check_content(content, out), 1);
+    EXPECT_NE(out.str().find("menu.json: moonlight_latte: ingredient 'moon_sugar'"),
+              std::string::npos);
+}
+
+// One extra reference problem of each kind on top of the shipped data.
+TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    auto patched = [&shipped](const std::string& path) -> std::optional<std::string> {
+        std::optional<std::string> text = shipped.read_text(path);
+        if (!text) return text;
+        Record data = Record::parse(*text, nullptr, false);
+        if (path == "data/furniture.json") {
+            data["furniture"].push_back(
+                {{"id", "odd_set"}, {"name", "Odd Set"}, {"bundle", {"no_piece"}}});
+        } else if (path == "data/upgrades.json") {
+            data["upgrades"].push_back({{"id", "odd_upgrade"},
+                                        {"name", "Odd"},
+                                        {"effect", "sparkle"},
+                                        {"price", 5},
+                                        {"requirements", {"no_upgrade"}}});
+        } else if (path == "data/seeds.json") {
+            data["seeds"].push_back({{"id", "odd_seeds"},
+                                     {"name", "Odd Seeds"},
+                                     {"grows", "no_crop"},
+                                     {"yield", 2},
+                                     {"price", 3}});
+            data["seeds"].push_back(
+                {{"id", "table_chair_set"}, {"name", "Old Set"}, {"grows", "mint"}, {"yield", 1}});
+        } else if (path == "data/menu.json") {
+            data["drinks"].push_back({{"id", "odd_drink"},
+                                      {"name", "Odd Drink"},
+                                      {"ingredients", {"milk"}},
+                                      {"modifiers", {"no_modifier"}},
+                                      {"serving", "warm"}});
+        }
+        return data.dump();
+    };
+    access.read_text = patched;
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    const std::vector<std::string> expected = {
+        "furniture.json: odd_set: bundle piece 'no_piece' has no entry in furniture.json",
+        "upgrades.json: odd_upgrade: unknown effect 'sparkle'",
+        "upgrades.json: odd_upgrade: upgrade 'odd_upgrade' requires 'no_upgrade', which has no "
+        "entry in upgrades.json",
+        "seeds.json: odd_seeds: seed 'odd_seeds' grows 'no_crop', which is not an ingredient in "
+        "ingredients.json",
+        "seeds.json: table_chair_set: retired id that old saves rewrite; no item may use it",
+        "menu.json: odd_drink: modifier 'no_modifier' has no entry in the modifiers list",
+        "menu.json: odd_drink: serving 'warm' is not hot or iced",
+        "menu.json: odd_drink: name 'Odd Drink' has no Chinese translation",
+        "furniture.json: odd_set: name 'Odd Set' has no Chinese translation",
+        "upgrades.json: odd_upgrade: name 'Odd' has no Chinese translation",
+        "seeds.json: odd_seeds: name 'Odd Seeds' has no Chinese translation",
+        "seeds.json: table_chair_set: name 'Old Set' has no Chinese translation",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), expected.size()) << joined(lines);
+}
+
+}  // namespace
+}  // namespace game
