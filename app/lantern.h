@@ -8,7 +8,7 @@
 
 #include "engine/core/node_2d.h"
 #include "engine/core/signal.h"
-#include "engine/platform/automatable.h"
+#include "engine/core/automatable.h"
 
 namespace game {
 

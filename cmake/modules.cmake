@@ -28,6 +28,5 @@ function(bw_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} bw_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software;BW_CONTENT_DIR=${PROJECT_SOURCE_DIR};BW_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    DISCOVERY_MODE PRE_TEST)
 endfunction()

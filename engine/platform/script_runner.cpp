@@ -10,7 +10,7 @@
 #include "engine/core/canvas_layer.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
-#include "engine/platform/automatable.h"
+#include "engine/core/automatable.h"
 
 namespace engine {
 

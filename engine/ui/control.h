@@ -9,7 +9,7 @@
 
 #include "engine/core/canvas_item.h"
 #include "engine/core/math.h"
-#include "engine/platform/automatable.h"
+#include "engine/core/automatable.h"
 #include "engine/ui/theme.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
-#include "engine/platform/automatable.h"
+#include "engine/core/automatable.h"
 
 namespace engine::test {
 
