@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
 #include "engine/core/signal.h"
-#include "engine/core/automatable.h"
 
 namespace game {
 

@@ -9,6 +9,9 @@
 #include "engine/io/file_io.h"
 #include "engine/platform/app.h"
 #include "engine/platform/script_runner.h"
+#include "engine/text/text_engine.h"
+#include "game/systems/game_state_fonts.h"
+#include "game/systems/services.h"
 
 namespace game {
 
@@ -24,10 +27,17 @@ std::optional<engine::Script> load_script(const std::string& path) {
         return std::nullopt;
     }
     engine::Script script = engine::parse_script(*text);
+    script.name = path;
     for (const engine::ScriptError& e : script.errors)
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), e.line, e.message.c_str());
     if (!script.ok()) return std::nullopt;
     return script;
+}
+
+// The global services stand before any screen, so the first one already finds them.
+void start_services(engine::App& app, FallbackFontHost& fonts) {
+    ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
+    app.tree().root()->make_child<Services>(std::move(context));
 }
 
 void show_first_screen(engine::App& app) {
@@ -47,8 +57,12 @@ int launch(const engine::CommandLine& options) {
     if (!options.script.empty() && !(script = load_script(options.script)))
         return EXIT_SETUP_FAILED;
 
+    // Outlives the app, whose services hold it until the tree is gone.
+    std::unique_ptr<GameStateFonts> fonts;
     engine::App app(engine::app_config_from(options));
     if (!app.init()) return EXIT_SETUP_FAILED;
+    fonts = std::make_unique<GameStateFonts>(app.text().fonts());
+    start_services(app, *fonts);
     show_first_screen(app);
 
     std::unique_ptr<engine::ScriptRunner> runner;

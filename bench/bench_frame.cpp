@@ -1,231 +1,212 @@
-// One 1280 x 720 frame of the café floor on the software renderer, into a
-// render target as the game draws: 600 sprites from 64 pictures in a y-sorted
-// room, 40 immediate-drawn shapes, three lamps through the light map and the
-// room tint. Beside it, the floors it is measured against: an empty frame and
-// one full-screen picture.
+// One 1280 x 720 frame of a busy café floor, loaded from a scene file through
+// the texture cache and drawn as the game draws it (into the logical canvas,
+// then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
+// (Chinese and emoji among them, a tenth changing text every frame), 40
+// immediate-drawn shapes, three lamps through the light map and the room tint.
+// Beside it, the floors it is measured against in the same run: an empty frame
+// and one full-screen picture.
+//
+// Software renderer always; the accelerated renderer (OpenGL) when a display
+// offers one, e.g. `SDL_RENDER_DRIVER=opengl xvfb-run -a bench/bench_frame`.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/core/node_2d.h"
-#include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
 #include "engine/render/canvas.h"
-#include "engine/render/point_light.h"
-#include "engine/render/screen_tint.h"
-#include "engine/render/sprite.h"
+#include "engine/render/label_2d.h"
+#include "engine/render/render_types.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/tree_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_types.h"
+#include "engine/text/text_engine.h"
 
 namespace {
 
 using namespace engine;
 
 constexpr int W = 1280, H = 720;
-constexpr int SPRITES = 600, PICTURES = 64, SHAPES = 40, LAMPS = 3;
+constexpr const char* SCENE = "scenes/tests/bench_frame.json";
+constexpr const char* TICKER_GROUP = "ticker";
 
-// Labels will be drawn by the text engine; a frame can add them through this.
-std::function<void(Canvas&)> g_labels;
+enum class Backend { SOFTWARE, ACCELERATED };
 
-Image make_picture(Rng& rng) {
-    int w = static_cast<int>(rng.randi_range(24, 72)),
-        h = static_cast<int>(rng.randi_range(32, 110));
-    Color body(static_cast<float>(rng.randf()), static_cast<float>(rng.randf()),
-               static_cast<float>(rng.randf()));
-    Image img(w, h);
-    // An upright blob with a dark rim and transparent corners, like a prop or a character.
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float dx = (x + 0.5f - w * 0.5f) / (w * 0.5f), dy = (y + 0.5f - h * 0.5f) / (h * 0.5f);
-            float d = dx * dx + dy * dy * 0.6f;
-            if (d > 1.0f) continue;
-            img.set_pixel(x, y,
-                          d > 0.8f ? Color(0.15f, 0.1f, 0.08f) : body.lerp(Color(), dy * 0.3f));
-        }
-    return img;
-}
-
-Image radial_light(int size) {
-    Image img(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
-            float v = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
-            img.set_pixel(x, y, Color(v, v, v, 1));
-        }
-    return img;
-}
-
-// Rugs, counters, bubbles and meters drawn each frame the way the rooms draw them.
-class Shapes : public Node2D {
+// A renderer with the logical canvas as its target, the services and the scene.
+class Rig {
   public:
-    void draw(Canvas& c) override {
-        for (int i = 0; i < SHAPES; ++i) {
-            float x = 60.0f + (i % 10) * 120.0f, y = 80.0f + (i / 10) * 160.0f;
-            Color col((i * 37 % 100) / 100.0f, (i * 61 % 100) / 100.0f, 0.6f, 0.85f);
-            switch (i % 5) {
-                case 0:
-                    c.draw_rounded_box({x, y, 90, 40}, 10, col, 2, Color(0, 0, 0, 1));
-                    break;
-                case 1:
-                    c.draw_circle({x + 30, y + 20}, 18, col);
-                    break;
-                case 2:
-                    c.draw_polygon(
-                        {{x, y}, {x + 60, y + 10}, {x + 30, y + 20}, {x + 70, y + 50}, {x, y + 40}},
-                        col);
-                    break;
-                case 3:
-                    c.draw_arc({x + 30, y + 20}, 20, 0, 4.0f, 5, col);
-                    break;
-                default:
-                    c.draw_line({x, y}, {x + 80, y + 30}, col, 2);
-                    break;
-            }
+    explicit Rig(Backend backend) : content_(Content::find_root({})) {
+        if (backend == Backend::SOFTWARE) {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        } else {
+            window_ = SDL_CreateWindow("bench_frame", SDL_WINDOWPOS_UNDEFINED,
+                                       SDL_WINDOWPOS_UNDEFINED, W, H, SDL_WINDOW_OPENGL);
+            renderer_ =
+                window_ ? SDL_CreateRenderer(window_, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                        : nullptr;
         }
-    }
-};
-
-// The renderer, its target and the scenes; made once for every benchmark.
-struct Rig {
-    Rig() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_Init(SDL_INIT_VIDEO);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        // The logical canvas, in the format the game's screen gives it.
-        target =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
-        canvas = std::make_unique<Canvas>(renderer, target);
-        content = std::make_unique<Content>("");
-        textures = std::make_unique<TextureCache>(*canvas, *content);
-
-        Image floor_img(W, H);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                floor_img.set_pixel(
-                    x, y,
-                    ((x / 40 + y / 20) % 2) ? Color(0.8f, 0.7f, 0.55f) : Color(0.75f, 0.62f, 0.5f));
-        floor = TextureRegion::whole(canvas->create_texture(floor_img));
-        build_room();
+        if (!renderer_) return;
+        target_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+        canvas_ = std::make_unique<Canvas>(renderer_, target_);
+        text_ = TextEngine::from_content(content_.root());
+        canvas_->set_text_backend(text_.get());
+        textures_ = std::make_unique<TextureCache>(*canvas_, content_);
+        register_scene_types(types_);
+        register_render_types(types_, *textures_);
+        SceneLoader loader(types_, content_);
+        scene_ = tree_.root()->add_child(loader.instance(SCENE));
+        tickers_ = tree_.nodes_in_group<Label2D>(TICKER_GROUP);
+        floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
     }
     ~Rig() {
-        tree.reset();
-        textures.reset();
-        canvas.reset();
-        SDL_DestroyTexture(target);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+        if (scene_) tree_.root()->remove_child(scene_);
+        textures_.reset();
+        if (text_) text_->release_textures();
+        canvas_.reset();
+        if (target_) SDL_DestroyTexture(target_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    bool ready() const { return scene_ != nullptr && floor_.valid(); }
+    std::string renderer_name() const {
+        SDL_RendererInfo info{};
+        if (renderer_) SDL_GetRendererInfo(renderer_, &info);
+        return info.name ? info.name : "none";
     }
 
-    void build_room() {
-        Rng rng(7);
-        std::vector<TextureRegion> pics, mirrored;
-        for (int i = 0; i < PICTURES; ++i) {
-            Image img = make_picture(rng);
-            pics.push_back(textures->from_image(img));
-            mirrored.push_back(textures->from_image(img.flipped(true, false)));
-        }
-        tree = std::make_unique<SceneTree>();
-        auto* world = tree->root()->make_child<Node2D>("World");
-        auto* floor_sprite = world->make_child<Sprite>("Floor");
-        floor_sprite->set_texture(floor);
-        floor_sprite->set_centered(false);
-        auto* room = world->make_child<Node2D>("Room");
-        room->set_y_sort_enabled(true);
-        for (int i = 0; i < SPRITES; ++i) {
-            auto* s = room->make_child<Sprite>("Piece");
-            int pic = i % PICTURES;
-            s->set_texture(pics[pic]);
-            if (rng.chance(0.3)) {
-                s->set_flip_h(true);
-                s->set_mirrored_texture(mirrored[pic]);
-            }
-            s->set_centered(false);
-            s->set_offset({-pics[pic].size().x * 0.5f, -pics[pic].size().y});
-            s->set_position({static_cast<float>(rng.randf_range(0, W)),
-                             static_cast<float>(rng.randf_range(40, H + 40))});
-            if (rng.chance(0.5)) s->set_light_mask(2);
-        }
-        world->make_child<Shapes>();
-        auto* tint = world->make_child<ScreenTint>();
-        tint->set_color(Color(0.62f, 0.6f, 0.78f));
-        TextureRegion glow = textures->from_image(radial_light(256));
-        for (int i = 0; i < LAMPS; ++i) {
-            auto* lamp = world->make_child<PointLight>("Lamp");
-            lamp->set_texture(glow);
-            lamp->set_texture_scale(2.0f);
-            lamp->set_color(Color(1.0f, 0.85f, 0.6f));
-            lamp->set_energy(0.8f);
-            lamp->set_position({200.0f + i * 440.0f, 300.0f});
-            lamps.push_back(lamp);
-        }
+    void empty_frame() {
+        canvas_->clear(Color(0, 0, 0, 1));
+        show();
+    }
+    void picture_frame() {
+        canvas_->clear(Color(0, 0, 0, 1));
+        canvas_->draw_texture(floor_, {0, 0});
+        show();
+    }
+    void cafe_frame() {
+        ++frame_;
+        for (Label2D* label : tickers_) label->set_text("Order #" + std::to_string(frame_));
+        tree_.frame(1.0 / 60.0);
+        canvas_->clear(Color(0, 0, 0, 1));
+        renderer_tree_.draw(tree_, *canvas_);
+        show();
+    }
+    int items() const { return renderer_tree_.items_drawn_last_frame(); }
+    int pages() const { return textures_->page_count(); }
+
+  private:
+    static Image floor_picture() {
+        Image img(W, H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                img.set_pixel(
+                    x, y,
+                    ((x / 40 + y / 20) % 2) ? Color(0.8f, 0.7f, 0.55f) : Color(0.75f, 0.62f, 0.5f));
+        return img;
     }
 
-    void finish() {
-        canvas->flush();
-        SDL_RenderFlush(renderer);
+    // The canvas shown on the renderer's output, as the app shows each frame;
+    // presenting waits for an accelerated renderer to finish the frame.
+    void show() {
+        canvas_->flush();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        SDL_SetRenderTarget(renderer_, target_);
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<Content> content;
-    std::unique_ptr<TextureCache> textures;
-    std::unique_ptr<SceneTree> tree;
-    std::vector<PointLight*> lamps;
-    TextureRegion floor;
-    TreeRenderer renderer_tree;
+    Content content_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<TextEngine> text_;
+    std::unique_ptr<TextureCache> textures_;
+    TypeRegistry types_;
+    SceneTree tree_;
+    Node* scene_ = nullptr;
+    std::vector<Label2D*> tickers_;
+    TextureRegion floor_;
+    TreeRenderer renderer_tree_;
+    long frame_ = 0;
 };
 
-Rig& rig() {
-    static Rig r;
-    return r;
-}
-
-void BM_EmptyFrame(benchmark::State& state) {
-    Rig& r = rig();
-    for (auto _ : state) {
-        r.canvas->clear(Color(0, 0, 0, 1));
-        r.finish();
+void run(benchmark::State& state, Rig& rig, void (Rig::*frame)()) {
+    if (!rig.ready()) {
+        state.SkipWithError("the scene or its pictures could not be loaded");
+        return;
     }
+    for (auto _ : state) (rig.*frame)();
+    state.SetLabel(rig.renderer_name());
+    state.counters["items"] = rig.items();
+    state.counters["pages"] = rig.pages();
 }
 
-void BM_FullScreenPicture(benchmark::State& state) {
-    Rig& r = rig();
-    for (auto _ : state) {
-        r.canvas->clear(Color(0, 0, 0, 1));
-        r.canvas->draw_texture(r.floor, {0, 0});
-        r.finish();
+void register_backend(const std::string& prefix, Rig& rig) {
+    const std::pair<const char*, void (Rig::*)()> cases[] = {
+        {"EmptyFrame", &Rig::empty_frame},
+        {"FullScreenPicture", &Rig::picture_frame},
+        {"CafeFrame", &Rig::cafe_frame},
+    };
+    for (const auto& [name, frame] : cases)
+        benchmark::RegisterBenchmark((prefix + "/" + name).c_str(), [&rig, frame = frame](
+                                                                        benchmark::State& s) {
+            run(s, rig, frame);
+        })->Unit(benchmark::kMillisecond);
+}
+
+// The accelerated renderer only where SDL offers a real video driver with one.
+bool has_accelerated_video() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "offscreen")
+        return false;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))
+            return true;
     }
+    return false;
 }
-
-// state.range(0): 1 when the lamps leave standing objects (light mask 2) alone.
-void BM_CafeFrame(benchmark::State& state) {
-    Rig& r = rig();
-    for (PointLight* lamp : r.lamps) lamp->set_item_cull_mask(state.range(0) ? 1u : 0xffffffffu);
-    for (auto _ : state) {
-        r.canvas->clear(Color(0, 0, 0, 1));
-        r.renderer_tree.draw(*r.tree, *r.canvas);
-        if (g_labels) g_labels(*r.canvas);
-        r.finish();
-    }
-    state.counters["items"] = r.renderer_tree.items_drawn_last_frame();
-}
-
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullScreenPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CafeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // No display at all: the software renderer needs none.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    {
+        Rig software(Backend::SOFTWARE);
+        register_backend("Software", software);
+        std::unique_ptr<Rig> accelerated;
+        if (has_accelerated_video()) {
+            accelerated = std::make_unique<Rig>(Backend::ACCELERATED);
+            if (accelerated->ready())
+                register_backend("Accelerated", *accelerated);
+            else
+                accelerated.reset();
+        }
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    SDL_Quit();
+    return 0;
+}

@@ -28,6 +28,11 @@ void log_message(LogLevel level, std::string_view component, std::string_view me
         g_sink->write(level, component, message);
         return;
     }
+    // Lines that carry their own tag ("[Café] ...") come without a component.
+    if (component.empty()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        return;
+    }
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(component.size()), component.data(),
                  static_cast<int>(message.size()), message.data());
 }
@@ -43,7 +48,8 @@ LogCapture::~LogCapture() {
 void LogCapture::write(LogLevel level, std::string_view component, std::string_view message) {
     std::string text;
     text.reserve(component.size() + message.size() + 2);
-    text.append(component).append(": ").append(message);
+    if (!component.empty()) text.append(component).append(": ");
+    text.append(message);
     lines_.push_back({level, std::move(text)});
 }
 

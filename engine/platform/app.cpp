@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/tree_renderer.h"
 #include "engine/text/text_engine.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ namespace {
 
 // How often a suspended app looks for its return.
 constexpr Uint32 BACKGROUND_POLL_MS = 50;
+// A minimised window shows nothing to wait for, so frames come at about 60 a second.
+constexpr Uint32 MINIMIZED_FRAME_MS = 16;
 
 }  // namespace
 
@@ -75,6 +79,7 @@ bool App::init() {
     sc.title = config_.title;
     sc.headless = config_.headless;
     sc.headless_screen = config_.headless_screen;
+    sc.device = config_.device;
     sc.canvas = portrait_ ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS;
     sc.window = config_.headless || portrait_ ? sc.canvas : config_.window;
     std::string error;
@@ -87,7 +92,12 @@ bool App::init() {
     tree_ = std::make_unique<SceneTree>();
     renderer_ = std::make_unique<TreeRenderer>();
     scene_root_ = nullptr;
-    SDL_StartTextInput();
+    make_gui();
+    // A desktop keyboard types at any time; a phone's appears only for a field.
+    if (screen_.device_kind() == DeviceKind::PHONE)
+        SDL_StopTextInput();
+    else
+        SDL_StartTextInput();
     last_us_ = clock_.monotonic_us();
     return true;
 }
@@ -97,6 +107,15 @@ void App::make_canvas() {
     canvas_->set_text_backend(text_.get());
 }
 
+void App::make_gui() {
+    gui_ = tree_->root()->make_child<Gui>();
+    gui_->set_translation(&translation_);
+    gui_->set_text_engine(text_.get());
+    gui_->set_measurer(&text_->measurer());
+    ScreenSize size = screen_.canvas_size();
+    gui_->set_canvas_size({float(size.width), float(size.height)});
+}
+
 Node* App::scene_root() const {
     return scene_root_ ? scene_root_ : tree_->root();
 }
@@ -104,7 +123,10 @@ Node* App::scene_root() const {
 void App::run() {
     while (!quitting_) {
         run_frame();
-        if (in_background_) SDL_Delay(BACKGROUND_POLL_MS);
+        if (in_background())
+            SDL_Delay(BACKGROUND_POLL_MS);
+        else if (!config_.headless && screen_.minimized())
+            SDL_Delay(MINIMIZED_FRAME_MS);
     }
 }
 
@@ -130,9 +152,12 @@ void App::run_frame() {
     last_real_step_ = std::min(std::max(real, 0.0), MAX_FRAME_TIME);
     last_step_ = frame_step(real, time_scale());
     frame_started.emit();
+    resumed_ = false;
     read_events();
     // A suspended app only listens for its return.
-    if (quitting_ || in_background_) return;
+    if (quitting_ || in_background()) return;
+    // The step above was measured across the absence; the first frame back starts afresh.
+    if (resumed_ && !clock_.is_virtual()) last_step_ = last_real_step_ = 0;
     tree_->frame(last_step_);
     draw();
     ++frames_;
@@ -151,14 +176,13 @@ void App::handle_event(const SDL_Event& e) {
             quit(0);
             return;
         case SDL_APP_WILLENTERBACKGROUND:
-            enter_background();
+            enter_background(event_age(e));
             return;
         case SDL_APP_DIDENTERFOREGROUND:
             enter_foreground();
             return;
         case SDL_WINDOWEVENT:
-            input_.set_view(screen_.pointer_fit(), screen_.window_size());
-            window_event.emit(e);
+            handle_window_event(e);
             return;
         default:
             break;
@@ -166,6 +190,25 @@ void App::handle_event(const SDL_Event& e) {
     pending_.clear();
     input_.translate(e, pending_);
     for (InputEvent& event : pending_) dispatch(event);
+}
+
+void App::handle_window_event(const SDL_Event& e) {
+    // A hidden browser tab gets no frames: that is the background. A hidden or
+    // minimised desktop window keeps running.
+    if (screen_.device_kind() == DeviceKind::BROWSER) {
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) enter_background(event_age(e));
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) enter_foreground();
+    }
+    input_.set_view(screen_.pointer_fit(), screen_.window_size());
+    window_event.emit(e);
+}
+
+// A browser queues the hidden-tab notice while no frame runs and it arrives
+// with the return, so the moment it left is the event's own stamp.
+double App::event_age(const SDL_Event& e) const {
+    if (clock_.is_virtual()) return 0;
+    Uint32 now = SDL_GetTicks();
+    return now > e.common.timestamp ? double(now - e.common.timestamp) / 1000.0 : 0.0;
 }
 
 void App::dispatch(InputEvent& event) {
@@ -188,7 +231,9 @@ void App::set_portrait(bool on) {
     // The canvas object draws into the target it was made with.
     make_canvas();
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
-    canvas_resized.emit(screen_.canvas_size());
+    ScreenSize size = screen_.canvas_size();
+    gui_->set_canvas_size({float(size.width), float(size.height)});
+    canvas_resized.emit(size);
 }
 
 void App::set_time_scale(double scale) {
@@ -204,18 +249,28 @@ int App::max_fixed_steps_per_frame() const {
     return tree_->max_fixed_steps_per_frame();
 }
 
-void App::enter_background() {
-    if (in_background_) return;
-    in_background_ = true;
-    background_entered.emit(clock_.unix_seconds());
+void App::enter_background(double seconds_ago) {
+    lifecycle_.enter_background(clock_.unix_seconds() - std::max(seconds_ago, 0.0));
 }
 
 void App::enter_foreground() {
-    if (!in_background_) return;
-    in_background_ = false;
+    if (!in_background()) return;
     // The suspended time is no frame step: the game catches up from the wall clock.
     last_us_ = clock_.monotonic_us();
-    foreground_entered.emit(clock_.unix_seconds());
+    resumed_ = true;
+    lifecycle_.enter_foreground(clock_.unix_seconds());
+}
+
+void App::begin_text_input(Rect2 field) {
+    Vec2 a = screen_.canvas_to_window(field.position);
+    Vec2 b = screen_.canvas_to_window(field.end());
+    SDL_Rect rect{int(a.x), int(a.y), int(b.x - a.x), int(b.y - a.y)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void App::end_text_input() {
+    if (screen_.device_kind() == DeviceKind::PHONE) SDL_StopTextInput();
 }
 
 Image App::capture_frame() {

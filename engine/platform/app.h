@@ -20,15 +20,18 @@
 #include "engine/io/user_dir.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_translator.h"
+#include "engine/platform/lifecycle.h"
 #include "engine/platform/platform_clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
+#include "engine/ui/translation.h"
 
 union SDL_Event;
 
 namespace engine {
 
 class Canvas;
+class Gui;
 class SceneTree;
 class Node;
 class TextEngine;
@@ -38,6 +41,7 @@ struct AppConfig {
     std::string title = "Bramblewick";
     bool headless = false;
     ScreenSize headless_screen{1920, 1080};
+    std::optional<DeviceKind> device;  // the platform's own when unset
     ScreenSize window{1280, 720};
     bool portrait = false;
     // Frames after which the app quits by itself; 0 for no limit.
@@ -74,6 +78,8 @@ class App {
     Canvas& canvas() { return *canvas_; }
     Screen& screen() { return screen_; }
     const Clock& clock() const { return clock_; }
+    // The game's services read time through this one clock.
+    Clock& clock() { return clock_; }
     Rng& rng() { return rng_; }
     const Content& content() const { return content_; }
     const UserDir& user_dir() const { return user_dir_; }
@@ -82,6 +88,11 @@ class App {
     void set_scene_root(Node* node) { scene_root_ = node; }
     // Fonts by role; the canvas draws its text with it.
     TextEngine& text() { return *text_; }
+    // The controls' side of the tree, a child of the root, wired to the
+    // app's text and translation; the game installs its theme on it.
+    Gui& gui() { return *gui_; }
+    // The hook every control translates through; the game's locale sets its look-up.
+    Translation& translation() { return translation_; }
 
     // --- display
     ScreenSize canvas_size() const { return screen_.canvas_size(); }
@@ -93,6 +104,7 @@ class App {
     ScreenSize window_size() const { return screen_.window_size(); }
     void set_window_size(ScreenSize size) { screen_.set_window_size(size); }
     void center_window() { screen_.center_window(); }
+    ScreenPoint window_position() const { return screen_.window_position(); }
     DeviceKind device_kind() const { return screen_.device_kind(); }
     bool headless() const { return config_.headless; }
 
@@ -105,16 +117,20 @@ class App {
     double last_step() const { return last_step_; }
     double last_real_step() const { return last_real_step_; }
 
-    // --- lifecycle: "background" means the loop is suspended (a phone app
-    // sent away, a hidden browser tab); a minimised desktop window keeps running.
-    Signal<double> background_entered;  // wall clock, Unix seconds
-    Signal<double> foreground_entered;
-    void enter_background();
+    // --- lifecycle: the loop stands still in the background
+    Lifecycle& lifecycle() { return lifecycle_; }
+    // `seconds_ago`: how long before now the loop stopped (a late notice).
+    void enter_background(double seconds_ago = 0);
     void enter_foreground();
-    bool in_background() const { return in_background_; }
+    bool in_background() const { return lifecycle_.in_background(); }
     // The wall clock the game reads moves on by `seconds` (a scripted absence).
     void advance_wall_clock(double seconds) { clock_.advance_wall(seconds); }
     double wall_clock() const { return clock_.unix_seconds(); }
+
+    // --- text input: a focused text field asks for it, so a phone shows its
+    // keyboard and an input method places its candidates by the field.
+    void begin_text_input(Rect2 field_on_canvas);
+    void end_text_input();
 
     // --- frame capture, clipboard
     Image capture_frame();
@@ -131,9 +147,12 @@ class App {
   private:
     void read_events();
     void handle_event(const SDL_Event& e);
+    void handle_window_event(const SDL_Event& e);
+    double event_age(const SDL_Event& e) const;
     void dispatch(InputEvent& event);
     void draw();
     void make_canvas();
+    void make_gui();
     double next_real_step();
 
     struct SdlSession {
@@ -151,17 +170,20 @@ class App {
     Content content_;
     UserDir user_dir_;
     std::unique_ptr<TextEngine> text_;
+    Translation translation_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<TreeRenderer> renderer_;
     std::unique_ptr<SceneTree> tree_;
     InputTranslator input_;
+    Lifecycle lifecycle_;
     std::vector<InputEvent> pending_;
     Node* scene_root_ = nullptr;
+    Gui* gui_ = nullptr;
     bool portrait_ = false;
     bool quitting_ = false;
     int exit_code_ = 0;
-    bool in_background_ = false;
     long frames_ = 0;
+    bool resumed_ = false;  // came back from the background during this frame
     uint64_t last_us_ = 0;
     double last_step_ = 0;
     double last_real_step_ = 0;

@@ -25,17 +25,32 @@ void InputTranslator::set_view(const ViewFit& fit, ScreenSize window) {
 void InputTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: mouse_button(e, out); break;
-        case SDL_MOUSEMOTION: mouse_motion(e, out); break;
-        case SDL_MOUSEWHEEL: wheel(e, out); break;
+        case SDL_MOUSEBUTTONUP:
+            mouse_button(e, out);
+            break;
+        case SDL_MOUSEMOTION:
+            mouse_motion(e, out);
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel(e, out);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: key(e, out); break;
-        case SDL_TEXTINPUT: out.push_back(InputEvent::text_input(e.text.text)); break;
+        case SDL_KEYUP:
+            key(e, out);
+            break;
+        case SDL_TEXTINPUT:
+            out.push_back(InputEvent::text_input(e.text.text));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(e, out); break;
-        case SDL_MULTIGESTURE: multigesture(out); break;
-        default: break;
+        case SDL_FINGERUP:
+            finger(e, out);
+            break;
+        case SDL_MULTIGESTURE:
+            multigesture(out);
+            break;
+        default:
+            break;
     }
 }
 
@@ -43,8 +58,8 @@ void InputTranslator::mouse_button(const SDL_Event& e, std::vector<InputEvent>& 
     if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events speak for it
     Vec2 pos = window_to_canvas(Vec2(float(e.button.x), float(e.button.y)));
     bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
-    out.push_back(InputEvent::mouse_button(e.button.button, pressed, pos,
-                                           pressed && e.button.clicks >= 2));
+    out.push_back(
+        InputEvent::mouse_button(e.button.button, pressed, pos, pressed && e.button.clicks >= 2));
 }
 
 void InputTranslator::mouse_motion(const SDL_Event& e, std::vector<InputEvent>& out) {
@@ -64,17 +79,19 @@ void InputTranslator::wheel(const SDL_Event& e, std::vector<InputEvent>& out) {
 }
 
 void InputTranslator::key(const SDL_Event& e, std::vector<InputEvent>& out) {
-    out.push_back(InputEvent::key(e.key.keysym.sym, e.key.keysym.scancode,
-                                  e.type == SDL_KEYDOWN, e.key.repeat != 0,
-                                  modifiers_of(e.key.keysym.mod)));
+    out.push_back(InputEvent::key(e.key.keysym.sym, e.key.keysym.scancode, e.type == SDL_KEYDOWN,
+                                  e.key.repeat != 0, modifiers_of(e.key.keysym.mod)));
 }
 
 void InputTranslator::finger(const SDL_Event& e, std::vector<InputEvent>& out) {
     Vec2 window_point(e.tfinger.x * float(window_.width), e.tfinger.y * float(window_.height));
     Vec2 pos = window_to_canvas(window_point);
-    if (e.type == SDL_FINGERDOWN) finger_down(e.tfinger.fingerId, pos, out);
-    else if (e.type == SDL_FINGERMOTION) finger_motion(e.tfinger.fingerId, pos, out);
-    else finger_up(e.tfinger.fingerId, pos, out);
+    if (e.type == SDL_FINGERDOWN)
+        finger_down(e.tfinger.fingerId, pos, out);
+    else if (e.type == SDL_FINGERMOTION)
+        finger_motion(e.tfinger.fingerId, pos, out);
+    else
+        finger_up(e.tfinger.fingerId, pos, out);
 }
 
 int InputTranslator::finger_index(int64_t id) const {

@@ -18,7 +18,7 @@ union SDL_Event;
 namespace engine {
 
 class InputTranslator {
-public:
+  public:
     static constexpr int MAX_TOUCHES = 10;
 
     // `fit` maps window coordinates (SDL's pointer units) onto the canvas;
@@ -31,7 +31,7 @@ public:
     Vec2 window_to_canvas(Vec2 window_point) const { return fit_.output_to_canvas(window_point); }
     int touches_down() const;
 
-private:
+  private:
     struct Finger {
         bool down = false;
         int64_t id = 0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class PlatformClock final : public Clock {
-public:
+  public:
     explicit PlatformClock(bool virtual_time) : virtual_(virtual_time) {}
 
     uint64_t monotonic_us() const override {
@@ -25,7 +25,7 @@ public:
     }
     void advance_wall(double seconds) { wall_offset_ += seconds > 0 ? seconds : 0; }
 
-private:
+  private:
     bool virtual_;
     SystemClock system_;
     VirtualClock virtual_clock_;

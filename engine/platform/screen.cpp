@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 void prepare_headless_environment() {
@@ -34,9 +36,8 @@ bool Screen::open(const ScreenConfig& config, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.headless) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, config.window.width, config.window.height,
-                               flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.window.width, config.window.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -53,7 +54,8 @@ bool Screen::open(const ScreenConfig& config, std::string& error) {
     renderer_ = SDL_CreateRenderer(window_, -1, renderer_flags);
     if (!renderer_ && !software) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -84,27 +86,29 @@ bool Screen::set_canvas_size(ScreenSize size) {
     canvas_size_ = size;
     std::string error;
     if (make_canvas_target(error)) return true;
-    SDL_Log("Screen: %s", error.c_str());
+    log_warn("Screen", error);
     canvas_size_ = old;
     make_canvas_target(error);
     return false;
 }
 
-void Screen::begin_canvas() { SDL_SetRenderTarget(renderer_, canvas_); }
+void Screen::begin_canvas() {
+    SDL_SetRenderTarget(renderer_, canvas_);
+}
 
 SDL_Texture* Screen::intermediate_target(int w, int h) {
     if (intermediate_ && intermediate_size_ == ScreenSize{w, h}) return intermediate_;
     if (intermediate_) SDL_DestroyTexture(intermediate_);
-    intermediate_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, w, h);
+    intermediate_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     intermediate_size_ = {w, h};
     if (intermediate_) SDL_SetTextureBlendMode(intermediate_, SDL_BLENDMODE_NONE);
     return intermediate_;
 }
 
 void Screen::present() {
-    ViewFit f = fit();
     SDL_SetRenderTarget(renderer_, nullptr);
+    ViewFit f = fit();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect dst{int(f.dst.position.x), int(f.dst.position.y), int(f.dst.size.x),
@@ -119,30 +123,43 @@ void Screen::present() {
             source = mid;
         }
     }
-    SDL_SetTextureScaleMode(source, f.needs_smooth_pass() ? SDL_ScaleModeLinear
-                                                          : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(source,
+                            f.needs_smooth_pass() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer_, source, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }
 
 Image Screen::capture() const {
-    Image image(canvas_size_.width, canvas_size_.height);
+    return read_target(canvas_, canvas_size_);
+}
+
+Image Screen::capture_window() const {
+    return read_target(nullptr, output_size());
+}
+
+Image Screen::read_target(SDL_Texture* target, ScreenSize size) const {
+    Image image(size.width, size.height);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderTarget(renderer_, target);
     // ABGR8888 is R, G, B, A in memory order on little-endian machines, and
     // RGBA8888 on big-endian ones: either way the bytes Image expects.
-    Uint32 format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_ABGR8888
-                                                    : SDL_PIXELFORMAT_RGBA8888;
+    Uint32 format =
+        SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_RGBA8888;
     if (SDL_RenderReadPixels(renderer_, nullptr, format, image.data(), image.pitch()) != 0) {
-        SDL_Log("Screen: cannot read the canvas: %s", SDL_GetError());
+        log_warn("Screen", std::string("cannot read a picture: ") + SDL_GetError());
     }
     SDL_SetRenderTarget(renderer_, previous);
     return image;
 }
 
+// The software renderer answers with the size of whatever target is bound, so
+// the window's own size is asked for with none bound.
 ScreenSize Screen::output_size() const {
+    SDL_Texture* bound = SDL_GetRenderTarget(renderer_);
+    if (bound) SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+    if (bound) SDL_SetRenderTarget(renderer_, bound);
     return {w, h};
 }
 
@@ -158,9 +175,13 @@ ViewFit Screen::pointer_fit() const {
     return fit_canvas(canvas_size_.width, canvas_size_.height, win.width, win.height);
 }
 
-Vec2 Screen::window_to_canvas(Vec2 p) const { return pointer_fit().output_to_canvas(p); }
+Vec2 Screen::window_to_canvas(Vec2 p) const {
+    return pointer_fit().output_to_canvas(p);
+}
 
-Vec2 Screen::canvas_to_window(Vec2 p) const { return pointer_fit().canvas_to_output(p); }
+Vec2 Screen::canvas_to_window(Vec2 p) const {
+    return pointer_fit().canvas_to_output(p);
+}
 
 ScreenSize Screen::window_size() const {
     int w = 0, h = 0;
@@ -176,12 +197,30 @@ void Screen::center_window() {
     ScreenSize screen = screen_size(), win = window_size();
     int x = (screen.width - win.width) / 2;
     int y = (screen.height - win.height) / 2;
+    ScreenPoint origin = screen_origin();
+    SDL_SetWindowPosition(window_, origin.x + x, origin.y + y);
+}
+
+ScreenPoint Screen::window_position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    ScreenPoint origin = screen_origin();
+    return {x - origin.x, y - origin.y};
+}
+
+// Where the window's display starts in SDL's global coordinates; a headless
+// screen is the only one and starts at 0, 0.
+ScreenPoint Screen::screen_origin() const {
     SDL_Rect bounds{0, 0, 0, 0};
     if (!config_.headless) {
         int display = SDL_GetWindowDisplayIndex(window_);
         if (display >= 0) SDL_GetDisplayBounds(display, &bounds);
     }
-    SDL_SetWindowPosition(window_, bounds.x + x, bounds.y + y);
+    return {bounds.x, bounds.y};
+}
+
+bool Screen::minimized() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 ScreenSize Screen::screen_size() const {
@@ -193,6 +232,7 @@ ScreenSize Screen::screen_size() const {
 }
 
 DeviceKind Screen::device_kind() const {
+    if (config_.device) return *config_.device;
     const char* platform = SDL_GetPlatform();
     if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0) {
         return DeviceKind::PHONE;

@@ -3,6 +3,7 @@
 // logical canvas size, and `present` shows it fitted to the window (whole
 // scale nearest, then smooth for the rest). Also answers display questions.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -21,12 +22,21 @@ enum class DeviceKind { DESKTOP, PHONE, BROWSER };
 constexpr ScreenSize LANDSCAPE_CANVAS{1280, 720};
 constexpr ScreenSize PORTRAIT_CANVAS{720, 1280};
 
+// A place on the screen in whole pixels.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
 struct ScreenConfig {
     std::string title = "Bramblewick";
     bool headless = false;
     ScreenSize window{1280, 720};
     ScreenSize canvas = LANDSCAPE_CANVAS;
     ScreenSize headless_screen{1920, 1080};  // SDL's dummy driver would say 1024 × 768
+    // Stands in for the platform's own kind (tests of phone and browser behaviour).
+    std::optional<DeviceKind> device;
 };
 
 // Sets the drivers a headless run uses (before SDL_Init): offscreen or dummy
@@ -34,7 +44,7 @@ struct ScreenConfig {
 void prepare_headless_environment();
 
 class Screen {
-public:
+  public:
     Screen() = default;
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -56,6 +66,8 @@ public:
     void present();
     // The logical canvas as it was last drawn.
     Image capture() const;
+    // The window's picture as last presented, bars and scaling included.
+    Image capture_window() const;
 
     // In drawable pixels, for drawing.
     ViewFit fit() const;
@@ -67,15 +79,21 @@ public:
 
     ScreenSize window_size() const;
     void set_window_size(ScreenSize size);
+    // Centred on its screen: each side at (screen − window) / 2 in whole pixels.
     void center_window();
+    // The window's top-left corner on its screen.
+    ScreenPoint window_position() const;
+    bool minimized() const;
     ScreenSize screen_size() const;
     DeviceKind device_kind() const;
     bool headless() const { return config_.headless; }
 
-private:
+  private:
     bool make_canvas_target(std::string& error);
     SDL_Texture* intermediate_target(int w, int h);
     ScreenSize output_size() const;
+    ScreenPoint screen_origin() const;
+    Image read_target(SDL_Texture* target, ScreenSize size) const;
 
     ScreenConfig config_;
     SDL_Window* window_ = nullptr;

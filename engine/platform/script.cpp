@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <cctype>
 #include <map>
 #include <optional>
 
@@ -93,7 +93,8 @@ std::string read_key(const std::string& word, ScriptKey& key) {
         std::string mod = rest.substr(0, plus);
         for (char& c : mod) c = char(std::tolower(static_cast<unsigned char>(c)));
         auto it = modifiers.find(mod);
-        if (it == modifiers.end()) return "unknown modifier \"" + mod + "\" (ctrl, shift, alt, gui)";
+        if (it == modifiers.end())
+            return "unknown modifier \"" + mod + "\" (ctrl, shift, alt, gui)";
         key.mods = uint16_t(key.mods | it->second);
         rest = rest.substr(plus + 1);
     }
@@ -109,9 +110,9 @@ std::string read_key(const std::string& word, ScriptKey& key) {
 // Arguments that must be present, and how many may follow.
 bool arity(const Words& w, size_t least, size_t most, std::string& err) {
     if (w.size() < least || w.size() > most) {
-        err = least == most ? "wants " + std::to_string(least) + " argument(s)"
-                            : "wants " + std::to_string(least) + " to " + std::to_string(most) +
-                                  " arguments";
+        err = least == most
+                  ? "wants " + std::to_string(least) + " argument(s)"
+                  : "wants " + std::to_string(least) + " to " + std::to_string(most) + " arguments";
         return false;
     }
     return true;
@@ -294,12 +295,29 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
 
 bool read_escape(char c, std::string& word) {
     switch (c) {
-        case '"': word += '"'; return true;
-        case '\\': word += '\\'; return true;
-        case 'n': word += '\n'; return true;
-        case 't': word += '\t'; return true;
-        default: return false;
+        case '"':
+            word += '"';
+            return true;
+        case '\\':
+            word += '\\';
+            return true;
+        case 'n':
+            word += '\n';
+            return true;
+        case 't':
+            word += '\t';
+            return true;
+        default:
+            return false;
     }
+}
+
+std::string trimmed(std::string_view line) {
+    const char* blanks = " \t\r";
+    size_t first = line.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = line.find_last_not_of(blanks);
+    return std::string(line.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -374,6 +392,7 @@ Script parse_script(std::string_view text) {
         ScriptCommand command;
         command.op = it->second.op;
         command.line = line_no;
+        command.source = trimmed(line);
         Words args(words.begin() + 1, words.end());
         std::string err = it->second.read(args, command);
         if (!err.empty()) {

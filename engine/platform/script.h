@@ -85,17 +85,18 @@ struct ScriptTarget {
 };
 
 struct ScriptKey {
-    int scancode = 0;  // SDL_Scancode
-    int keycode = 0;   // SDL_Keycode
+    int scancode = 0;   // SDL_Scancode
+    int keycode = 0;    // SDL_Keycode
     uint16_t mods = 0;  // SDL_Keymod
 };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::QUIT;
     int line = 0;
+    std::string source;  // the line as written, for failure reports
     ScriptTarget target;
-    ScriptTarget to;      // drag's end
-    int button = 1;       // SDL_BUTTON_LEFT
+    ScriptTarget to;  // drag's end
+    int button = 1;   // SDL_BUTTON_LEFT
     int finger = 0;
     double seconds = 0;   // wait, hold, drag, pinch, background
     int count = 0;        // wait_frames; resize width
@@ -104,8 +105,8 @@ struct ScriptCommand {
     double factor = 1.0;  // pinch
     bool flag = false;    // key repeat; portrait on
     ScriptKey key;
-    std::string text;     // type, clipboard, assert_text, assert_prop value, screenshot file
-    std::string name;     // assert_prop property
+    std::string text;  // type, clipboard, assert_text, assert_prop value, screenshot file
+    std::string name;  // assert_prop property
 };
 
 struct ScriptError {
@@ -114,6 +115,8 @@ struct ScriptError {
 };
 
 struct Script {
+    // What failure reports call the script (its file, when it came from one).
+    std::string name = "script";
     std::vector<ScriptCommand> commands;
     std::vector<ScriptError> errors;
     bool ok() const { return errors.empty(); }
@@ -124,7 +127,6 @@ Script parse_script(std::string_view text);
 
 // Splits a line into words; false with `error` set for an unclosed quote or a
 // bad escape.
-bool split_script_words(std::string_view line, std::vector<std::string>& words,
-                        std::string& error);
+bool split_script_words(std::string_view line, std::vector<std::string>& words, std::string& error);
 
 }  // namespace engine

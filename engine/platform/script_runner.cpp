@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/automatable.h"
 #include "engine/core/canvas_item.h"
 #include "engine/core/canvas_layer.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
-#include "engine/core/automatable.h"
 
 namespace engine {
 
@@ -371,8 +372,8 @@ ScriptRunner::Outcome ScriptRunner::check(const ScriptCommand& c) {
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& what) {
     failed_ = true;
-    failure_ = "script:" + std::to_string(c.line) + ": expected " + what;
-    std::fprintf(stderr, "%s\n", failure_.c_str());
+    failure_ = script_.name + ":" + std::to_string(c.line) + ": expected " + what;
+    std::fprintf(stderr, "%s\n    %s\n", failure_.c_str(), c.source.c_str());
     app_.quit(FAILED_EXIT_CODE);
 }
 
@@ -417,7 +418,8 @@ bool ScriptRunner::shown(const Node* node) {
 
 void ScriptRunner::push(SDL_Event& e) {
     e.common.timestamp = SDL_GetTicks();
-    if (SDL_PushEvent(&e) < 0) SDL_Log("ScriptRunner: cannot send an event: %s", SDL_GetError());
+    if (SDL_PushEvent(&e) < 0)
+        log_warn("ScriptRunner", std::string("cannot send an event: ") + SDL_GetError());
 }
 
 Vec2 ScriptRunner::to_window(Vec2 canvas_point) const {

@@ -3,7 +3,8 @@
 // pointer, touch, key and text input go in as SDL events, through the same
 // translation as real ones; waits count game seconds or frames; asserts read
 // the tree. Steps once at the start of every frame. A failed assert prints
-// "script:LINE: expected ..., saw ..." and quits with a non-zero code.
+// "NAME:LINE: expected ..., saw ..." and the line as written, and quits with
+// a non-zero code.
 
 #include <cstdint>
 #include <string>

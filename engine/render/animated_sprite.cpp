@@ -66,6 +66,10 @@ void AnimatedSprite::process(double dt) {
     }
 }
 
+void AnimatedSprite::ready() {
+    if (!autoplay_.empty()) play(autoplay_);
+}
+
 TextureRegion AnimatedSprite::current_texture() const {
     const SpriteAnimation* anim = current();
     if (!anim || frame_ >= static_cast<int>(anim->frames.size())) return {};

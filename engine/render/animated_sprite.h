@@ -18,6 +18,12 @@ class AnimatedSprite : public Node2D {
 
     void set_sprite_frames(std::shared_ptr<const SpriteFrames> frames);
     const std::shared_ptr<const SpriteFrames>& sprite_frames() const { return frames_; }
+    // The content path the set came from, as the scene file names it.
+    void set_sprite_frames_path(std::string path) { frames_path_ = std::move(path); }
+    const std::string& sprite_frames_path() const { return frames_path_; }
+    // The animation played on entering the tree; "" for none.
+    void set_autoplay(std::string name) { autoplay_ = std::move(name); }
+    const std::string& autoplay() const { return autoplay_; }
 
     // Starts `name` from its first frame unless it is already playing; an
     // unknown name stops on nothing drawn.
@@ -49,10 +55,15 @@ class AnimatedSprite : public Node2D {
     // A non-looping animation reached its last frame.
     Signal<> animation_finished;
 
+  protected:
+    void ready() override;
+
   private:
     const SpriteAnimation* current() const;
 
     std::shared_ptr<const SpriteFrames> frames_;
+    std::string frames_path_;
+    std::string autoplay_;
     std::string animation_;
     int frame_ = 0;
     double elapsed_ = 0;

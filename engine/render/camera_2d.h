@@ -25,6 +25,14 @@ class Camera2D : public Node2D {
 
     // World rectangle the view stays inside; a view larger than it is centred on it.
     void set_limits(float left, float top, float right, float bottom);
+    void set_limit_left(float v) { set_limits(v, limit_top_, limit_right_, limit_bottom_); }
+    void set_limit_top(float v) { set_limits(limit_left_, v, limit_right_, limit_bottom_); }
+    void set_limit_right(float v) { set_limits(limit_left_, limit_top_, v, limit_bottom_); }
+    void set_limit_bottom(float v) { set_limits(limit_left_, limit_top_, limit_right_, v); }
+    float limit_left() const { return limit_left_; }
+    float limit_top() const { return limit_top_; }
+    float limit_right() const { return limit_right_; }
+    float limit_bottom() const { return limit_bottom_; }
     Rect2 limits() const {
         return {limit_left_, limit_top_, limit_right_ - limit_left_, limit_bottom_ - limit_top_};
     }

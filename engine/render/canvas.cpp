@@ -58,6 +58,9 @@ Vec2 edge_normal(Vec2 a, Vec2 b) {
 Canvas::Canvas(SDL_Renderer* renderer, SDL_Texture* target)
     : renderer_(renderer), main_target_(target) {
     if (main_target_) SDL_SetRenderTarget(renderer_, main_target_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
 }
 
 Canvas::~Canvas() = default;
@@ -117,6 +120,9 @@ void Canvas::apply_clip() {
 
 namespace {
 
+// Rectangles at least this large are filled directly rather than as triangles.
+constexpr float LARGE_FILL_PIXELS = 4096.0f;
+
 // The software renderer's fast blends and multiplies are written for this layout.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
@@ -161,6 +167,27 @@ std::shared_ptr<Texture> Canvas::create_target(int width, int height) {
     return std::make_shared<Texture>(tex, width, height);
 }
 
+std::shared_ptr<Texture> Canvas::create_streaming(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!tex) return nullptr;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    return std::make_shared<Texture>(tex, width, height);
+}
+
+bool Canvas::write_pixels(Texture& texture,
+                          const std::function<void(uint32_t* pixels, int pitch)>& write) {
+    flush();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl(), nullptr, &pixels, &pitch) != 0) return false;
+    write(static_cast<uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(texture.sdl());
+    texture.pixels_changed();
+    return true;
+}
+
 void Canvas::set_target(Texture* target) {
     flush();
     target_override_ = target;
@@ -179,24 +206,51 @@ SDL_Texture* Canvas::source(Texture& texture) {
         return texture.silhouette->sdl();
     auto sil = create_target(texture.width(), texture.height());
     if (!sil) return texture.sdl();
-    flush();
     // Copy colour and alpha as they are, then add white: colour saturates and alpha stays.
-    SDL_SetRenderTarget(renderer_, sil->sdl());
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture.sdl(), 255);
-    SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, target_override_ ? target_override_->sdl() : main_target_);
-    apply_clip();
+    paint_into(*sil, [&] {
+        SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.sdl(), 255);
+        SDL_RenderCopy(renderer_, texture.sdl(), nullptr, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    });
     texture.silhouette = std::move(sil);
     texture.silhouette_version = texture.version();
     return texture.silhouette->sdl();
+}
+
+void Canvas::paint_into(Texture& target, const std::function<void()>& paint) {
+    flush();
+    SDL_SetRenderTarget(renderer_, target.sdl());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    paint();
+    SDL_SetRenderTarget(renderer_, target_override_ ? target_override_->sdl() : main_target_);
+    apply_clip();
+}
+
+const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                                   const SDL_Rect& dst) {
+    if (src.w <= 0 || src.h <= 0 || dst.w % src.w != 0 || dst.h % src.h != 0) return nullptr;
+    const int fx = dst.w / src.w, fy = dst.h / src.h;
+    if ((fx == 1 && fy == 1) || fx > ScaledCopies::MAX_FACTOR || fy > ScaledCopies::MAX_FACTOR)
+        return nullptr;
+    const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, fx, fy};
+    if (const Texture* copy = scaled_.find(key, texture)) return copy;
+    auto copy = create_target(dst.w, dst.h);
+    if (!copy) return nullptr;
+    paint_into(*copy, [&] {
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture->sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->sdl(), 255);
+        SDL_RenderCopy(renderer_, texture->sdl(), &src, nullptr);
+    });
+    const Texture* made = copy.get();
+    scaled_.add(key, texture, std::move(copy));
+    return made;
 }
 
 void Canvas::clear(Color color) {
@@ -260,7 +314,7 @@ void Canvas::draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Colo
     if (c.a <= 0.0f) return;
     if (axis_aligned()) {
         Vec2 p0 = to_screen(dst.position), p1 = to_screen(dst.end());
-        copy_aligned(source(*region.texture), src, Rect2(p0, p1 - p0), c, flip_h, flip_v);
+        copy_aligned(region.texture, src, Rect2(p0, p1 - p0), c, flip_h, flip_v);
         return;
     }
     std::array<Vec2, 4> screen = {to_screen(dst.position), to_screen({dst.end().x, dst.position.y}),
@@ -268,8 +322,8 @@ void Canvas::draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Colo
     textured_quad(source(*region.texture), region.texture->size(), src, screen, c, flip_h, flip_v);
 }
 
-void Canvas::copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h,
-                          bool flip_v) {
+void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Rect2 dst, Color c,
+                          bool flip_h, bool flip_v) {
     if (dst.size.x < 0.0f) {
         flip_h = !flip_h;
         dst.position.x += dst.size.x;
@@ -290,6 +344,24 @@ void Canvas::copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool 
                static_cast<int>(std::lround(src.position.y)),
                static_cast<int>(std::lround(src.size.x)),
                static_cast<int>(std::lround(src.size.y))};
+    SDL_Texture* tex = source(*texture);
+    if (!software_) {
+        // A GPU draws a batch of quads in one call; each separate copy costs a call.
+        const float x0 = static_cast<float>(d.x), y0 = static_cast<float>(d.y);
+        const float x1 = static_cast<float>(d.x + d.w), y1 = static_cast<float>(d.y + d.h);
+        textured_quad(tex, texture->size(),
+                      Rect2(static_cast<float>(s.x), static_cast<float>(s.y),
+                            static_cast<float>(s.w), static_cast<float>(s.h)),
+                      {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}, c, flip_h, flip_v);
+        return;
+    }
+    const bool own = tex == texture->sdl();
+    if (software_ && (own || (texture->silhouette && tex == texture->silhouette->sdl()))) {
+        if (const Texture* copy = scaled_copy(own ? texture : texture->silhouette, s, d)) {
+            tex = copy->sdl();
+            s = SDL_Rect{0, 0, d.w, d.h};
+        }
+    }
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush();
     for (const Pass& pass : tint_passes(c, blend_)) {
@@ -497,6 +569,16 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
     float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Color k = to_sdl(c);
+    // The software renderer fills a large rectangle far faster than it rasterises triangles.
+    if (software_ && (x1 - x0) * (y1 - y0) >= LARGE_FILL_PIXELS) {
+        flush();
+        SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend_));
+        SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+        const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                         static_cast<int>(y1 - y0)};
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
     fill_convex({{{x0, y0}, k}, {{x1, y0}, k}, {{x1, y1}, k}, {{x0, y1}, k}});
 }
 

@@ -6,12 +6,16 @@
 // any other kind of draw, a clip change or a target change sends the batch
 // first, so paint order always holds.
 //
+// On the software renderer, pictures drawn at whole scales come from copies
+// enlarged ahead (see ScaledCopies).
+//
 // Tints above 1 brighten: the picture is drawn once with the tint capped at
 // 1, then again additively with the excess (each pass adds up to 1 more).
 
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -19,6 +23,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/image.h"
+#include "engine/render/scaled_copies.h"
 #include "engine/render/text_backend.h"
 #include "engine/render/texture.h"
 
@@ -45,6 +50,8 @@ class Canvas {
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // SDL's software renderer: scaling and some blends cost it far more than a GPU.
+    bool is_software() const { return software_; }
     Vec2 size() const;  // of the current target
 
     // --- state
@@ -70,6 +77,12 @@ class Canvas {
     std::shared_ptr<Texture> create_texture(const Image& image);
     bool update_texture(Texture& texture, int x, int y, const Image& image);
     std::shared_ptr<Texture> create_target(int width, int height);
+    // A texture whose pixels the program writes each frame (ARGB8888).
+    std::shared_ptr<Texture> create_streaming(int width, int height);
+    // Hands `write` the texture's pixels (0xAARRGGBB, `pitch` pixels a row); false when
+    // the texture cannot be written.
+    bool write_pixels(Texture& texture,
+                      const std::function<void(uint32_t* pixels, int pitch)>& write);
     void set_target(Texture* target);  // null: back to the canvas's own target
     Texture* target() const { return target_override_; }
 
@@ -140,7 +153,12 @@ class Canvas {
 
     void draw_region(const TextureRegion& region, Rect2 src, Rect2 dst, Color tint, bool flip_h,
                      bool flip_v);
-    void copy_aligned(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c, bool flip_h, bool flip_v);
+    void copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Rect2 dst, Color c,
+                      bool flip_h, bool flip_v);
+    const Texture* scaled_copy(const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
+                               const SDL_Rect& dst);
+    // Draws `paint` into `target` from a clear start, then returns to the current target.
+    void paint_into(Texture& target, const std::function<void()>& paint);
     void textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src,
                        const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v);
 
@@ -170,6 +188,9 @@ class Canvas {
     std::vector<int> batch_indices_;
     SDL_Texture* batch_texture_ = nullptr;
     BlendMode batch_blend_ = BlendMode::MIX;
+
+    bool software_ = false;
+    ScaledCopies scaled_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/render/light_map.h"
 
+#include <SDL.h>
+
 #include <map>
 
 #include "engine/render/canvas.h"
 #include "engine/render/point_light.h"
+#include "engine/render/software_light_map.h"
 
 namespace engine {
 
@@ -37,15 +40,29 @@ bool is_white(Color c) {
 
 }  // namespace
 
-std::shared_ptr<Texture>& LightMap::sized(Canvas& canvas, std::shared_ptr<Texture>& slot) {
+LightMap::LightMap() = default;
+LightMap::~LightMap() = default;
+
+Texture* LightMap::build_in_memory(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                                   const std::vector<bool>& use) {
+    if (!canvas.is_software()) return nullptr;
+    if (!in_memory_) in_memory_ = std::make_unique<SoftwareLightMap>();
+    return in_memory_->build(canvas, ambient, lights, use);
+}
+
+std::shared_ptr<Texture>& LightMap::sized(Canvas& canvas, std::shared_ptr<Texture>& slot,
+                                          int divisor) {
     Vec2 size = canvas.size();
-    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    if (!slot || slot->width() != w || slot->height() != h) slot = canvas.create_target(w, h);
+    int w = static_cast<int>(size.x) / divisor, h = static_cast<int>(size.y) / divisor;
+    if (!slot || slot->width() != w || slot->height() != h) {
+        slot = canvas.create_target(w, h);
+        if (slot && divisor > 1) SDL_SetTextureScaleMode(slot->sdl(), SDL_ScaleModeNearest);
+    }
     return slot;
 }
 
 void LightMap::build(Canvas& canvas, Texture& target, Color ambient,
-                     const std::vector<Light>& lights, const std::vector<bool>& use) {
+                     const std::vector<Light>& lights, const std::vector<bool>& use, float scale) {
     canvas.set_target(&target);
     canvas.set_modulate(Color());
     canvas.clear(Color(ambient.r, ambient.g, ambient.b, 1.0f));
@@ -55,7 +72,7 @@ void LightMap::build(Canvas& canvas, Texture& target, Color ambient,
         const PointLight& l = *lights[i].light;
         Vec2 size = l.texture().size() * l.texture_scale();
         Color c = l.color();
-        canvas.set_transform(lights[i].transform);
+        canvas.set_transform(Transform2D::make({}, 0.0f, {scale, scale}) * lights[i].transform);
         canvas.draw_texture_rect(l.texture(), Rect2(size * -0.5f, size),
                                  Color(c.r * l.energy(), c.g * l.energy(), c.b * l.energy(), 1.0f));
     }
@@ -89,27 +106,41 @@ void LightMap::apply(Canvas& canvas, Color ambient, const std::vector<Light>& li
     for (size_t i = 0; i < lights.size(); ++i) background[i] = lights[i].light->reaches(1);
     groups.try_emplace(background);
 
-    if (!sized(canvas, map_)) return;
     if (groups.size() == 1) {
-        build(canvas, *map_, ambient, lights, groups.begin()->first);
-    } else {
-        if (!sized(canvas, part_) || !sized(canvas, mask_)) return;
-        canvas.set_target(map_.get());
-        canvas.clear(Color(0, 0, 0, 1));
-        for (const auto& [use, members] : groups) {
-            build(canvas, *part_, ambient, lights, use);
-            canvas.set_target(mask_.get());
-            canvas.clear(use == background ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
-            canvas.set_transform(saved.transform);
-            paint_masks([&members](uint32_t mask) {
-                return std::find(members.begin(), members.end(), mask) != members.end();
-            });
-            canvas.set_silhouette(std::nullopt);
-            canvas.set_target(part_.get());
-            canvas.draw_fullscreen(*mask_, BlendMode::MULTIPLY);
-            canvas.set_target(map_.get());
-            canvas.draw_fullscreen(*part_, BlendMode::ADD);
+        if (Texture* map = build_in_memory(canvas, ambient, lights, groups.begin()->first)) {
+            canvas.set_target(saved.target);
+            canvas.set_modulate(Color());
+            canvas.draw_fullscreen(*map, BlendMode::MULTIPLY);
+            return;
         }
+        // Without masks the map is smooth throughout: a GPU enlarges a half-size one
+        // for free. The software renderer enlarges slowly, so it keeps the full size.
+        const int divisor = canvas.is_software() ? 1 : 2;
+        if (!sized(canvas, divisor == 1 ? map_ : half_, divisor)) return;
+        Texture& map = divisor == 1 ? *map_ : *half_;
+        build(canvas, map, ambient, lights, groups.begin()->first, 1.0f / divisor);
+        canvas.set_target(saved.target);
+        canvas.set_modulate(Color());
+        canvas.draw_fullscreen(map, BlendMode::MULTIPLY);
+        return;
+    }
+    if (!sized(canvas, map_)) return;
+    if (!sized(canvas, part_) || !sized(canvas, mask_)) return;
+    canvas.set_target(map_.get());
+    canvas.clear(Color(0, 0, 0, 1));
+    for (const auto& [use, members] : groups) {
+        build(canvas, *part_, ambient, lights, use);
+        canvas.set_target(mask_.get());
+        canvas.clear(use == background ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+        canvas.set_transform(saved.transform);
+        paint_masks([&members](uint32_t mask) {
+            return std::find(members.begin(), members.end(), mask) != members.end();
+        });
+        canvas.set_silhouette(std::nullopt);
+        canvas.set_target(part_.get());
+        canvas.draw_fullscreen(*mask_, BlendMode::MULTIPLY);
+        canvas.set_target(map_.get());
+        canvas.draw_fullscreen(*part_, BlendMode::ADD);
     }
     canvas.set_target(saved.target);
     canvas.set_modulate(Color());

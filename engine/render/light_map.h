@@ -18,6 +18,7 @@ namespace engine {
 
 class Canvas;
 class PointLight;
+class SoftwareLightMap;
 
 class LightMap {
   public:
@@ -33,11 +34,24 @@ class LightMap {
     void apply(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
                const std::vector<uint32_t>& masks, const MaskPainter& paint_masks);
 
-  private:
-    void build(Canvas& canvas, Texture& target, Color ambient, const std::vector<Light>& lights,
-               const std::vector<bool>& use);
-    std::shared_ptr<Texture>& sized(Canvas& canvas, std::shared_ptr<Texture>& slot);
+    LightMap();
+    ~LightMap();
+    LightMap(const LightMap&) = delete;
+    LightMap& operator=(const LightMap&) = delete;
 
+  private:
+    // Built in memory on the software renderer; null when this map cannot be.
+    Texture* build_in_memory(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                             const std::vector<bool>& use);
+
+    void build(Canvas& canvas, Texture& target, Color ambient, const std::vector<Light>& lights,
+               const std::vector<bool>& use, float scale = 1.0f);
+    // The slot holding a target of the canvas's size divided by `divisor`.
+    std::shared_ptr<Texture>& sized(Canvas& canvas, std::shared_ptr<Texture>& slot,
+                                    int divisor = 1);
+
+    std::unique_ptr<SoftwareLightMap> in_memory_;
+    std::shared_ptr<Texture> half_;
     std::shared_ptr<Texture> map_;
     std::shared_ptr<Texture> part_;
     std::shared_ptr<Texture> mask_;

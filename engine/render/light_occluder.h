@@ -13,10 +13,16 @@ class LightOccluder : public Node2D {
   public:
     explicit LightOccluder(std::string name = "LightOccluder") : Node2D(std::move(name)) {}
 
-    void set_polygon(std::vector<Vec2> points) { polygon_ = std::move(points); }
+    // Empty, or 3 points and more; anything else is refused and the outline stays.
+    bool set_polygon(std::vector<Vec2> points) {
+        if (!points.empty() && points.size() < 3) return false;
+        polygon_ = std::move(points);
+        return true;
+    }
     const std::vector<Vec2>& polygon() const { return polygon_; }
     void set_closed(bool on) { closed_ = on; }
     bool is_closed() const { return closed_; }
+    // Lights whose shadow mask shares a bit with this would cast its shadow.
     void set_occluder_light_mask(uint32_t mask) { occluder_light_mask_ = mask; }
     uint32_t occluder_light_mask() const { return occluder_light_mask_; }
 

@@ -2,6 +2,7 @@
 // A light on its canvas layer: its picture, scaled and coloured, times the
 // energy, is added to the light map, which then multiplies the items it reaches.
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/node_2d.h"
@@ -17,12 +18,24 @@ class PointLight : public Node2D {
     bool is_enabled() const { return enabled_; }
     void set_texture(TextureRegion texture) { texture_ = std::move(texture); }
     const TextureRegion& texture() const { return texture_; }
-    void set_texture_scale(float scale) { texture_scale_ = scale; }
+    // The content path the picture came from, as the scene file names it.
+    void set_texture_path(std::string path) { texture_path_ = std::move(path); }
+    const std::string& texture_path() const { return texture_path_; }
+    // Refuses zero, negative or non-finite scales.
+    bool set_texture_scale(float scale) {
+        if (!std::isfinite(scale) || scale <= 0.0f) return false;
+        texture_scale_ = scale;
+        return true;
+    }
     float texture_scale() const { return texture_scale_; }
     void set_color(Color c) { color_ = c; }
     Color color() const { return color_; }
-    // Above 1 brightens further.
-    void set_energy(float energy) { energy_ = energy; }
+    // Above 1 brightens further; refuses negative or non-finite energy.
+    bool set_energy(float energy) {
+        if (!std::isfinite(energy) || energy < 0.0f) return false;
+        energy_ = energy;
+        return true;
+    }
     float energy() const { return energy_; }
 
     // Items whose light mask shares a bit with this are lit; the rest keep their colours.
@@ -45,6 +58,7 @@ class PointLight : public Node2D {
 
   private:
     TextureRegion texture_;
+    std::string texture_path_;
     Color color_;
     float texture_scale_ = 1.0f;
     float energy_ = 1.0f;

@@ -18,6 +18,20 @@ void Sprite::set_mirrored_texture(TextureRegion mirrored) {
     queue_redraw();
 }
 
+void Sprite::set_region_rect(Rect2 region) {
+    region_ = region;
+    queue_redraw();
+}
+
+TextureRegion Sprite::shown(bool mirrored) const {
+    const TextureRegion& whole = mirrored ? mirrored_ : texture_;
+    if (region_.size.x <= 0.0f || region_.size.y <= 0.0f) return whole;
+    Rect2 part = region_;
+    // The mirrored copy holds the cut at the opposite side.
+    if (mirrored) part.position.x = whole.size().x - region_.end().x;
+    return whole.sub(part);
+}
+
 void Sprite::set_centered(bool on) {
     centered_ = on;
     queue_redraw();
@@ -39,17 +53,17 @@ void Sprite::set_flip_v(bool on) {
 }
 
 Rect2 Sprite::get_rect() const {
-    Vec2 size = texture_.size();
+    Vec2 size = shown(false).size();
     Vec2 pos = offset_;
     if (centered_) pos = pos - size * 0.5f;
     return {pos, size};
 }
 
 void Sprite::draw(Canvas& canvas) {
-    if (!texture_.valid()) return;
     bool mirror = flip_h_ && mirrored_.valid();
-    canvas.draw_texture_rect(mirror ? mirrored_ : texture_, get_rect(), Color(), flip_h_ && !mirror,
-                             flip_v_);
+    TextureRegion picture = shown(mirror);
+    if (!picture.valid()) return;
+    canvas.draw_texture_rect(picture, get_rect(), Color(), flip_h_ && !mirror, flip_v_);
 }
 
 }  // namespace engine

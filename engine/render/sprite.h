@@ -1,6 +1,6 @@
 #pragma once
-// A node showing one picture, centred on its origin or placed by an offset,
-// optionally flipped.
+// A node showing one picture, or a rectangle cut from it, centred on its
+// origin or placed by an offset, optionally flipped.
 
 #include <string>
 
@@ -15,10 +15,17 @@ class Sprite : public Node2D {
 
     void set_texture(TextureRegion texture);
     const TextureRegion& texture() const { return texture_; }
+    // The content path the picture came from, as the scene file names it.
+    void set_texture_path(std::string path) { texture_path_ = std::move(path); }
+    const std::string& texture_path() const { return texture_path_; }
     // The same picture mirrored left to right (the texture cache makes it):
     // a flipped sprite then draws without flipping, which is slow on the software path.
     void set_mirrored_texture(TextureRegion mirrored);
     const TextureRegion& mirrored_texture() const { return mirrored_; }
+
+    // Shows only this part of the picture, in its own pixels; an empty rectangle shows it all.
+    void set_region_rect(Rect2 region);
+    Rect2 region_rect() const { return region_; }
 
     void set_centered(bool on);
     bool is_centered() const { return centered_; }
@@ -35,8 +42,13 @@ class Sprite : public Node2D {
     void draw(Canvas& canvas) override;
 
   private:
+    // The part of `texture_` (or of its mirrored copy) that is drawn.
+    TextureRegion shown(bool mirrored) const;
+
     TextureRegion texture_;
     TextureRegion mirrored_;
+    std::string texture_path_;
+    Rect2 region_;
     Vec2 offset_;
     bool centered_ = true;
     bool flip_h_ = false;

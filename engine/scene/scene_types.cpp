@@ -7,9 +7,7 @@
 #include "engine/core/canvas_item.h"
 #include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
-#include "engine/scene/nodes/light_occluder_2d.h"
 #include "engine/scene/nodes/marker_2d.h"
-#include "engine/scene/nodes/point_light_2d.h"
 
 namespace engine {
 namespace {
@@ -59,21 +57,6 @@ void register_core(TypeRegistry& types) {
 void register_data_nodes(TypeRegistry& types) {
     types.add<Marker2D>("Marker2D", "Node2D")
         .prop("facing", &Marker2D::set_facing, &Marker2D::facing);
-    types.add<PointLight2D>("PointLight2D", "Node2D")
-        .prop("color", &PointLight2D::set_color, &PointLight2D::color)
-        .prop("energy", &PointLight2D::set_energy, &PointLight2D::energy)
-        .prop("texture", &PointLight2D::set_texture, &PointLight2D::texture)
-        .prop("texture_scale", &PointLight2D::set_texture_scale, &PointLight2D::texture_scale)
-        .prop("enabled", &PointLight2D::set_enabled, &PointLight2D::is_enabled)
-        .prop("item_cull_mask", &PointLight2D::set_item_cull_mask, &PointLight2D::item_cull_mask)
-        .prop("shadow_enabled", &PointLight2D::set_shadow_enabled, &PointLight2D::is_shadow_enabled)
-        .prop("shadow_item_cull_mask", &PointLight2D::set_shadow_item_cull_mask,
-              &PointLight2D::shadow_item_cull_mask);
-    types.add<LightOccluder2D>("LightOccluder2D", "Node2D")
-        .prop("polygon", &LightOccluder2D::set_polygon, &LightOccluder2D::polygon)
-        .prop("closed", &LightOccluder2D::set_closed, &LightOccluder2D::is_closed)
-        .prop("occluder_light_mask", &LightOccluder2D::set_occluder_light_mask,
-              &LightOccluder2D::occluder_light_mask);
 }
 
 }  // namespace

@@ -38,11 +38,25 @@ void AcceptDialog::set_title(std::string title) {
     title_->set_text(std::move(title));
 }
 
-void AcceptDialog::set_text(std::string text) { text_->set_text(std::move(text)); }
+void AcceptDialog::set_text(std::string text) {
+    text_->set_text(std::move(text));
+}
 
-const std::string& AcceptDialog::text() const { return text_->text(); }
+const std::string& AcceptDialog::text() const {
+    return text_->text();
+}
 
-void AcceptDialog::set_ok_text(std::string text) { ok_->set_text(std::move(text)); }
+const std::string& AcceptDialog::title() const {
+    return title_->text();
+}
+
+const std::string& AcceptDialog::ok_text() const {
+    return ok_->text();
+}
+
+void AcceptDialog::set_ok_text(std::string text) {
+    ok_->set_text(std::move(text));
+}
 
 void AcceptDialog::popup_centered() {
     popup();
@@ -68,7 +82,9 @@ bool AcceptDialog::gui_input(const InputEvent& e) {
     return ModalLayer::gui_input(e);
 }
 
-std::string AcceptDialog::automation_text() const { return text_->shown_text(); }
+std::string AcceptDialog::automation_text() const {
+    return text_->shown_text();
+}
 
 ConfirmationDialog::ConfirmationDialog(std::string name) : AcceptDialog(std::move(name)) {
     cancel_ = button_row()->make_child<Button>("Cancel", "Cancel");
@@ -77,6 +93,12 @@ ConfirmationDialog::ConfirmationDialog(std::string name) : AcceptDialog(std::mov
     cancel_->pressed.connect(this, [this] { cancel(); });
 }
 
-void ConfirmationDialog::set_cancel_text(std::string text) { cancel_->set_text(std::move(text)); }
+void ConfirmationDialog::set_cancel_text(std::string text) {
+    cancel_->set_text(std::move(text));
+}
+
+const std::string& ConfirmationDialog::cancel_text() const {
+    return cancel_->text();
+}
 
 }  // namespace engine

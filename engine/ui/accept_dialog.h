@@ -16,16 +16,18 @@ class PanelContainer;
 class VBoxContainer;
 
 class AcceptDialog : public ModalLayer {
-public:
+  public:
     static constexpr float MIN_TEXT_WIDTH = 440.0f;
 
     explicit AcceptDialog(std::string name = "AcceptDialog");
     const char* theme_type_name() const override { return "AcceptDialog"; }
 
     void set_title(std::string title);
+    const std::string& title() const;
     void set_text(std::string text);
     const std::string& text() const;
     void set_ok_text(std::string text);
+    const std::string& ok_text() const;
     Button* ok_button() const { return ok_; }
     Label* text_label() const { return text_; }
     PanelContainer* plate() const { return plate_; }
@@ -43,10 +45,10 @@ public:
     Signal<> confirmed;
     Signal<> canceled;
 
-protected:
+  protected:
     HBoxContainer* button_row() const { return buttons_; }
 
-private:
+  private:
     PanelContainer* plate_ = nullptr;
     VBoxContainer* column_ = nullptr;
     Label* title_ = nullptr;
@@ -58,14 +60,15 @@ private:
 
 // An AcceptDialog with a Cancel button before OK.
 class ConfirmationDialog : public AcceptDialog {
-public:
+  public:
     explicit ConfirmationDialog(std::string name = "ConfirmationDialog");
     const char* theme_type_name() const override { return "ConfirmationDialog"; }
 
     void set_cancel_text(std::string text);
+    const std::string& cancel_text() const;
     Button* cancel_button() const { return cancel_; }
 
-private:
+  private:
     Button* cancel_ = nullptr;
 };
 

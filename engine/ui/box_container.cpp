@@ -6,8 +6,12 @@ namespace engine {
 
 namespace {
 
-float main_of(Vec2 v, bool vertical) { return vertical ? v.y : v.x; }
-float cross_of(Vec2 v, bool vertical) { return vertical ? v.x : v.y; }
+float main_of(Vec2 v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
+float cross_of(Vec2 v, bool vertical) {
+    return vertical ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -98,14 +102,17 @@ void BoxContainer::layout_children() {
     }
     float pos = 0;
     if (ratio_sum <= 0 && spare > 0) {
-        if (alignment_ == BoxAlignment::CENTER) pos = std::floor(spare * 0.5f);
-        else if (alignment_ == BoxAlignment::END) pos = spare;
+        if (alignment_ == BoxAlignment::CENTER)
+            pos = std::floor(spare * 0.5f);
+        else if (alignment_ == BoxAlignment::END)
+            pos = spare;
     }
     for (size_t i = 0; i < kids.size(); ++i) {
         // Whole pixels keep edges sharp; the last child takes the rounding.
         float start = std::round(pos);
         float end = std::round(pos + slots[i].len);
-        Rect2 cell = vertical_ ? Rect2{0, start, cross, end - start} : Rect2{start, 0, end - start, cross};
+        Rect2 cell =
+            vertical_ ? Rect2{0, start, cross, end - start} : Rect2{start, 0, end - start, cross};
         fit_child(kids[i], cell);
         pos += slots[i].len + sep;
     }

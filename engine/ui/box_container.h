@@ -10,7 +10,7 @@ namespace engine {
 enum class BoxAlignment { BEGIN, CENTER, END };
 
 class BoxContainer : public Container {
-public:
+  public:
     explicit BoxContainer(bool vertical, std::string name = "BoxContainer");
 
     bool is_vertical() const { return vertical_; }
@@ -23,24 +23,26 @@ public:
 
     Vec2 get_minimum_size() const override;
 
-protected:
+  protected:
     void layout_children() override;
 
-private:
+  private:
     bool vertical_;
     BoxAlignment alignment_ = BoxAlignment::BEGIN;
     float separation_ = -1.0f;
 };
 
 class VBoxContainer : public BoxContainer {
-public:
-    explicit VBoxContainer(std::string name = "VBoxContainer") : BoxContainer(true, std::move(name)) {}
+  public:
+    explicit VBoxContainer(std::string name = "VBoxContainer")
+        : BoxContainer(true, std::move(name)) {}
     const char* theme_type_name() const override { return "VBoxContainer"; }
 };
 
 class HBoxContainer : public BoxContainer {
-public:
-    explicit HBoxContainer(std::string name = "HBoxContainer") : BoxContainer(false, std::move(name)) {}
+  public:
+    explicit HBoxContainer(std::string name = "HBoxContainer")
+        : BoxContainer(false, std::move(name)) {}
     const char* theme_type_name() const override { return "HBoxContainer"; }
 };
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-Button::Button(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {
+Button::Button(std::string name, std::string text)
+    : Control(std::move(name)), text_(std::move(text)) {
     shown_ = text_;
     set_focus_mode(FocusMode::ALL);
     set_cursor_shape(CursorShape::POINTING_HAND);
@@ -40,7 +41,9 @@ void Button::rebuild() {
     queue_redraw();
 }
 
-void Button::translation_changed() { rebuild(); }
+void Button::translation_changed() {
+    rebuild();
+}
 
 void Button::theme_changed() {
     shown_ = auto_translate_ ? tr(text_) : text_;
@@ -55,7 +58,8 @@ void Button::set_icon(TextureRegion icon) {
 
 void Button::set_icon_path(std::string path) {
     icon_path_ = std::move(path);
-    if (gui() && gui()->textures() && !icon_path_.empty()) set_icon(gui()->textures()->get(icon_path_));
+    if (gui() && gui()->textures() && !icon_path_.empty())
+        set_icon(gui()->textures()->get(icon_path_));
 }
 
 void Button::set_align(TextAlign a) {
@@ -142,7 +146,9 @@ void Button::press_cancelled() {
     button_up.emit();
 }
 
-void Button::hover_changed(bool) { queue_redraw(); }
+void Button::hover_changed(bool) {
+    queue_redraw();
+}
 
 const char* Button::state_style() const {
     if (disabled_) return "disabled";
@@ -187,7 +193,8 @@ void Button::draw_control(Canvas& canvas) {
     const StyleBox* s = t.style(state_style());
     if (!s) s = t.style("normal");
     draw_style(canvas, s, box);
-    if (has_focus() && !disabled_) draw_style(canvas, t.style("focus"), box);
+    if (has_focus() && gui()->focus_shown() && !disabled_)
+        draw_style(canvas, t.style("focus"), box);
     Rect2 inner = s ? s->content_rect(box) : box;
 
     Vec2 icon;
@@ -200,8 +207,10 @@ void Button::draw_control(Canvas& canvas) {
     float gap = (icon.x > 0 && l.size.x > 0) ? t.constant("icon_separation", 4.0f) : 0.0f;
     float total = icon.x + gap + l.size.x;
     float x = inner.position.x;
-    if (align_ == TextAlign::CENTER) x += std::floor((inner.size.x - total) * 0.5f);
-    else if (align_ == TextAlign::RIGHT) x += inner.size.x - total;
+    if (align_ == TextAlign::CENTER)
+        x += std::floor((inner.size.x - total) * 0.5f);
+    else if (align_ == TextAlign::RIGHT)
+        x += inner.size.x - total;
     if (icon.x > 0) {
         float y = inner.position.y + std::floor((inner.size.y - icon.y) * 0.5f);
         canvas.draw_texture_rect(icon_, {std::round(x), y, icon.x, icon.y},

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Button : public Control {
-public:
+  public:
     explicit Button(std::string name = "Button", std::string text = {});
     const char* theme_type_name() const override { return "Button"; }
 
@@ -20,12 +20,14 @@ public:
     const std::string& text() const { return text_; }
     const std::string& shown_text() const { return shown_; }
     void set_auto_translate(bool on);
+    bool auto_translate() const { return auto_translate_; }
     void set_icon(TextureRegion icon);
     const TextureRegion& icon() const { return icon_; }
     // The icon by content path, loaded through the Gui's texture cache.
     void set_icon_path(std::string path);
     const std::string& icon_path() const { return icon_path_; }
     void set_align(TextAlign a);
+    TextAlign align() const { return align_; }
 
     void set_disabled(bool on);
     bool is_disabled() const { return disabled_; }
@@ -56,13 +58,13 @@ public:
     Signal<> button_down;
     Signal<> button_up;
 
-protected:
+  protected:
     void enter_tree() override;
     // The theme style name for the present state.
     const char* state_style() const;
     const char* state_color() const;
 
-private:
+  private:
     void rebuild();
     const TextLayout& text_layout() const;
 

@@ -6,13 +6,13 @@
 namespace engine {
 
 class CenterContainer : public Container {
-public:
+  public:
     explicit CenterContainer(std::string name = "CenterContainer") : Container(std::move(name)) {}
     const char* theme_type_name() const override { return "CenterContainer"; }
 
     Vec2 get_minimum_size() const override;
 
-protected:
+  protected:
     void layout_children() override;
 };
 

@@ -11,9 +11,12 @@ void place_axis(int flags, float cell_pos, float cell_len, float min_len, float&
         return;
     }
     len = min_len;
-    if (flags & SIZE_SHRINK_CENTER) pos = cell_pos + std::floor((cell_len - min_len) * 0.5f);
-    else if (flags & SIZE_SHRINK_END) pos = cell_pos + cell_len - min_len;
-    else pos = cell_pos;
+    if (flags & SIZE_SHRINK_CENTER)
+        pos = cell_pos + std::floor((cell_len - min_len) * 0.5f);
+    else if (flags & SIZE_SHRINK_END)
+        pos = cell_pos + cell_len - min_len;
+    else
+        pos = cell_pos;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Container : public Control {
-public:
+  public:
     explicit Container(std::string name = "Container");
 
     const char* theme_type_name() const override { return "Container"; }
@@ -16,7 +16,7 @@ public:
     // it keeps its minimum size at the start, centre or end of the cell.
     static void fit_child(Control* child, Rect2 cell);
 
-protected:
+  protected:
     bool minimum_follows_children() const override { return true; }
 };
 

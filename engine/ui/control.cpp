@@ -31,22 +31,38 @@ struct PresetAnchors {
 
 PresetAnchors preset_anchors(LayoutPreset p) {
     switch (p) {
-        case LayoutPreset::TOP_LEFT: return {0, 0, 0, 0};
-        case LayoutPreset::TOP_RIGHT: return {1, 0, 1, 0};
-        case LayoutPreset::BOTTOM_LEFT: return {0, 1, 0, 1};
-        case LayoutPreset::BOTTOM_RIGHT: return {1, 1, 1, 1};
-        case LayoutPreset::CENTER_LEFT: return {0, 0.5f, 0, 0.5f};
-        case LayoutPreset::CENTER_TOP: return {0.5f, 0, 0.5f, 0};
-        case LayoutPreset::CENTER_RIGHT: return {1, 0.5f, 1, 0.5f};
-        case LayoutPreset::CENTER_BOTTOM: return {0.5f, 1, 0.5f, 1};
-        case LayoutPreset::CENTER: return {0.5f, 0.5f, 0.5f, 0.5f};
-        case LayoutPreset::LEFT_WIDE: return {0, 0, 0, 1};
-        case LayoutPreset::TOP_WIDE: return {0, 0, 1, 0};
-        case LayoutPreset::RIGHT_WIDE: return {1, 0, 1, 1};
-        case LayoutPreset::BOTTOM_WIDE: return {0, 1, 1, 1};
-        case LayoutPreset::VCENTER_WIDE: return {0, 0.5f, 1, 0.5f};
-        case LayoutPreset::HCENTER_WIDE: return {0.5f, 0, 0.5f, 1};
-        case LayoutPreset::FULL_RECT: return {0, 0, 1, 1};
+        case LayoutPreset::TOP_LEFT:
+            return {0, 0, 0, 0};
+        case LayoutPreset::TOP_RIGHT:
+            return {1, 0, 1, 0};
+        case LayoutPreset::BOTTOM_LEFT:
+            return {0, 1, 0, 1};
+        case LayoutPreset::BOTTOM_RIGHT:
+            return {1, 1, 1, 1};
+        case LayoutPreset::CENTER_LEFT:
+            return {0, 0.5f, 0, 0.5f};
+        case LayoutPreset::CENTER_TOP:
+            return {0.5f, 0, 0.5f, 0};
+        case LayoutPreset::CENTER_RIGHT:
+            return {1, 0.5f, 1, 0.5f};
+        case LayoutPreset::CENTER_BOTTOM:
+            return {0.5f, 1, 0.5f, 1};
+        case LayoutPreset::CENTER:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case LayoutPreset::LEFT_WIDE:
+            return {0, 0, 0, 1};
+        case LayoutPreset::TOP_WIDE:
+            return {0, 0, 1, 0};
+        case LayoutPreset::RIGHT_WIDE:
+            return {1, 0, 1, 1};
+        case LayoutPreset::BOTTOM_WIDE:
+            return {0, 1, 1, 1};
+        case LayoutPreset::VCENTER_WIDE:
+            return {0, 0.5f, 1, 0.5f};
+        case LayoutPreset::HCENTER_WIDE:
+            return {0.5f, 0, 0.5f, 1};
+        case LayoutPreset::FULL_RECT:
+            return {0, 0, 1, 1};
     }
     return {0, 0, 0, 0};
 }
@@ -147,15 +163,19 @@ void Control::set_anchor(Side side, float value, bool keep_offset) {
     if (!keep_offset) offsets_[side] += (anchors_[side] - value) * extent;
     anchors_[side] = value;
     placed_by_container_ = false;
-    if (Control* p = parent_control()) p->queue_layout();
-    else queue_layout();
+    if (Control* p = parent_control())
+        p->queue_layout();
+    else
+        queue_layout();
 }
 
 void Control::set_offset(Side side, float value) {
     offsets_[side] = value;
     placed_by_container_ = false;
-    if (Control* p = parent_control()) p->queue_layout();
-    else queue_layout();
+    if (Control* p = parent_control())
+        p->queue_layout();
+    else
+        queue_layout();
 }
 
 void Control::set_anchors_preset(LayoutPreset preset) {
@@ -172,9 +192,16 @@ void Control::set_anchors_and_offsets_preset(LayoutPreset preset, float margin) 
     Vec2 s{std::max(size_.x, m.x), std::max(size_.y, m.y)};
     auto axis = [&](float ab, float ae, float len, float& ob, float& oe) {
         if (ab == ae) {
-            if (ab == 0.0f) { ob = margin; oe = margin + len; }
-            else if (ab == 1.0f) { ob = -margin - len; oe = -margin; }
-            else { ob = -len * 0.5f; oe = len * 0.5f; }
+            if (ab == 0.0f) {
+                ob = margin;
+                oe = margin + len;
+            } else if (ab == 1.0f) {
+                ob = -margin - len;
+                oe = -margin;
+            } else {
+                ob = -len * 0.5f;
+                oe = len * 0.5f;
+            }
         } else {
             ob = margin;
             oe = -margin;
@@ -188,8 +215,10 @@ void Control::set_anchors_and_offsets_preset(LayoutPreset preset, float margin) 
     axis(a.t, a.b, s.y, offsets_[SIDE_TOP], offsets_[SIDE_BOTTOM]);
     placed_by_container_ = false;
     apply_anchors();
-    if (Control* p = parent_control()) p->queue_layout();
-    else queue_layout();
+    if (Control* p = parent_control())
+        p->queue_layout();
+    else
+        queue_layout();
 }
 
 void Control::apply_anchors() {
@@ -246,8 +275,10 @@ Transform2D Control::get_transform() const {
 
 Transform2D Control::canvas_transform() const {
     Transform2D base;
-    if (CanvasLayer* layer = canvas_layer()) base = layer->get_transform();
-    else if (tree()) base = tree()->canvas_transform();
+    if (CanvasLayer* layer = canvas_layer())
+        base = layer->get_transform();
+    else if (tree())
+        base = tree()->canvas_transform();
     return base * get_global_transform();
 }
 
@@ -290,8 +321,10 @@ void Control::update_minimum_size() {
     // Unchanged sizes stop here, so a text edit of the same width costs no layout.
     if (!was_dirty && combined_minimum_size() == before) return;
     minimum_size_changed.emit();
-    if (Control* p = parent_control()) p->child_minimum_changed();
-    else queue_layout();
+    if (Control* p = parent_control())
+        p->child_minimum_changed();
+    else
+        queue_layout();
 }
 
 void Control::child_minimum_changed() {
@@ -380,9 +413,13 @@ std::vector<Control*> Control::layout_children_list() const {
 
 // --- input and focus
 
-bool Control::has_point(Vec2 local) const { return Rect2({}, size_).has_point(local); }
+bool Control::has_point(Vec2 local) const {
+    return Rect2({}, size_).has_point(local);
+}
 
-bool Control::is_hovered() const { return gui_ && gui_->hovered() == this; }
+bool Control::is_hovered() const {
+    return gui_ && gui_->hovered() == this;
+}
 
 void Control::set_clip_contents(bool on) {
     clip_contents_ = on;
@@ -402,7 +439,9 @@ void Control::release_focus() {
     if (has_focus()) gui_->set_focus(nullptr);
 }
 
-bool Control::has_focus() const { return gui_ && gui_->focus_owner() == this; }
+bool Control::has_focus() const {
+    return gui_ && gui_->focus_owner() == this;
+}
 
 // --- look
 
@@ -472,19 +511,70 @@ std::string Control::tr(std::string_view source) const {
     return std::string(source);
 }
 
-TextMeasurer* Control::measurer() const { return gui_ ? gui_->measurer() : nullptr; }
+TextMeasurer* Control::measurer() const {
+    return gui_ ? gui_->measurer() : nullptr;
+}
 
 // --- drawing
 
+namespace {
+
+Rect2 screen_bounds(const Transform2D& t, Vec2 size) {
+    Vec2 a = t.xform({0, 0}), b = t.xform({size.x, 0}), c = t.xform(size), d = t.xform({0, size.y});
+    float x0 = std::min({a.x, b.x, c.x, d.x}), y0 = std::min({a.y, b.y, c.y, d.y});
+    float x1 = std::max({a.x, b.x, c.x, d.x}), y1 = std::max({a.y, b.y, c.y, d.y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool contains(const Rect2& outer, const Rect2& inner) {
+    return inner.position.x >= outer.position.x && inner.position.y >= outer.position.y &&
+           inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+}
+
+// Room a control's look may take beyond its rect: shadows and focus rings.
+constexpr float DRAW_OVERHANG = 12.0f;
+
+}  // namespace
+
+std::optional<Rect2> Control::clip_on_screen(const Transform2D& view) const {
+    std::optional<Rect2> clip;
+    for (const Control* a = parent_control(); a; a = a->parent_control()) {
+        if (!a->clip_contents_) continue;
+        Rect2 r = screen_bounds(view * a->get_global_transform(), a->size_);
+        clip = clip ? clip->intersection(r) : r;
+    }
+    return clip;
+}
+
 void Control::draw(Canvas& canvas) {
     if (layout_dirty_ || subtree_dirty_) ensure_layout();
+    // The renderer draws a flat list, so each control cuts itself to the
+    // scroll areas around it, and skips drawing when it lies outside them.
+    Transform2D view = canvas.transform() * get_global_transform().affine_inverse();
+    std::optional<Rect2> clip = clip_on_screen(view);
+    if (!clip) {
+        draw_control(canvas);
+        return;
+    }
+    Rect2 mine = screen_bounds(canvas.transform(), size_).grown(DRAW_OVERHANG);
+    if (clip->size.x <= 0 || clip->size.y <= 0 || !mine.intersects(*clip)) return;
+    if (contains(*clip, mine)) {
+        draw_control(canvas);
+        return;
+    }
+    Transform2D own = canvas.transform();
+    canvas.set_transform({});
+    canvas.push_clip(*clip);
+    canvas.set_transform(own);
     draw_control(canvas);
+    canvas.pop_clip();
 }
 
 void Control::draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const {
     if (!style || !style->visible()) return;
     TextureRegion picture;
-    if (!style->texture.empty() && gui_ && gui_->textures()) picture = gui_->textures()->get(style->texture);
+    if (!style->texture.empty() && gui_ && gui_->textures())
+        picture = gui_->textures()->get(style->texture);
     style->draw(canvas, r, picture);
 }
 

@@ -4,12 +4,14 @@
 // sizes, size flags, mouse filters, focus, tooltips, cursor shapes and theme
 // look-ups. Layout runs only after something invalidated it.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/automatable.h"
 #include "engine/core/canvas_item.h"
 #include "engine/core/math.h"
-#include "engine/core/automatable.h"
 #include "engine/ui/theme.h"
 
 namespace engine {
@@ -60,7 +62,7 @@ enum class LayoutPreset {
 };
 
 class Control : public CanvasItem, public Automatable {
-public:
+  public:
     explicit Control(std::string name = "Control");
     ~Control() override;
 
@@ -181,7 +183,7 @@ public:
     virtual void focus_changed(bool focused) { (void)focused; }
     virtual void hover_changed(bool hovered) { (void)hovered; }
 
-    // Draws the control, then its clip: the renderer calls these around the children.
+    // Draws the control cut to the clipping controls around it; looks go in draw_control.
     void draw(Canvas& canvas) override;
     virtual void draw_control(Canvas& canvas) { (void)canvas; }
 
@@ -192,7 +194,7 @@ public:
     Signal<> focus_entered;
     Signal<> focus_exited;
 
-protected:
+  protected:
     void enter_tree() override;
     void exit_tree() override;
 
@@ -208,10 +210,12 @@ protected:
     Vec2 parent_area() const;
     void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const;
 
-private:
+  private:
     friend class Gui;
 
     void apply_anchors();
+    // The cut of every clipping ancestor on the target, under the canvas's `view`.
+    std::optional<Rect2> clip_on_screen(const Transform2D& view) const;
     void set_rect_internal(Vec2 pos, Vec2 size);
     void mark_subtree_dirty();
     void on_visibility_changed();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class FlowContainer : public Container {
-public:
+  public:
     explicit FlowContainer(std::string name = "FlowContainer");
     const char* theme_type_name() const override { return "FlowContainer"; }
 
@@ -21,10 +21,10 @@ public:
     // As wide as the widest child; as tall as the lines at the present width.
     Vec2 get_minimum_size() const override;
 
-protected:
+  protected:
     void layout_children() override;
 
-private:
+  private:
     // The rects at `width`; returns the height used.
     float arrange(float width, std::vector<Rect2>* out) const;
 

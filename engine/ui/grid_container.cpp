@@ -94,7 +94,8 @@ void GridContainer::layout_children() {
     }
     for (size_t i = 0; i < kids.size(); ++i) {
         size_t c = i % columns_, r = i / columns_;
-        fit_child(kids[i], {std::round(xs[c]), std::round(ys[r]), std::round(cols[c]), std::round(rows[r])});
+        fit_child(kids[i],
+                  {std::round(xs[c]), std::round(ys[r]), std::round(cols[c]), std::round(rows[r])});
     }
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class GridContainer : public Container {
-public:
+  public:
     explicit GridContainer(std::string name = "GridContainer");
     const char* theme_type_name() const override { return "GridContainer"; }
 
@@ -22,10 +22,10 @@ public:
 
     Vec2 get_minimum_size() const override;
 
-protected:
+  protected:
     void layout_children() override;
 
-private:
+  private:
     struct Tracks {
         std::vector<float> col_w, row_h;
         std::vector<bool> col_expand, row_expand;

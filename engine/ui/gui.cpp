@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
 
 namespace engine {
 
@@ -27,7 +28,9 @@ int layer_of(const Control* c) {
     return layer ? layer->layer() : 0;
 }
 
-bool is_ancestor_or_self(const Node* a, const Node* n) { return a == n || (a && a->is_ancestor_of(n)); }
+bool is_ancestor_or_self(const Node* a, const Node* n) {
+    return a == n || (a && a->is_ancestor_of(n));
+}
 
 }  // namespace
 
@@ -54,7 +57,8 @@ void Gui::enter_tree() {
                 c->update_minimum_size();
                 c->queue_layout();
             }
-        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it) stack.push_back(it->get());
+        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+            stack.push_back(it->get());
     }
 }
 
@@ -76,7 +80,8 @@ void Gui::set_theme(std::shared_ptr<Theme> theme) {
 void Gui::set_translation(Translation* translation) {
     translation_ = translation;
     translation_link_.disconnect();
-    if (translation_) translation_link_ = translation_->changed.connect(this, [this] { translation_changed(); });
+    if (translation_)
+        translation_link_ = translation_->changed.connect(this, [this] { translation_changed(); });
     translation_changed();
 }
 
@@ -144,7 +149,9 @@ void Gui::push_modal(ModalLayer* layer) {
     if (pressed_ && !in_scope(pressed_)) pressed_ = nullptr;
 }
 
-void Gui::remove_modal(ModalLayer* layer) { std::erase(modals_, layer); }
+void Gui::remove_modal(ModalLayer* layer) {
+    std::erase(modals_, layer);
+}
 
 ModalLayer* Gui::top_modal() const {
     for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
@@ -157,7 +164,9 @@ bool Gui::in_scope(const Control* c) const {
     return !m || is_ancestor_or_self(m, c);
 }
 
-bool Gui::accepts_input(const Control* c) const { return c->is_inside_tree() && c->can_process(); }
+bool Gui::accepts_input(const Control* c) const {
+    return c->is_inside_tree() && c->can_process();
+}
 
 // --- hit testing
 
@@ -171,7 +180,8 @@ std::vector<Control*> Gui::roots_in_order() {
     std::vector<Entry> entries;
     entries.reserve(roots_.size());
     for (Control* r : roots_)
-        if (r->is_visible_in_tree()) entries.push_back({r, layer_of(r), r->global_z_index(), tree_path(r)});
+        if (r->is_visible_in_tree())
+            entries.push_back({r, layer_of(r), r->global_z_index(), tree_path(r)});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer > b.layer;
         if (a.z != b.z) return a.z > b.z;
@@ -222,10 +232,13 @@ bool Gui::handle_input(InputEvent& event) {
         case InputType::MOUSE_BUTTON:
         case InputType::MOUSE_MOTION:
         case InputType::WHEEL:
-        case InputType::TOUCH: return pointer_event(event);
+        case InputType::TOUCH:
+            return pointer_event(event);
         case InputType::KEY:
-        case InputType::TEXT: return key_event(event);
-        case InputType::PINCH: return false;
+        case InputType::TEXT:
+            return key_event(event);
+        case InputType::PINCH:
+            return false;
     }
     return false;
 }
@@ -291,8 +304,10 @@ bool Gui::pointer_event(InputEvent& event) {
             }
             if (c->mouse_filter() == MouseFilter::STOP) break;
         }
-        if (focus_taker && accepts_input(focus_taker)) set_focus(focus_taker);
-        else if (focus_ && !is_ancestor_or_self(focus_, target)) set_focus(nullptr);
+        if (focus_taker && accepts_input(focus_taker))
+            set_focus(focus_taker, false);
+        else if (focus_ && !is_ancestor_or_self(focus_, target))
+            set_focus(nullptr);
     }
     if (!target) {
         if (release && event.button == pressed_button_) pressed_ = nullptr;
@@ -350,7 +365,9 @@ void Gui::cancel_press(Control* taker) {
 
 // --- keys and focus
 
-void Gui::set_focus(Control* c) {
+void Gui::set_focus(Control* c, bool shown) {
+    if (shown != focus_shown_ && focus_) focus_->queue_redraw();
+    focus_shown_ = shown;
     if (c == focus_) return;
     Control* old = focus_;
     focus_ = c;
@@ -383,12 +400,27 @@ bool Gui::key_event(InputEvent& event) {
 
 bool Gui::navigation_key(const InputEvent& event) {
     switch (event.keycode) {
-        case SDLK_TAB: focus_next((event.modifiers & MOD_SHIFT) != 0); return true;
-        case SDLK_LEFT: if (!focus_) return false; focus_towards({-1, 0}); return true;
-        case SDLK_RIGHT: if (!focus_) return false; focus_towards({1, 0}); return true;
-        case SDLK_UP: if (!focus_) return false; focus_towards({0, -1}); return true;
-        case SDLK_DOWN: if (!focus_) return false; focus_towards({0, 1}); return true;
-        default: return false;
+        case SDLK_TAB:
+            focus_next((event.modifiers & MOD_SHIFT) != 0);
+            return true;
+        case SDLK_LEFT:
+            if (!focus_) return false;
+            focus_towards({-1, 0});
+            return true;
+        case SDLK_RIGHT:
+            if (!focus_) return false;
+            focus_towards({1, 0});
+            return true;
+        case SDLK_UP:
+            if (!focus_) return false;
+            focus_towards({0, -1});
+            return true;
+        case SDLK_DOWN:
+            if (!focus_) return false;
+            focus_towards({0, 1});
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -404,6 +436,14 @@ void Gui::collect_focusable(Node* n, std::vector<Control*>& out) {
     for (size_t i = 0; i < n->child_count(); ++i) collect_focusable(n->get_child(i), out);
 }
 
+void Gui::focus_by_keyboard(Control* c) {
+    set_focus(c);
+    // A row reached by the keys scrolls into view in every list around it.
+    for (Node* n = c->get_parent(); n; n = n->get_parent())
+        if (n->is_canvas_item())
+            if (auto* list = dynamic_cast<ScrollContainer*>(n)) list->ensure_visible(c);
+}
+
 void Gui::focus_next(bool backwards) {
     if (!is_inside_tree()) return;
     std::vector<Control*> list;
@@ -413,9 +453,10 @@ void Gui::focus_next(bool backwards) {
     if (list.empty()) return;
     auto it = std::find(list.begin(), list.end(), focus_);
     int n = static_cast<int>(list.size());
-    int i = it == list.end() ? (backwards ? n - 1 : 0)
-                             : ((static_cast<int>(it - list.begin()) + (backwards ? -1 : 1)) % n + n) % n;
-    set_focus(list[i]);
+    int i = it == list.end()
+                ? (backwards ? n - 1 : 0)
+                : ((static_cast<int>(it - list.begin()) + (backwards ? -1 : 1)) % n + n) % n;
+    focus_by_keyboard(list[i]);
 }
 
 void Gui::focus_towards(Vec2 direction) {
@@ -438,7 +479,7 @@ void Gui::focus_towards(Vec2 direction) {
             best_score = score;
         }
     }
-    if (best) set_focus(best);
+    if (best) focus_by_keyboard(best);
 }
 
 // --- tooltips
@@ -484,7 +525,9 @@ void Gui::hide_tooltip() {
     if (tooltip_) tooltip_->hide();
 }
 
-const Control* Gui::tooltip_panel() const { return tooltip_; }
+const Control* Gui::tooltip_panel() const {
+    return tooltip_;
+}
 
 std::string Gui::tooltip_shown() const {
     if (!tooltip_ || !tooltip_->is_visible() || !tooltip_label_) return {};

@@ -26,7 +26,7 @@ class PanelContainer;
 class CanvasLayer;
 
 class Gui : public Node {
-public:
+  public:
     static constexpr const char* GROUP = "gui";
     // Seconds the pointer rests on a control before its tooltip shows.
     static constexpr double TOOLTIP_DELAY = 0.6;
@@ -65,7 +65,9 @@ public:
     Control* hovered() const { return hovered_; }
     // The control holding the pointer between a press and its release.
     Control* pointer_owner() const { return pressed_; }
-    void set_focus(Control* control);
+    // `shown`: the focus ring is drawn (keys and code); a press focuses quietly.
+    void set_focus(Control* control, bool shown = true);
+    bool focus_shown() const { return focus_ && focus_shown_; }
     // Moves the focus to the next (or previous) control that takes it by keyboard.
     void focus_next(bool backwards = false);
     // Moves the focus to the nearest such control in a direction.
@@ -91,6 +93,10 @@ public:
     // the list tap test listen here once instead of on each button.
     Signal<Control*> button_down;
     Signal<Control*> button_activated;
+    // A text field took (true) or gave up the focus, with its canvas rect: the
+    // app starts or stops the platform's text input there, so an input
+    // method's candidate window opens beside the field.
+    Signal<bool, Rect2> text_input_wanted;
 
     void process(double dt) override;
 
@@ -98,11 +104,11 @@ public:
     void control_entered(Control* c);
     void control_exited(Control* c);
 
-protected:
+  protected:
     void enter_tree() override;
     void exit_tree() override;
 
-private:
+  private:
     struct Hit {
         Control* control = nullptr;
     };
@@ -122,6 +128,7 @@ private:
     void update_tooltip(double dt);
     void hide_tooltip();
     void collect_focusable(Node* n, std::vector<Control*>& out);
+    void focus_by_keyboard(Control* c);
     void translation_changed();
     void propagate(Node* n, void (Control::*fn)());
 
@@ -136,6 +143,7 @@ private:
     std::vector<Control*> roots_;
     std::vector<ModalLayer*> modals_;
     Control* focus_ = nullptr;
+    bool focus_shown_ = true;
     Control* hovered_ = nullptr;
     Control* pressed_ = nullptr;
     int pressed_button_ = 0;

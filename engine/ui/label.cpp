@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Label::Label(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text)) {
+Label::Label(std::string name, std::string text)
+    : Control(std::move(name)), text_(std::move(text)) {
     set_mouse_filter(MouseFilter::IGNORE);
     shown_ = text_;
     resized.connect(this, [this] {
@@ -34,7 +35,9 @@ void Label::rebuild() {
     queue_redraw();
 }
 
-void Label::translation_changed() { rebuild(); }
+void Label::translation_changed() {
+    rebuild();
+}
 
 void Label::theme_changed() {
     text_dirty_ = true;
@@ -105,7 +108,8 @@ Vec2 Label::get_minimum_size() const {
     if (autowrap_) {
         // The height of the lines at the present width; no width of its own.
         float width = size().x - pad.x;
-        TextLayout l = layout_control_text(*this, shown_, style, options_for(width > 0 ? width : 0));
+        TextLayout l =
+            layout_control_text(*this, shown_, style, options_for(width > 0 ? width : 0));
         if (width <= 0) {
             LayoutOptions o = options_for(0);
             o.max_width = 0;
@@ -129,12 +133,16 @@ void Label::draw_control(Canvas& canvas) {
     Vec2 pos = area.position;
     if (!(autowrap_ || ellipsis_)) {
         float spare = area.size.x - l.size.x;
-        if (align_ == TextAlign::CENTER) pos.x += std::floor(spare * 0.5f);
-        else if (align_ == TextAlign::RIGHT) pos.x += spare;
+        if (align_ == TextAlign::CENTER)
+            pos.x += std::floor(spare * 0.5f);
+        else if (align_ == TextAlign::RIGHT)
+            pos.x += spare;
     }
     float vspare = area.size.y - l.size.y;
-    if (valign_ == VAlign::CENTER) pos.y += std::floor(vspare * 0.5f);
-    else if (valign_ == VAlign::BOTTOM) pos.y += vspare;
+    if (valign_ == VAlign::CENTER)
+        pos.y += std::floor(vspare * 0.5f);
+    else if (valign_ == VAlign::BOTTOM)
+        pos.y += vspare;
     draw_control_text(*this, canvas, {std::round(pos.x), std::round(pos.y)}, l);
 }
 

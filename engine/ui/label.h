@@ -13,7 +13,7 @@ namespace engine {
 enum class VAlign { TOP, CENTER, BOTTOM };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string name = "Label", std::string text = {});
     const char* theme_type_name() const override { return "Label"; }
 
@@ -48,7 +48,7 @@ public:
     // The lines as laid out now, for tests and callers that measure.
     const TextLayout& text_layout() const;
 
-private:
+  private:
     void rebuild();
     LayoutOptions options_for(float width) const;
     Rect2 content_rect() const;

@@ -6,6 +6,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/ui_text.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ void LineEdit::set_text(std::string utf8) {
     queue_redraw();
 }
 
-std::string LineEdit::text() const { return encode_utf8(text_); }
+std::string LineEdit::text() const {
+    return encode_utf8(text_);
+}
 
 void LineEdit::set_placeholder(std::string text) {
     placeholder_ = std::move(text);
@@ -124,21 +127,37 @@ bool LineEdit::gui_input(const InputEvent& e) {
                 edited();
             }
             return true;
-        case SDLK_LEFT: set_caret(caret_ - 1); return true;
-        case SDLK_RIGHT: set_caret(caret_ + 1); return true;
-        case SDLK_HOME: set_caret(0); return true;
-        case SDLK_END: set_caret(n); return true;
+        case SDLK_LEFT:
+            set_caret(caret_ - 1);
+            return true;
+        case SDLK_RIGHT:
+            set_caret(caret_ + 1);
+            return true;
+        case SDLK_HOME:
+            set_caret(0);
+            return true;
+        case SDLK_END:
+            set_caret(n);
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: text_submitted.emit(text()); return true;
-        case SDLK_ESCAPE: release_focus(); return true;
-        case SDLK_TAB: return false;
+        case SDLK_KP_ENTER:
+            text_submitted.emit(text());
+            return true;
+        case SDLK_ESCAPE:
+            release_focus();
+            return true;
+        case SDLK_TAB:
+            return false;
         default:
             // Printable keys come as text events; swallow their key events.
             return (e.modifiers & (MOD_CTRL | MOD_ALT | MOD_META)) == 0;
     }
 }
 
-void LineEdit::focus_changed(bool) { queue_redraw(); }
+void LineEdit::focus_changed(bool focused) {
+    queue_redraw();
+    if (gui()) gui()->text_input_wanted.emit(focused, global_rect());
+}
 
 void LineEdit::draw_control(Canvas& canvas) {
     const ThemeType& t = theme_type();
@@ -161,9 +180,8 @@ void LineEdit::draw_control(Canvas& canvas) {
     draw_control_text(*this, canvas, {inner.position.x - scroll_x_, y}, l);
     if (has_focus()) {
         float h = l.size.y > 0 ? l.size.y : static_cast<float>(font_size());
-        canvas.draw_rect({std::round(inner.position.x + cx - scroll_x_), inner.position.y +
-                                                                            std::floor((inner.size.y - h) * 0.5f),
-                          2.0f, h},
+        canvas.draw_rect({std::round(inner.position.x + cx - scroll_x_),
+                          inner.position.y + std::floor((inner.size.y - h) * 0.5f), 2.0f, h},
                          t.color("caret_color", font_color()));
     }
     canvas.pop_clip();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class LineEdit : public Control {
-public:
+  public:
     explicit LineEdit(std::string name = "LineEdit");
     const char* theme_type_name() const override { return "LineEdit"; }
 
@@ -44,7 +44,7 @@ public:
     Signal<const std::string&> text_changed;
     Signal<const std::string&> text_submitted;
 
-private:
+  private:
     void edited();
     float caret_x(int at) const;
     int caret_at(float x) const;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class MarginContainer : public Container {
-public:
+  public:
     explicit MarginContainer(std::string name = "MarginContainer");
     const char* theme_type_name() const override { return "MarginContainer"; }
 
@@ -18,10 +18,10 @@ public:
 
     Vec2 get_minimum_size() const override;
 
-protected:
+  protected:
     void layout_children() override;
 
-private:
+  private:
     float margins_[4] = {-1, -1, -1, -1};
 };
 

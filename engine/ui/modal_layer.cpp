@@ -24,8 +24,10 @@ void ModalLayer::exit_tree() {
 
 void ModalLayer::sync_registration() {
     if (!gui()) return;
-    if (is_visible() && is_inside_tree()) gui()->push_modal(this);
-    else gui()->remove_modal(this);
+    if (is_visible() && is_inside_tree())
+        gui()->push_modal(this);
+    else
+        gui()->remove_modal(this);
 }
 
 void ModalLayer::popup() {

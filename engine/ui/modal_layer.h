@@ -8,7 +8,7 @@
 namespace engine {
 
 class ModalLayer : public Control {
-public:
+  public:
     explicit ModalLayer(std::string name = "ModalLayer");
     const char* theme_type_name() const override { return "ModalLayer"; }
 
@@ -22,15 +22,16 @@ public:
     // Escape on an open layer, and a press on the backdrop when `close_on_backdrop`.
     Signal<> dismissed;
     void set_close_on_backdrop(bool on) { close_on_backdrop_ = on; }
+    bool close_on_backdrop() const { return close_on_backdrop_; }
 
     bool gui_input(const InputEvent& event) override;
     void draw_control(Canvas& canvas) override;
 
-protected:
+  protected:
     void enter_tree() override;
     void exit_tree() override;
 
-private:
+  private:
     void sync_registration();
 
     Color dim_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Panel : public Control {
-public:
+  public:
     explicit Panel(std::string name = "Panel") : Control(std::move(name)) {}
     const char* theme_type_name() const override { return "Panel"; }
 

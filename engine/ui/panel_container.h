@@ -7,14 +7,14 @@
 namespace engine {
 
 class PanelContainer : public Container {
-public:
+  public:
     explicit PanelContainer(std::string name = "PanelContainer");
     const char* theme_type_name() const override { return "PanelContainer"; }
 
     Vec2 get_minimum_size() const override;
     void draw_control(Canvas& canvas) override;
 
-protected:
+  protected:
     void layout_children() override;
 };
 

@@ -32,8 +32,9 @@ void ProgressBar::draw_control(Canvas& canvas) {
     if (!show_percentage_) return;
     std::string text = std::to_string(static_cast<int>(std::lround(ratio() * 100))) + "%";
     TextLayout l = layout_control_text(*this, text, control_run_style(*this, font_color()), {});
-    draw_control_text(*this, canvas,
-                      {std::floor((size().x - l.size.x) * 0.5f), std::floor((size().y - l.size.y) * 0.5f)}, l);
+    draw_control_text(
+        *this, canvas,
+        {std::floor((size().x - l.size.x) * 0.5f), std::floor((size().y - l.size.y) * 0.5f)}, l);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ProgressBar : public Range {
-public:
+  public:
     explicit ProgressBar(std::string name = "ProgressBar");
     const char* theme_type_name() const override { return "ProgressBar"; }
 
@@ -17,7 +17,7 @@ public:
     Vec2 get_minimum_size() const override;
     void draw_control(Canvas& canvas) override;
 
-private:
+  private:
     bool show_percentage_ = false;
 };
 

@@ -40,7 +40,9 @@ void Range::set_value_no_signal(double v) {
     queue_redraw();
 }
 
-double Range::ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double Range::ratio() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+}
 
 std::optional<std::string> Range::automation_property(std::string_view name) const {
     if (name != "value") return std::nullopt;

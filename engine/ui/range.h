@@ -7,7 +7,7 @@
 namespace engine {
 
 class Range : public Control {
-public:
+  public:
     explicit Range(std::string name = "Range") : Control(std::move(name)) {}
 
     void set_min(double v);
@@ -28,7 +28,7 @@ public:
 
     Signal<double> value_changed;
 
-private:
+  private:
     double snapped(double v) const;
 
     double min_ = 0;

@@ -11,13 +11,14 @@
 namespace engine {
 
 class RichTextLabel : public Control {
-public:
+  public:
     explicit RichTextLabel(std::string name = "RichTextLabel");
     const char* theme_type_name() const override { return "RichTextLabel"; }
 
     void set_text(std::string markup);
     const std::string& text() const { return text_; }
     void set_auto_translate(bool on);
+    bool auto_translate() const { return auto_translate_; }
     void set_fit_content(bool on);
     bool fit_content() const { return fit_content_; }
 
@@ -34,7 +35,7 @@ public:
 
     std::string automation_text() const override;
 
-private:
+  private:
     void rebuild();
     void sync_box() const;
 

@@ -42,8 +42,9 @@ Vec2 ScrollContainer::max_scroll() const {
     Control* c = content();
     if (!c) return {};
     Vec2 cm = c->combined_minimum_size();
-    return {scrolls_h() ? std::max(0.0f, cm.x - size().x) : 0.0f,
-            scrolls_v() ? std::max(0.0f, cm.y - size().y) : 0.0f};
+    Vec2 view = size() - bar_room();
+    return {scrolls_h() ? std::max(0.0f, cm.x - view.x) : 0.0f,
+            scrolls_v() ? std::max(0.0f, cm.y - view.y) : 0.0f};
 }
 
 void ScrollContainer::set_scroll(Vec2 offset) {
@@ -62,10 +63,14 @@ void ScrollContainer::ensure_visible(const Control* c) {
     Rect2 r = c->global_rect();
     Rect2 view = global_rect();
     Vec2 s = scroll_;
-    if (r.position.y < view.position.y) s.y -= view.position.y - r.position.y;
-    else if (r.end().y > view.end().y) s.y += std::min(r.end().y - view.end().y, r.position.y - view.position.y);
-    if (r.position.x < view.position.x) s.x -= view.position.x - r.position.x;
-    else if (r.end().x > view.end().x) s.x += std::min(r.end().x - view.end().x, r.position.x - view.position.x);
+    if (r.position.y < view.position.y)
+        s.y -= view.position.y - r.position.y;
+    else if (r.end().y > view.end().y)
+        s.y += std::min(r.end().y - view.end().y, r.position.y - view.position.y);
+    if (r.position.x < view.position.x)
+        s.x -= view.position.x - r.position.x;
+    else if (r.end().x > view.end().x)
+        s.x += std::min(r.end().x - view.end().x, r.position.x - view.position.x);
     set_scroll(s);
 }
 
@@ -73,12 +78,28 @@ void ScrollContainer::layout_children() {
     // The offset may have to come back after the content shrank.
     Vec2 top = max_scroll();
     scroll_ = {std::clamp(scroll_.x, 0.0f, top.x), std::clamp(scroll_.y, 0.0f, top.y)};
+    // A shown bar gets its own strip, so rows never cover it.
+    Vec2 view = size() - bar_room();
     for (Control* c : layout_children_list()) {
         Vec2 cm = c->combined_minimum_size();
-        Vec2 s{scrolls_h() ? std::max(cm.x, size().x) : size().x,
-               scrolls_v() ? std::max(cm.y, size().y) : size().y};
+        Vec2 s{scrolls_h() ? std::max(cm.x, view.x) : view.x,
+               scrolls_v() ? std::max(cm.y, view.y) : view.y};
         c->fit_in_rect({{-std::round(scroll_.x), -std::round(scroll_.y)}, s});
     }
+}
+
+bool ScrollContainer::bar_shown(bool vertical) const {
+    Control* c = content();
+    if (!c) return false;
+    ScrollMode m = vertical ? v_mode_ : h_mode_;
+    Vec2 cm = c->combined_minimum_size();
+    bool over = vertical ? cm.y > size().y : cm.x > size().x;
+    return m == ScrollMode::ALWAYS_SHOW || (m == ScrollMode::AUTO && over);
+}
+
+Vec2 ScrollContainer::bar_room() const {
+    float strip = theme_type().constant("bar_width", 4.0f) + BAR_GAP * 2;
+    return {bar_shown(true) ? strip : 0.0f, bar_shown(false) ? strip : 0.0f};
 }
 
 bool ScrollContainer::track_drag(const InputEvent& e) {
@@ -95,10 +116,12 @@ bool ScrollContainer::track_drag(const InputEvent& e) {
         dragging_ = false;
         return was;
     }
-    if (e.type == InputType::MOUSE_MOTION && press_seen_ && (e.button_mask & mouse_button_bit(MOUSE_LEFT))) {
+    if (e.type == InputType::MOUSE_MOTION && press_seen_ &&
+        (e.button_mask & mouse_button_bit(MOUSE_LEFT))) {
         Vec2 travel = e.position - press_at_;
         if (!dragging_) {
-            float along = (scrolls_h() ? std::abs(travel.x) : 0.0f) + (scrolls_v() ? std::abs(travel.y) : 0.0f);
+            float along = (scrolls_h() ? std::abs(travel.x) : 0.0f) +
+                          (scrolls_v() ? std::abs(travel.y) : 0.0f);
             if (along < DRAG_DEADZONE) return false;
             Vec2 top = max_scroll();
             if (top.x <= 0 && top.y <= 0) return false;
@@ -112,13 +135,17 @@ bool ScrollContainer::track_drag(const InputEvent& e) {
     return false;
 }
 
-void ScrollContainer::observe_child_input(const InputEvent& e) { track_drag(e); }
+void ScrollContainer::observe_child_input(const InputEvent& e) {
+    track_drag(e);
+}
 
 bool ScrollContainer::gui_input(const InputEvent& e) {
     if (e.type == InputType::WHEEL) {
         Vec2 before = scroll_;
-        if (scrolls_v() && max_scroll().y > 0) set_scroll({scroll_.x, scroll_.y - e.wheel.y * WHEEL_STEP});
-        else if (scrolls_h()) set_scroll({scroll_.x - (e.wheel.x + e.wheel.y) * WHEEL_STEP, scroll_.y});
+        if (scrolls_v() && max_scroll().y > 0)
+            set_scroll({scroll_.x, scroll_.y - e.wheel.y * WHEEL_STEP});
+        else if (scrolls_h())
+            set_scroll({scroll_.x - (e.wheel.x + e.wheel.y) * WHEEL_STEP, scroll_.y});
         if (e.wheel.x != 0 && scrolls_h() && scrolls_v())
             set_scroll({scroll_.x - e.wheel.x * WHEEL_STEP, scroll_.y});
         return !(before == scroll_) || max_scroll().y > 0 || max_scroll().x > 0;
@@ -126,8 +153,10 @@ bool ScrollContainer::gui_input(const InputEvent& e) {
     if (e.type == InputType::MOUSE_BUTTON && e.button == MOUSE_LEFT) {
         // Its own presses (on the viewport between rows) start a drag too.
         bool was_drag = dragging_;
-        if (e.pressed && !press_seen_) track_drag(e);
-        else if (!e.pressed) track_drag(e);
+        if (e.pressed && !press_seen_)
+            track_drag(e);
+        else if (!e.pressed)
+            track_drag(e);
         return e.pressed || was_drag;
     }
     if (e.type == InputType::MOUSE_MOTION) return track_drag(e);
@@ -142,18 +171,16 @@ void ScrollContainer::draw_control(Canvas& canvas) {
     Vec2 cm = c->combined_minimum_size();
     const float w = t.constant("bar_width", 4.0f);
     Color bar = t.color("bar_color", Color(0.5f, 0.36f, 0.27f, 0.45f));
-    auto show = [](ScrollMode m, bool over) {
-        return m == ScrollMode::ALWAYS_SHOW || (m == ScrollMode::AUTO && over);
-    };
-    if (show(v_mode_, cm.y > size().y) && cm.y > 0) {
+    Vec2 top = max_scroll();
+    if (bar_shown(true) && cm.y > 0) {
         float len = std::max(16.0f, size().y * size().y / std::max(cm.y, size().y));
-        float top = max_scroll().y > 0 ? (size().y - len) * scroll_.y / max_scroll().y : 0.0f;
-        canvas.draw_rounded_box({size().x - w - 2, top, w, len}, w * 0.5f, bar);
+        float at = top.y > 0 ? (size().y - len) * scroll_.y / top.y : 0.0f;
+        canvas.draw_rounded_box({size().x - w - BAR_GAP, at, w, len}, w * 0.5f, bar);
     }
-    if (show(h_mode_, cm.x > size().x) && cm.x > 0) {
+    if (bar_shown(false) && cm.x > 0) {
         float len = std::max(16.0f, size().x * size().x / std::max(cm.x, size().x));
-        float left = max_scroll().x > 0 ? (size().x - len) * scroll_.x / max_scroll().x : 0.0f;
-        canvas.draw_rounded_box({left, size().y - w - 2, len, w}, w * 0.5f, bar);
+        float at = top.x > 0 ? (size().x - len) * scroll_.x / top.x : 0.0f;
+        canvas.draw_rounded_box({at, size().y - w - BAR_GAP, len, w}, w * 0.5f, bar);
     }
 }
 

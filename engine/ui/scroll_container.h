@@ -16,11 +16,13 @@ enum class ScrollMode {
 };
 
 class ScrollContainer : public Container {
-public:
+  public:
     // Pointer travel before a press becomes a drag.
     static constexpr float DRAG_DEADZONE = 8.0f;
     // Pixels per wheel step.
     static constexpr float WHEEL_STEP = 48.0f;
+    // Space on each side of a bar's strip.
+    static constexpr float BAR_GAP = 2.0f;
 
     explicit ScrollContainer(std::string name = "ScrollContainer");
     const char* theme_type_name() const override { return "ScrollContainer"; }
@@ -48,12 +50,14 @@ public:
 
     Signal<> scrolled;
 
-protected:
+  protected:
     void layout_children() override;
 
-private:
+  private:
     Control* content() const;
     bool track_drag(const InputEvent& event);
+    bool bar_shown(bool vertical) const;
+    Vec2 bar_room() const;
     bool scrolls_h() const { return h_mode_ != ScrollMode::DISABLED; }
     bool scrolls_v() const { return v_mode_ != ScrollMode::DISABLED; }
 

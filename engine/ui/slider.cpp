@@ -11,7 +11,9 @@ Slider::Slider(std::string name) : Range(std::move(name)) {
     set_cursor_shape(CursorShape::POINTING_HAND);
 }
 
-float Slider::grabber_radius() const { return theme_type().constant("grabber_radius", 8.0f); }
+float Slider::grabber_radius() const {
+    return theme_type().constant("grabber_radius", 8.0f);
+}
 
 Vec2 Slider::get_minimum_size() const {
     float r = grabber_radius();
@@ -59,7 +61,8 @@ void Slider::draw_control(Canvas& canvas) {
     float track_h = t.constant("track_height", 6.0f);
     float y = size().y * 0.5f;
     Rect2 track{r, y - track_h * 0.5f, std::max(0.0f, size().x - 2 * r), track_h};
-    canvas.draw_rounded_box(track, track_h * 0.5f, t.color("track_color", Color(0.85f, 0.76f, 0.66f)));
+    canvas.draw_rounded_box(track, track_h * 0.5f,
+                            t.color("track_color", Color(0.85f, 0.76f, 0.66f)));
     float x = r + track.size.x * static_cast<float>(ratio());
     canvas.draw_rounded_box({track.position, {x - r, track_h}}, track_h * 0.5f,
                             t.color("fill_color", Color(0.85f, 0.44f, 0.56f)));

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Slider : public Range {
-public:
+  public:
     explicit Slider(std::string name = "Slider");
     const char* theme_type_name() const override { return "Slider"; }
 
@@ -21,7 +21,7 @@ public:
     // The drag ended (the settings panel stores the value then).
     Signal<> drag_ended;
 
-private:
+  private:
     float grabber_radius() const;
     void set_from_x(float x);
 

@@ -38,14 +38,19 @@ void TextureRect::set_expand(bool on) {
     update_minimum_size();
 }
 
-Vec2 TextureRect::get_minimum_size() const { return expand_ ? Vec2{} : texture_.size(); }
+Vec2 TextureRect::get_minimum_size() const {
+    return expand_ ? Vec2{} : texture_.size();
+}
 
 TextureRect::Placement TextureRect::place(Vec2 pic, Vec2 box, StretchMode mode) {
     Placement p{{{}, box}, {{}, pic}};
     if (pic.x <= 0 || pic.y <= 0) return p;
     switch (mode) {
-        case StretchMode::SCALE: break;
-        case StretchMode::KEEP: p.dst = {{}, pic}; break;
+        case StretchMode::SCALE:
+            break;
+        case StretchMode::KEEP:
+            p.dst = {{}, pic};
+            break;
         case StretchMode::KEEP_CENTERED:
             p.dst = {{std::floor((box.x - pic.x) * 0.5f), std::floor((box.y - pic.y) * 0.5f)}, pic};
             break;

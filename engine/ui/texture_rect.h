@@ -9,10 +9,17 @@
 
 namespace engine {
 
-enum class StretchMode { SCALE, KEEP, KEEP_CENTERED, KEEP_ASPECT, KEEP_ASPECT_CENTERED, KEEP_ASPECT_COVERED };
+enum class StretchMode {
+    SCALE,
+    KEEP,
+    KEEP_CENTERED,
+    KEEP_ASPECT,
+    KEEP_ASPECT_CENTERED,
+    KEEP_ASPECT_COVERED
+};
 
 class TextureRect : public Control {
-public:
+  public:
     explicit TextureRect(std::string name = "TextureRect");
     const char* theme_type_name() const override { return "TextureRect"; }
 
@@ -26,7 +33,11 @@ public:
     // False: the picture's size is the minimum; true: any size goes.
     void set_expand(bool on);
     bool expand() const { return expand_; }
-    void set_flip_h(bool on) { flip_h_ = on; queue_redraw(); }
+    void set_flip_h(bool on) {
+        flip_h_ = on;
+        queue_redraw();
+    }
+    bool flip_h() const { return flip_h_; }
 
     // Where the picture lands and which part of it shows, for a rect size.
     struct Placement {
@@ -38,10 +49,10 @@ public:
     Vec2 get_minimum_size() const override;
     void draw_control(Canvas& canvas) override;
 
-protected:
+  protected:
     void enter_tree() override;
 
-private:
+  private:
     TextureRegion texture_;
     std::string path_;
     StretchMode stretch_ = StretchMode::SCALE;

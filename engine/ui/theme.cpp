@@ -19,7 +19,8 @@ const ThemeType& empty_type() {
     return empty;
 }
 
-std::optional<Color> read_color(const Json& j, const std::map<std::string, Color, std::less<>>& palette) {
+std::optional<Color> read_color(const Json& j,
+                                const std::map<std::string, Color, std::less<>>& palette) {
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         if (!s.empty() && s[0] == '@') {
@@ -62,7 +63,8 @@ std::optional<Margins> read_margins(const Json& j) {
     return Margins{v[0], v[1], v[2], v[3]};
 }
 
-void apply_style(StyleBox& box, const Json& j, const std::map<std::string, Color, std::less<>>& palette) {
+void apply_style(StyleBox& box, const Json& j,
+                 const std::map<std::string, Color, std::less<>>& palette) {
     auto color = [&](const char* key, Color& out) {
         if (const Json* v = find_member(j, key))
             if (auto c = read_color(*v, palette)) out = *c;
@@ -101,7 +103,9 @@ float ThemeType::constant(std::string_view key, float fallback) const {
     return it == constants.end() ? fallback : it->second;
 }
 
-Theme::Theme() { types_[ROOT_TYPE].name = ROOT_TYPE; }
+Theme::Theme() {
+    types_[ROOT_TYPE].name = ROOT_TYPE;
+}
 
 std::optional<Theme> Theme::parse(std::string_view json_text, std::string* error) {
     auto j = parse_json(json_text);
@@ -114,7 +118,8 @@ std::optional<Theme> Theme::parse(std::string_view json_text, std::string* error
     for (auto& [name, value] : palette.items())
         if (auto c = read_color(value, theme.palette_)) theme.palette_[name] = *c;
     theme.default_font_ = get_string(*j, "default_font", theme.default_font_);
-    theme.default_font_size_ = std::max(1, get_int(*j, "default_font_size", theme.default_font_size_));
+    theme.default_font_size_ =
+        std::max(1, get_int(*j, "default_font_size", theme.default_font_size_));
     theme.flatten(get_object(*j, "types"));
     return theme;
 }

@@ -31,7 +31,7 @@ struct ThemeType {
 };
 
 class Theme {
-public:
+  public:
     static constexpr const char* DEFAULT_PATH = "assets/themes/default.json";
     static constexpr const char* ROOT_TYPE = "Control";
 
@@ -53,7 +53,7 @@ public:
     const std::string& default_font() const { return default_font_; }
     int default_font_size() const { return default_font_size_; }
 
-private:
+  private:
     void flatten(const Json& raw_types);
     const ThemeType& flatten_one(const std::string& name, const Json& raw_types, int depth);
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Translation {
-public:
+  public:
     using Lookup = std::function<std::string(std::string_view source)>;
 
     // Replaces the look-up (null shows source texts) and announces the change.
@@ -23,7 +23,7 @@ public:
 
     Signal<> changed;
 
-private:
+  private:
     Lookup lookup_;
 };
 

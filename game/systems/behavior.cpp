@@ -1,8 +1,11 @@
 #include "game/systems/behavior.h"
 
 #include "engine/core/rng.h"
+#include "game/systems/character_manager.h"
 #include "game/systems/game_state.h"
 #include "game/systems/services.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -29,11 +32,23 @@ double Behavior::patience_multiplier(std::string_view) const {
     return 1.0;
 }
 
-std::string Behavior::comfort_emote(std::string_view) const {
+std::string Behavior::comfort_emote(std::string_view character_id, double new_comfort,
+                                    double old_comfort) const {
+    if (new_comfort > old_comfort) return EMOTE_HAPPY;
+    if (new_comfort == old_comfort) return {};
+    const CharacterManager& roster = services().character_manager();
+    const std::vector<std::string> disliked =
+        record_texts(roster.get_character_data(character_id), "disliked_characters");
+    for (const std::string& present : roster.get_seated_ids()) {
+        if (std::find(disliked.begin(), disliked.end(), present) != disliked.end())
+            return EMOTE_DISCOMFORT;
+    }
     return {};
 }
 
-std::string Behavior::comfort_emote_seated(std::string_view) const {
+std::string Behavior::comfort_emote_seated(std::string_view, double comfort) const {
+    if (comfort > 0.0) return EMOTE_HAPPY;
+    if (comfort < 0.0) return EMOTE_DISCOMFORT;
     return {};
 }
 

@@ -9,8 +9,9 @@
 
 namespace game {
 
-inline constexpr const char* EMOTE_HAPPY = "happy";
-inline constexpr const char* EMOTE_DISCOMFORT = "discomfort";
+// The red heart with the emoji variation selector, and the broken heart.
+inline constexpr const char* EMOTE_HAPPY = "\u2764\uFE0F";
+inline constexpr const char* EMOTE_DISCOMFORT = "\U0001F494";
 
 class Behavior : public GlobalService {
   public:
@@ -22,8 +23,12 @@ class Behavior : public GlobalService {
     // A seat index among `free_seats`, or -1.
     int pick_seat(std::string_view character_id, int free_seats);
     double patience_multiplier(std::string_view character_id) const;
-    std::string comfort_emote(std::string_view character_id) const;
-    std::string comfort_emote_seated(std::string_view character_id) const;
+    // Happy when comfort rose; discomfort when it fell while a guest this one
+    // dislikes is present in any room; else "".
+    std::string comfort_emote(std::string_view character_id, double new_comfort,
+                              double old_comfort) const;
+    // Happy above 0, discomfort below 0, else "".
+    std::string comfort_emote_seated(std::string_view character_id, double comfort) const;
 };
 
 }  // namespace game

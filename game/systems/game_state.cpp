@@ -32,17 +32,6 @@ auto find_key(Map& map, std::string_view key) {
     return std::find_if(map.begin(), map.end(), [key](const auto& kv) { return kv.first == key; });
 }
 
-// The catalogue's report holds whole "Component: message" lines.
-void log_line(engine::LogLevel level, const std::string& line) {
-    const size_t colon = line.find(": ");
-    if (colon == std::string::npos) {
-        engine::log_message(level, "", line);
-    } else {
-        engine::log_message(level, std::string_view(line).substr(0, colon),
-                            std::string_view(line).substr(colon + 2));
-    }
-}
-
 }  // namespace
 
 std::string_view default_skin(std::string_view layer) {
@@ -68,12 +57,12 @@ void GameState::start() {
 void GameState::register_fallback_fonts() {
     if (!fonts_) return;
     std::vector<std::string> loaded;
-    for (std::string_view path : FALLBACK_FONTS) {
-        const double embolden = path == CHINESE_BODY_FONT ? ZH_FONT_EMBOLDEN : 0.0;
-        if (fonts_->load_fallback_font(std::string(path), embolden)) {
-            loaded.emplace_back(path);
+    for (std::string_view role : FALLBACK_FONT_ROLES) {
+        const double embolden = role == CHINESE_BODY_FONT_ROLE ? ZH_FONT_EMBOLDEN : 0.0;
+        if (fonts_->load_fallback_font(role, embolden)) {
+            loaded.emplace_back(role);
         } else {
-            engine::log_warn(LOG, "fallback font missing: " + std::string(path));
+            engine::log_warn(LOG, "fallback font missing: " + std::string(role));
         }
     }
     if (!loaded.empty()) fonts_->chain_fallback_fonts(loaded);
@@ -89,9 +78,8 @@ void GameState::load_items() {
     ContentAccess access;
     access.read_text = [content](const std::string& rel) { return content->read_text(rel); };
     access.exists = [content](const std::string& rel) { return content->exists(rel); };
-    const CatalogueReport& report = catalogue_.load(access);
-    for (const std::string& e : report.errors) log_line(engine::LogLevel::ERROR, e);
-    for (const std::string& w : report.warnings) log_line(engine::LogLevel::WARN, w);
+    // The catalogue logs its own load errors and data-check warnings.
+    catalogue_.load(access);
 }
 
 // Clock and phases.

@@ -63,22 +63,20 @@ inline constexpr std::int64_t STAMINA_IDLE_GAP_MS = 300;
 std::string_view default_skin(std::string_view layer);
 
 // The fonts that give every face emoji, symbols and Chinese glyphs. Their owner is
-// the text library; the game only names them.
+// the text library, which knows each face by its role; the game only names the roles.
 class FallbackFontHost {
   public:
     virtual ~FallbackFontHost() = default;
-    // Loads one fallback face; false when it is not there.
-    virtual bool load_fallback_font(const std::string& path, double embolden) = 0;
-    // Appends the loaded faces, in order, to every base font's chain.
-    virtual void chain_fallback_fonts(const std::vector<std::string>& loaded) = 0;
+    // Whether the fallback face of that role loaded, emboldened by the given strength.
+    virtual bool load_fallback_font(std::string_view role, double embolden) = 0;
+    // Puts the loaded faces, in order, behind every base face that lacks them.
+    virtual void chain_fallback_fonts(const std::vector<std::string>& roles) = 0;
 };
 
-inline constexpr std::array<std::string_view, 5> FALLBACK_FONTS = {
-    "assets/fonts/NotoEmoji-Regular.ttf",        "assets/fonts/NotoSansSymbols-Regular.ttf",
-    "assets/fonts/NotoSansSymbols2-Regular.ttf", "assets/fonts/ZCOOLKuaiLe-Regular.ttf",
-    "assets/fonts/NotoSansSC-Regular.ttf",
-};
-inline constexpr std::string_view CHINESE_BODY_FONT = "assets/fonts/NotoSansSC-Regular.ttf";
+// Emoji, the two symbol faces, then the Chinese display and body faces.
+inline constexpr std::array<std::string_view, 5> FALLBACK_FONT_ROLES = {
+    "emoji", "symbols", "symbols2", "zh_display", "zh_body"};
+inline constexpr std::string_view CHINESE_BODY_FONT_ROLE = "zh_body";
 
 class GameState : public GlobalService {
   public:
@@ -327,7 +325,7 @@ class GameState : public GlobalService {
     bool use_seed(std::string_view seed_id);
     std::vector<SeedPouchEntry> get_available_seeds() const;
 
-    // Deliveries.
+    // Deliveries; a negative quantity is refused.
     void queue_delivery(std::string_view item_id, int quantity, std::string_view item_type);
     std::vector<PendingDelivery> process_deliveries();
     std::string next_bundle_piece(std::string_view item_id) const;

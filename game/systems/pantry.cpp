@@ -96,6 +96,11 @@ std::vector<SeedPouchEntry> GameState::get_available_seeds() const {
 // Deliveries.
 
 void GameState::queue_delivery(std::string_view item_id, int quantity, std::string_view item_type) {
+    if (quantity < 0) {
+        engine::log_warn(
+            LOG, "queue_delivery refused a negative quantity for '" + std::string(item_id) + "'");
+        return;
+    }
     int wait = item_type == "furniture" ? 2 : 1;
     if (catalogue_.fast_delivery(purchased_upgrades)) wait = 1;
     pending_deliveries.push_back(

@@ -23,8 +23,41 @@ void RelationshipSystem::add_points(std::string_view character_id, int amount) {
 void RelationshipSystem::subtract_points(std::string_view character_id, int amount) {
     const auto it = points_.find(character_id);
     if (it == points_.end() || amount <= 0) return;
-    it->second = std::max(0.0, it->second - amount * relationship_gain_multiplier);
+    it->second = std::max<double>(highest_milestone(character_id),
+                                  it->second - amount * relationship_gain_multiplier);
 }
+
+int RelationshipSystem::highest_milestone(std::string_view character_id) const {
+    int highest = 0;
+    const auto it = milestones_.find(character_id);
+    if (it == milestones_.end() || !it->is_array()) return highest;
+    for (const Record& threshold : *it) highest = std::max(highest, threshold.get<int>());
+    return highest;
+}
+
+namespace {
+
+// Guest id to a list of whole thresholds, each once; anything else is dropped.
+Record threshold_lists(const Record& stored) {
+    Record out = Record::object();
+    if (!stored.is_object()) return out;
+    for (const auto& [id, list] : stored.items()) {
+        Record thresholds = Record::array();
+        if (list.is_array()) {
+            for (const Record& value : list) {
+                const auto v = engine::as_double(value);
+                if (!v || !(std::fabs(*v) < 1e9)) continue;
+                const int threshold = static_cast<int>(*v);
+                if (std::find(thresholds.begin(), thresholds.end(), threshold) == thresholds.end())
+                    thresholds.push_back(threshold);
+            }
+        }
+        out[id] = std::move(thresholds);
+    }
+    return out;
+}
+
+}  // namespace
 
 Record RelationshipSystem::get_active_milestone(std::string_view) const {
     return Record::object();
@@ -110,8 +143,8 @@ void RelationshipSystem::load_data(const Record& points, const Record& milestone
     for (const std::string& id : record_texts(Record{{"list", secret_items}}, "list")) {
         if (!is_secret_item_unlocked(id)) secret_items_.push_back(id);
     }
-    milestones_ = milestones.is_object() ? milestones : Record::object();
-    completed_ = completed.is_object() ? completed : Record::object();
+    milestones_ = threshold_lists(milestones);
+    completed_ = threshold_lists(completed);
     request_progress_ = request_progress.is_object() ? request_progress : Record::object();
     decor_likes_ = decor_likes.is_array() ? decor_likes : Record::array();
     pending_gifts_ = pending_gifts.is_array() ? pending_gifts : Record::array();

@@ -68,6 +68,9 @@ class RelationshipSystem : public GlobalService {
                    const Record& pending_gifts = Record::array());
 
   private:
+    // The highest reached milestone, below which points never fall; 0 without one.
+    int highest_milestone(std::string_view character_id) const;
+
     std::map<std::string, double, std::less<>> points_;
     std::map<std::string, int, std::less<>> last_conversation_;
     std::vector<std::string> secret_items_;

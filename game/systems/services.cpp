@@ -33,6 +33,7 @@ T* Services::add_service() {
 Services::Services(ServiceContext context)
     : engine::Node("Services"), context_(std::move(context)) {
     game_state_ = make_child<GameState>(*this, context_.clock, context_.rng);
+    game_state_->set_font_host(context_.fonts);
     save_system_ = add_service<SaveSystem>();
     locale_ = add_service<Locale>();
     sfx_ = add_service<Sfx>();

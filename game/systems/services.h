@@ -21,6 +21,7 @@ class Behavior;
 class CharacterManager;
 class DayLoop;
 class DecorationSystem;
+class FallbackFontHost;
 class FavourSystem;
 class GameState;
 class GardenSystem;
@@ -44,6 +45,8 @@ struct ServiceContext {
     // Null when no content is at hand; the catalogue then stays empty.
     const engine::Content* content = nullptr;
     engine::UserDir user_dir{""};
+    // The text library's fallback faces; null when nothing draws text.
+    FallbackFontHost* fonts = nullptr;
 };
 
 class Services : public engine::Node {

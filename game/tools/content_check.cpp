@@ -1,5 +1,7 @@
 #include "game/tools/content_check.h"
 
+#include "game/tools/guest_check.h"
+
 #include "engine/core/log.h"
 #include "engine/io/content.h"
 
@@ -110,6 +112,52 @@ constexpr std::array<RequiredId, 42> REQUIRED_IDS = {{
     {"seeds", "honey_flower_seeds"},
     {"lore_items", "twiggy_preferred_corner"},
 }};
+// The least the café needs to feel full; fewer means content went missing.
+struct MinimumCount {
+    std::string_view list;
+    std::size_t count;
+};
+constexpr std::array<MinimumCount, 7> MINIMUM_COUNTS = {{{"drinks", 14},
+                                                         {"food", 12},
+                                                         {"decorations", 25},
+                                                         {"furniture", 25},
+                                                         {"seeds", 12},
+                                                         {"upgrades", 12},
+                                                         {"lore_items", 4}}};
+
+// Ingredient categories that tint a brew, and the bar's bottles, which never do.
+constexpr std::array<std::string_view, 14> INGREDIENT_CATEGORIES = {
+    "powder", "tea",     "fruit", "herb_floral", "produce",   "spice", "nut",
+    "luxury", "protein", "carbs", "bakery",      "specialty", "dairy", "liquor"};
+constexpr std::size_t MILK_OPTIONS = 4;
+
+// Furnishing effects that some screen reads; each must be on at least one piece.
+constexpr std::array<std::string_view, 8> FURNISHING_EFFECTS = {
+    "wall_skin",        "floor_skin",   "ambience", "increases_capacity",
+    "weather_forecast", "garden_plots", "tree_bed", "honey_production"};
+
+// Seat pieces that the rooms pair with tables.
+constexpr std::array<std::string_view, 15> SEAT_ITEMS = {"cafe_chair",
+                                                         "sofa",
+                                                         "sofa_set_1",
+                                                         "sofa_set_2",
+                                                         "sofa_set_3",
+                                                         "counter_stool",
+                                                         "rocking_chair",
+                                                         "piano",
+                                                         "cosy_beanbag_chair",
+                                                         "velvet_chair",
+                                                         "twiggy_preferred_corner",
+                                                         "picnic_blanket",
+                                                         "patio_chair_wood",
+                                                         "patio_chair_iron",
+                                                         "garden_bench"};
+
+// Pieces the room pictures treat as lying flat; each must be a piece of the catalogue.
+constexpr std::array<std::string_view, 10> FLAT_ITEMS = {
+    "woven_rug",  "paw_print_rug", "picnic_blanket",           "stepping_stones", "pond",
+    "water_lily", "wildflower",    "garden_patio_farm_expand", "fence_2",         "garden_arch"};
+
 constexpr std::array<std::string_view, 10> FIXTURE_ITEMS = {
     "counter", "coffee_machine", "stove", "menu_board", "sink",
     "fridge",  "cash_register",  "plant", "door",       "window"};
@@ -123,6 +171,15 @@ constexpr std::array<std::string_view, 10> LISTS = {
 template <std::size_t N>
 bool one_of(const std::array<std::string_view, N>& values, std::string_view value) {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool holds(const std::vector<std::string>& list, std::string_view id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool holds_any(const std::vector<std::string>& list, std::initializer_list<std::string_view> ids) {
+    return std::any_of(ids.begin(), ids.end(),
+                       [&list](std::string_view id) { return holds(list, id); });
 }
 
 std::string file_name(std::string_view path) {
@@ -149,7 +206,14 @@ class ContentChecker {
         check_upgrades();
         check_skins();
         check_required();
+        check_counts();
+        check_stations();
+        check_servings();
+        check_ingredient_categories();
+        check_furnishing_effects();
+        check_seat_items();
         check_translations();
+        count_ += check_guests(content_, catalogue_, lines_);
         return count_;
     }
 
@@ -219,8 +283,17 @@ class ContentChecker {
             if (one_of(RETIRED_IDS, id))
                 problem_in(list, id, "retired id that old saves rewrite; no item may use it");
             if (record_text(record, "name").empty()) problem_in(list, id, "has no name");
+            if (is_shop_list(list) && record_bool(record, "buyable", true) &&
+                !record.contains("price")) {
+                problem_in(list, id, "is sold in the shop but has no price");
+            }
             check_art_paths(list, id, record);
         }
+    }
+
+    static bool is_shop_list(std::string_view list) {
+        return list == "ingredients" || list == "decorations" || list == "furniture" ||
+               list == "seeds";
     }
 
     void check_art_paths(std::string_view list, const std::string& id, const Record& record) {
@@ -295,6 +368,7 @@ class ContentChecker {
                            "modifier '" + modifier + "' has no entry in the modifiers list");
             }
         }
+        if (record_int(item, "base_price") <= 0) problem_in(list, id, "pays no base_price");
         std::string serving = record_text(item, "serving", "hot");
         if (serving != "hot" && serving != "iced")
             problem_in(list, id, "serving '" + serving + "' is not hot or iced");
@@ -326,8 +400,9 @@ class ContentChecker {
         }
         const Record& milk = catalogue_.get_modifier_by_id("milk_choice");
         if (!milk.empty() && (!milk.contains("options") || !milk["options"].is_array() ||
-                              milk["options"].size() < 2)) {
-            problem_in("modifiers", "milk_choice", "needs at least two milk options");
+                              milk["options"].size() < MILK_OPTIONS)) {
+            problem_in("modifiers", "milk_choice",
+                       "needs " + std::to_string(MILK_OPTIONS) + " milk options");
         }
     }
 
@@ -362,6 +437,11 @@ class ContentChecker {
             std::string habitat = record_text(seed, "habitat", "soil");
             if (!one_of(HABITATS, habitat))
                 problem_in("seeds", id, "unknown habitat '" + habitat + "'");
+            std::string grows = record_text(seed, "grows");
+            if (one_of(RETIRED_IDS, grows))
+                problem_in("seeds", id, "grows '" + grows + "', a retired id");
+            if (!catalogue_.get_skin_layer(grows).empty())
+                problem_in("seeds", id, "grows the skin '" + grows + "'; skins are sold once");
             std::string season = record_text(seed, "seasonal_harvest");
             if (!season.empty() && !one_of(SEASONS, season))
                 problem_in("seeds", id, "unknown season '" + season + "'");
@@ -394,6 +474,10 @@ class ContentChecker {
                                    "bundle piece '" + piece + "' has no entry in furniture.json");
                     }
                     if (piece == id) problem_in(list, id, "bundle holds the set itself");
+                    if (one_of(RETIRED_IDS, piece))
+                        problem_in(list, id, "bundle piece '" + piece + "' is a retired id");
+                    if (!catalogue_.get_skin_layer(piece).empty())
+                        problem_in(list, id, "bundle piece '" + piece + "' is a skin");
                 }
             }
         }
@@ -474,6 +558,12 @@ class ContentChecker {
                 problem_in(required.list, required.id, "required id is missing");
             }
         }
+        for (std::string_view id : FLAT_ITEMS) {
+            if (catalogue_.get_furniture_by_id(id).empty() &&
+                catalogue_.get_decoration_by_id(id).empty()) {
+                problem_in("decorations", id, "flat piece has no item entry");
+            }
+        }
         for (std::string_view id : FIXTURE_ITEMS) {
             if (catalogue_.get_furniture_by_id(id).empty() &&
                 catalogue_.get_decoration_by_id(id).empty()) {
@@ -485,6 +575,121 @@ class ContentChecker {
             if (!one_of(STARTER_INGREDIENTS, ingredient)) {
                 problem_in("drinks", "hot_cocoa",
                            "needs '" + ingredient + "', which the starter stock lacks");
+            }
+        }
+    }
+
+    void check_counts() {
+        for (const MinimumCount& minimum : MINIMUM_COUNTS) {
+            std::size_t count = catalogue_.list(minimum.list).size();
+            if (count < minimum.count) {
+                problem_in(minimum.list, "*",
+                           "holds " + std::to_string(count) + " entries, fewer than " +
+                               std::to_string(minimum.count));
+            }
+        }
+        for (std::string_view habitat : HABITATS) {
+            bool found = false;
+            for (const Record& seed : catalogue_.get_seeds())
+                found = found || record_text(seed, "habitat", "soil") == habitat;
+            if (!found) problem_in("seeds", habitat, "no seed grows in this habitat");
+        }
+    }
+
+    // The ingredients a station choice looks at: the recipe's and its milk options'.
+    std::vector<std::string> station_ingredients(const Record& item) const {
+        std::vector<std::string> ids = record_texts(item, "ingredients");
+        for (const std::string& modifier : record_texts(item, "modifiers")) {
+            const Record& record = catalogue_.get_modifier_by_id(modifier);
+            auto options = record.find("options");
+            if (options == record.end() || !options->is_array()) continue;
+            for (const Record& option : *options)
+                ids.push_back(record_text(option, "ingredient_id"));
+        }
+        return ids;
+    }
+
+    // The order board's station choice, so that every station has something to make.
+    std::string station_for(const Record& item, bool food) const {
+        std::string station = record_text(item, "station");
+        if (!station.empty()) return station;
+        const std::string id = record_text(item, "id");
+        const std::vector<std::string> ids = station_ingredients(item);
+        const bool iced = record_text(item, "serving", "hot") == "iced";
+        if (food) {
+            if (id.find("soup") != std::string::npos ||
+                holds_any(ids, {"mushroom_broth", "pasta", "noodles"}))
+                return "pot";
+            if (record_text(item, "subcategory") == "sweet") return iced ? "mixing_bowl" : "oven";
+            if (iced) return "cutting_board";
+            if (id.find("toast") != std::string::npos || holds_any(ids, {"baguette", "croissant"}))
+                return "toaster";
+            return "pan";
+        }
+        if (record_text(item, "category") == "smoothie" || holds(ids, "yogurt")) return "blender";
+        if (holds_any(ids, {"coffee_beans", "fancy_coffee_beans"})) return "espresso";
+        if (holds_any(ids, {"matcha_powder", "premium_matcha_powder"})) return "matcha";
+        return "kettle";
+    }
+
+    void check_stations() {
+        std::set<std::string> used;
+        for (const Record& drink : catalogue_.get_drinks()) used.insert(station_for(drink, false));
+        for (const Record& dish : catalogue_.get_food()) used.insert(station_for(dish, true));
+        for (std::string_view station : STATIONS) {
+            if (!used.count(std::string(station)))
+                problem_in("drinks", station, "no drink or dish is prepared at this station");
+        }
+    }
+
+    void check_servings() {
+        for (std::string_view list : {"drinks", "food"}) {
+            for (std::string_view serving : {"hot", "iced"}) {
+                bool found = false;
+                for (const Record& item : catalogue_.list(list))
+                    found = found || record_text(item, "serving", "hot") == serving;
+                if (!found)
+                    problem_in(list, serving,
+                               "nothing on this list is served " + std::string(serving));
+            }
+        }
+    }
+
+    void check_ingredient_categories() {
+        for (const Record& ingredient : catalogue_.get_ingredients()) {
+            std::string id = record_text(ingredient, "id");
+            std::string category = record_text(ingredient, "category");
+            if (id.empty()) continue;
+            if (category.empty()) {
+                problem_in("ingredients", id, "has no category");
+            } else if (!one_of(INGREDIENT_CATEGORIES, category)) {
+                problem_in("ingredients", id, "category '" + category + "' has no brew tint");
+            }
+        }
+    }
+
+    void check_furnishing_effects() {
+        std::set<std::string> used;
+        for (std::string_view list : {"decorations", "furniture", "lore_items"}) {
+            for (const Record& record : catalogue_.list(list)) {
+                std::string effect = record_text(record, "effect");
+                if (effect.empty()) continue;
+                used.insert(effect);
+                if (!one_of(FURNISHING_EFFECTS, effect))
+                    problem_in(list, record_text(record, "id"), "unknown effect '" + effect + "'");
+            }
+        }
+        for (std::string_view effect : FURNISHING_EFFECTS) {
+            if (!used.count(std::string(effect)))
+                problem_in("furniture", effect, "no piece has this effect");
+        }
+    }
+
+    void check_seat_items() {
+        for (std::string_view id : SEAT_ITEMS) {
+            if (catalogue_.get_furniture_by_id(id).empty() &&
+                !record_bool(catalogue_.get_lore_item_by_id(id), "placeable")) {
+                problem_in("furniture", id, "seat piece has no furniture or placeable gift entry");
             }
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The content check: loads every item data file and reports each broken
 // reference, missing required id, recipe that can never be made, duplicated
-// skin, untranslated name and catalogue warning as a "file: id: problem" line.
+// skin, untranslated name, gap in what the café offers (too few items, a station
+// with nothing to make, a brew category without a tint) and catalogue warning as a
+// "file: id: problem" line, then adds the guest data's own check.
 
 #include "game/systems/item_catalogue.h"
 

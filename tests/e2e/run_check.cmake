@@ -3,6 +3,8 @@
 # MODE twice:   the script run twice gives byte-identical screenshots
 # MODE png:     --frames 5 --screenshot writes a 1280 x 720 PNG
 # MODE failing: a failed assertion exits non-zero naming the script's line
+# MODE malformed: a script that does not parse is refused before the game runs
+# MODE services: a plain start builds the global services and seeds the menu
 
 function(run_game dir out_code out_text)
   file(REMOVE_RECURSE ${dir})
@@ -60,8 +62,27 @@ elseif(MODE STREQUAL "failing")
   if(code EQUAL 0)
     message(FATAL_ERROR "a failed assertion exited with 0")
   endif()
-  if(NOT text MATCHES "script:3: expected \"dark\", saw \"lit\"")
+  if(NOT text MATCHES "failing\\.script:3: expected \"dark\", saw \"lit\"\n +assert_text Lantern \"dark\"\n")
     message(FATAL_ERROR "the failure does not name the line and what was seen:\n${text}")
+  endif()
+elseif(MODE STREQUAL "malformed")
+  run_game(${WORK} code text --script ${SCRIPT} --screenshot never.png)
+  if(code EQUAL 0)
+    message(FATAL_ERROR "a script that does not parse exited with 0")
+  endif()
+  if(NOT text MATCHES "malformed\\.script:3: unknown command \"klick\"")
+    message(FATAL_ERROR "the refusal does not name the line:\n${text}")
+  endif()
+  if(EXISTS ${WORK}/never.png)
+    message(FATAL_ERROR "the game ran a script that does not parse")
+  endif()
+elseif(MODE STREQUAL "services")
+  run_game(${WORK} code text --frames 3)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  if(NOT text MATCHES "\\[GameState\\] active_menu seeded with [1-9][0-9]* items: [a-z]")
+    message(FATAL_ERROR "no seeded menu in the log of a fresh start:\n${text}")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

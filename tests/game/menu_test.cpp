@@ -54,8 +54,10 @@ TEST_F(MenuTest, DefaultMenuFillsOnlyAnEmptyMenuAndLogsIt) {
     state().active_menu.clear();
     state().ensure_default_menu();
     EXPECT_EQ(state().active_menu, (std::vector<std::string>{"latte", "milk_tea", "toast"}));
-    EXPECT_TRUE(
-        log.contains("[GameState] active_menu seeded with 3 items: latte, milk_tea, toast"));
+    // The line carries its own tag, so it stands in the log exactly as written.
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back().text,
+              "[GameState] active_menu seeded with 3 items: latte, milk_tea, toast");
 
     state().inventory.clear();
     state().active_menu.clear();

@@ -113,6 +113,10 @@ TEST_F(PantryTest, NegativeAmountsAreRefused) {
     state().add_seed("rose_seeds", 0);
     EXPECT_EQ(state().get_seed_count("mint_seeds"), 2);
     EXPECT_FALSE(state().garden_inventory.contains("rose_seeds"));
+    // A negative purchase would show as negative stock on its way.
+    state().queue_delivery("milk", -2, "ingredient");
+    EXPECT_TRUE(state().pending_deliveries.empty());
+    EXPECT_EQ(state().get_pending_count("milk"), 0);
 }
 
 TEST_F(PantryTest, SeedPouchKeepsInsertionOrderAndDropsEmptySeeds) {

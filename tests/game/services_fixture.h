@@ -21,9 +21,9 @@ class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override { start(nullptr); }
 
-    void start(const engine::Content* content) {
+    void start(const engine::Content* content, FallbackFontHost* fonts = nullptr) {
         services_ = std::make_unique<Services>(
-            ServiceContext{clock_, rng_, content, engine::UserDir(user_dir_.path())});
+            ServiceContext{clock_, rng_, content, engine::UserDir(user_dir_.path()), fonts});
         services_->start_all();
     }
 

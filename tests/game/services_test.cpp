@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/systems/photo_system.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace game::test {
@@ -23,6 +24,57 @@ TEST_F(ServicesTest, StartsAllNineteenInTheirOrderGameStateFirst) {
         EXPECT_EQ(services().get_child(i)->name(), expected[i]);
     EXPECT_EQ(&services().game_state(), services().get_child(0));
     EXPECT_EQ(static_cast<engine::Node*>(&services().photo_system()), services().get_child(18));
+}
+
+// Stands in for the text library: knows some roles, remembers what it was asked.
+class FakeFonts : public FallbackFontHost {
+  public:
+    explicit FakeFonts(std::vector<std::string> known) : known_(std::move(known)) {}
+    bool load_fallback_font(std::string_view role, double embolden) override {
+        asked.emplace_back(role);
+        if (role == "zh_body") zh_embolden = embolden;
+        return std::find(known_.begin(), known_.end(), role) != known_.end();
+    }
+    void chain_fallback_fonts(const std::vector<std::string>& roles) override {
+        chained.push_back(roles);
+    }
+    std::vector<std::string> asked;
+    std::vector<std::vector<std::string>> chained;
+    double zh_embolden = -1.0;
+
+  private:
+    std::vector<std::string> known_;
+};
+
+TEST_F(ServicesTest, FallbackFontsAreTriedInOrderAndOnlyLoadedOnesChained) {
+    engine::LogCapture log;
+    FakeFonts fonts({"emoji", "symbols2", "zh_body"});
+    start(nullptr, &fonts);
+    const std::vector<std::string> order = {"emoji", "symbols", "symbols2", "zh_display",
+                                            "zh_body"};
+    EXPECT_EQ(fonts.asked, order);
+    EXPECT_DOUBLE_EQ(fonts.zh_embolden, ZH_FONT_EMBOLDEN);
+    ASSERT_EQ(fonts.chained.size(), 1u);
+    EXPECT_EQ(fonts.chained[0], (std::vector<std::string>{"emoji", "symbols2", "zh_body"}));
+    EXPECT_TRUE(log.contains("GameState: fallback font missing: symbols"));
+    EXPECT_TRUE(log.contains("GameState: fallback font missing: zh_display"));
+
+    FakeFonts none({});
+    start(nullptr, &none);
+    EXPECT_TRUE(none.chained.empty());
+}
+
+TEST_F(ServicesTest, LoadedMilestonesAreWholeNumbersOnceAndHoldPointsUp) {
+    RelationshipSystem& relationships = services().relationship_system();
+    relationships.load_data(Record::parse(R"({"mochi": 47.5})"),
+                            Record::parse(R"({"mochi": [10, 20.0, 20, "x", 40.0], "pip": "odd"})"),
+                            Record::parse(R"({"mochi": [10.0, 10]})"));
+    EXPECT_EQ(relationships.get_save_milestones(),
+              Record::parse(R"({"mochi": [10, 20, 40], "pip": []})"));
+    EXPECT_EQ(relationships.get_save_completed_requests(), Record::parse(R"({"mochi": [10]})"));
+    EXPECT_EQ(relationships.get_points("mochi"), 47);
+    relationships.subtract_points("mochi", 30);
+    EXPECT_EQ(relationships.get_points("mochi"), 40);
 }
 
 TEST_F(ServicesTest, StartingAgainStartsNothingTwice) {

@@ -4,11 +4,12 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/static_body_2d.h"
-#include "engine/scene/nodes/light_occluder_2d.h"
+#include "engine/render/light_occluder.h"
+#include "engine/render/point_light.h"
 #include "engine/scene/nodes/marker_2d.h"
-#include "engine/scene/nodes/point_light_2d.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
+#include "tests/engine/render/render_type_rig.h"
 #include "tests/engine/scene/scene_fixtures.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class RoomScene : public testing::Test {
 
     Content content = test::fixture_content();
     TypeRegistry types;
+    test::RenderTypeRig render{types, content};
     SceneLoader loader{types, content};
 };
 
@@ -59,13 +61,13 @@ TEST_F(RoomScene, EveryNodeComesWithItsType) {
     EXPECT_EQ(rail->shape(), ShapeKind::CAPSULE);
     EXPECT_EQ(rail->local_bounds(), (Rect2{-4, -15, 8, 30}));
 
-    auto* lamp = room->get_node_as<PointLight2D>("Lamp");
+    auto* lamp = room->get_node_as<PointLight>("Lamp");
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->color(), Color::from_hex("#ffcc88"));
     EXPECT_FLOAT_EQ(lamp->energy(), 0.8f);
     EXPECT_FLOAT_EQ(lamp->texture_scale(), 2);
     EXPECT_TRUE(lamp->is_shadow_enabled());
-    EXPECT_EQ(room->get_node_as<LightOccluder2D>("Occluder")->polygon().size(), 4u);
+    EXPECT_EQ(room->get_node_as<LightOccluder>("Occluder")->polygon().size(), 4u);
 }
 
 TEST_F(RoomScene, ABadColliderValueIsLoggedAndTheDefaultKept) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/automatable.h"
 #include "engine/core/canvas_item.h"
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
-#include "engine/core/automatable.h"
 
 namespace engine::test {
 

@@ -101,6 +101,8 @@ TEST(ScriptParse, CommentsBlanksAndLineNumbers) {
     EXPECT_EQ(s.commands[0].line, 4);
     EXPECT_EQ(s.commands[1].line, 5);
     EXPECT_EQ(s.commands[1].text, "a # b");
+    // A failure report quotes the line as written, without its line end.
+    EXPECT_EQ(s.commands[0].source, "wait 1 # trailing");
 }
 
 TEST(ScriptParse, ArgumentsLandInTheirFields) {

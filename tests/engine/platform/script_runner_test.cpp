@@ -6,6 +6,8 @@
 
 #include "engine/platform/script_runner.h"
 #include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
 #include "tests/engine/platform/headless_app.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,6 +44,26 @@ TEST_F(ScriptRunnerTest, ClickPressesAndReleasesAtTheNodeInTwoFrames) {
     size_t at = size_t(first_press - probe->events.begin());
     EXPECT_EQ(probe->events[at - 1].type, InputType::MOUSE_MOTION);
     EXPECT_EQ(probe->frames.back(), probe->frames[at] + 1);
+}
+
+// The app's own controls layer: a scripted click or tap on a button made at
+// run time, found by its path, fires it once, on the release.
+TEST_F(ScriptRunnerTest, ControlsAnswerScriptedClicksAndTaps) {
+    for (const char* gesture : {"click", "touch"}) {
+        SCOPED_TRACE(gesture);
+        runner.reset();
+        SetUp();
+        app->tree().root()->make_child<Button>("Open", "Open");
+        auto* second = app->tree().root()->make_child<Button>("Open", "Open");
+        second->set_rect({900, 500, 160, 48});
+        int presses = 0;
+        second->pressed.connect([&] { ++presses; });
+        EXPECT_EQ(second->name(), "Open2");
+        ASSERT_EQ(
+            play(std::string("wait_frames 1\n") + gesture + " Open2\nassert_text Open2 \"Open\"\n"),
+            0);
+        EXPECT_EQ(presses, 1);
+    }
 }
 
 TEST_F(ScriptRunnerTest, PointsFollowTheWindowFit) {
@@ -148,6 +170,14 @@ TEST_F(ScriptRunnerTest, FailedAssertQuitsNonZeroWithLineAndWhatWasSeen) {
     }
 }
 
+TEST_F(ScriptRunnerTest, FailureNamesTheScriptFile) {
+    Script script = parse_script("assert_text Probe \"Shut\"\n");
+    script.name = "tests/e2e/door.script";
+    runner = std::make_unique<ScriptRunner>(*app, std::move(script), true);
+    frames(5);
+    EXPECT_EQ(runner->failure(), "tests/e2e/door.script:1: expected \"Shut\", saw \"Open\"");
+}
+
 TEST_F(ScriptRunnerTest, HiddenNodesCannotBeClicked) {
     probe->hide();
     EXPECT_EQ(play("assert_hidden Probe\nclick Probe\n"), ScriptRunner::FAILED_EXIT_CODE);
@@ -158,7 +188,7 @@ TEST_F(ScriptRunnerTest, HiddenNodesCannotBeClicked) {
 TEST_F(ScriptRunnerTest, BackgroundMovesOnlyTheWallClock) {
     double wall = app->wall_clock(), steady = app->clock().monotonic_seconds();
     int away = 0;
-    app->background_entered.connect([&](double) { ++away; });
+    app->lifecycle().background_entered.connect([&](double) { ++away; });
     ASSERT_EQ(play("background 7200\n"), 0);
     EXPECT_EQ(away, 1);
     double ran = app->clock().monotonic_seconds() - steady;

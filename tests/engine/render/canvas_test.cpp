@@ -49,6 +49,34 @@ TEST_F(CanvasTest, TintAboveOneBrightensAndOpacityBlends) {
     EXPECT_EQ(at(17, 1), 0x323232ffu);
 }
 
+// Whole scales come from enlarged copies on the software renderer: they must
+// match the picture, follow changes to its pixels and keep tint and flips.
+TEST_F(CanvasTest, WholeScalesFollowThePictureAsItChanges) {
+    auto tex = canvas().create_texture(test::quadrant_image(4, 4));
+    TextureRegion q = TextureRegion::whole(tex);
+    canvas().set_transform(Transform2D::make({0, 0}, 0, {3, 3}));
+    canvas().draw_texture(q, {0, 0});
+    EXPECT_EQ(at(5, 5), 0xff0000ffu);
+    EXPECT_EQ(at(6, 5), 0x00ff00ffu);
+    EXPECT_EQ(at(11, 11), 0xffffffffu);
+
+    ASSERT_TRUE(canvas().update_texture(*tex, 0, 0, Image(2, 2, Color(0, 0, 1))));
+    canvas().draw_texture(q, {0, 0});
+    EXPECT_EQ(at(5, 5), 0x0000ffffu);
+
+    canvas().clear(Color(0, 0, 0, 1));
+    canvas().draw_texture(q.sub({2, 2, 2, 2}), {0, 0}, Color(1, 0, 0), true, false);
+    EXPECT_EQ(at(0, 0), 0xff0000ffu);  // white cut, tinted red
+    EXPECT_EQ(at(6, 0), 0x000000ffu);
+
+    // A new texture in place of a freed one is not mistaken for it.
+    tex.reset();
+    q = {};
+    TextureRegion g = picture(Image(4, 4, Color(0, 1, 0)));
+    canvas().draw_texture(g, {0, 0});
+    EXPECT_EQ(at(5, 5), 0x00ff00ffu);
+}
+
 TEST_F(CanvasTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     // 3 x 3: red corners, green edges, blue middle.
     Image img(3, 3, Color(0, 1, 0));

@@ -5,10 +5,11 @@
 #include <map>
 
 #include "engine/core/node_2d.h"
-#include "engine/scene/nodes/light_occluder_2d.h"
+#include "engine/render/light_occluder.h"
+#include "engine/render/point_light.h"
 #include "engine/scene/nodes/marker_2d.h"
-#include "engine/scene/nodes/point_light_2d.h"
 #include "engine/scene/scene_types.h"
+#include "tests/engine/render/render_type_rig.h"
 #include "tests/engine/scene/scene_fixtures.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ class SceneLoaderFixtures : public testing::Test {
   protected:
     Content content = test::fixture_content();
     TypeRegistry types = scene_types();
+    test::RenderTypeRig render{types, content};
     SceneLoader loader{types, content};
 };
 
@@ -39,14 +41,14 @@ TEST_F(SceneLoaderFixtures, InstancesTypedNodesWithTheirValues) {
     EXPECT_EQ(lamp->name(), "Lamp");
     EXPECT_EQ(lamp->light_mask(), 2u);
     EXPECT_EQ(child_names(*lamp), (std::vector<std::string>{"Light", "Occluder", "Anchor"}));
-    auto* light = lamp->get_node_as<PointLight2D>("Light");
+    auto* light = lamp->get_node_as<PointLight>("Light");
     ASSERT_TRUE(light);
     EXPECT_EQ(light->position(), (Vec2{0, -40}));
     EXPECT_EQ(light->color(), Color::from_hex("#ffd9a0"));
     EXPECT_FLOAT_EQ(light->energy(), 0.9f);
-    EXPECT_EQ(light->texture(), "assets/lights/soft.png");
+    EXPECT_EQ(light->texture_path(), "assets/lights/soft.png");
     EXPECT_FLOAT_EQ(light->texture_scale(), 1.5f);
-    auto* occluder = lamp->get_node_as<LightOccluder2D>("Occluder");
+    auto* occluder = lamp->get_node_as<LightOccluder>("Occluder");
     ASSERT_TRUE(occluder);
     EXPECT_EQ(occluder->polygon().size(), 4u);
     EXPECT_TRUE(lamp->get_node_as<Marker2D>("Anchor"));
@@ -66,7 +68,7 @@ TEST_F(SceneLoaderFixtures, BadPropsAreSkippedAndLoggedWhereWritten) {
     ASSERT_TRUE(spot);
     EXPECT_EQ(spot->position(), (Vec2{4, 5}));
     EXPECT_EQ(spot->facing(), "");
-    auto* glow = bad->get_node_as<PointLight2D>("Glow");
+    auto* glow = bad->get_node_as<PointLight>("Glow");
     ASSERT_TRUE(glow);
     EXPECT_FLOAT_EQ(glow->energy(), 1);
     EXPECT_FLOAT_EQ(glow->texture_scale(), 2);
@@ -104,7 +106,7 @@ TEST_F(SceneLoaderFixtures, MissingInstanceKeepsTheTreeAndItsPaths) {
     ASSERT_TRUE(shelf);
     EXPECT_EQ(child_names(*shelf), (std::vector<std::string>{"Ghost", "Lamp"}));
     EXPECT_TRUE(shelf->get_node_as<Marker2D>("Ghost/Kept"));
-    EXPECT_TRUE(shelf->get_node_as<PointLight2D>("Lamp/Light"));
+    EXPECT_TRUE(shelf->get_node_as<PointLight>("Lamp/Light"));
     EXPECT_EQ(loader.log().lines().size(), 3u);
 }
 
@@ -112,7 +114,7 @@ TEST_F(SceneLoaderFixtures, NoTreeForAMissingFileACycleOrTheWrongClass) {
     EXPECT_FALSE(loader.instance("scenes/props/nowhere.json"));
     EXPECT_FALSE(loader.instance("scenes/broken/uses_cycle.json"));
     EXPECT_FALSE(loader.instance("scenes/broken/self_cycle.json"));
-    EXPECT_FALSE(loader.instance_as<PointLight2D>("scenes/props/lamp.json"));
+    EXPECT_FALSE(loader.instance_as<PointLight>("scenes/props/lamp.json"));
     const auto& lines = loader.log().lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "SceneLoader: scenes/props/nowhere.json: no such scene file");

@@ -64,8 +64,7 @@ TEST(TypeRegistry, ARealClassTakesOverANameAndBaseLoopsEnd) {
 TEST(SceneTypes, EngineTypesWithTheirProperties) {
     TypeRegistry types;
     register_scene_types(types);
-    for (const char* name : {"Node", "CanvasItem", "Node2D", "CanvasLayer", "Marker2D",
-                             "PointLight2D", "LightOccluder2D"})
+    for (const char* name : {"Node", "CanvasItem", "Node2D", "CanvasLayer", "Marker2D"})
         EXPECT_TRUE(types.create(name)) << name;
     EXPECT_TRUE(types.is_a("Marker2D", "CanvasItem"));
     auto node = types.create("Node2D");

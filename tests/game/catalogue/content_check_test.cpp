@@ -68,7 +68,7 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
         Record data = Record::parse(*text, nullptr, false);
         if (path == "data/furniture.json") {
             data["furniture"].push_back(
-                {{"id", "odd_set"}, {"name", "Odd Set"}, {"bundle", {"no_piece"}}});
+                {{"id", "odd_set"}, {"name", "Odd Set"}, {"price", 9}, {"bundle", {"no_piece"}}});
         } else if (path == "data/upgrades.json") {
             data["upgrades"].push_back({{"id", "odd_upgrade"},
                                         {"name", "Odd"},
@@ -81,12 +81,16 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
                                      {"grows", "no_crop"},
                                      {"yield", 2},
                                      {"price", 3}});
-            data["seeds"].push_back(
-                {{"id", "table_chair_set"}, {"name", "Old Set"}, {"grows", "mint"}, {"yield", 1}});
+            data["seeds"].push_back({{"id", "table_chair_set"},
+                                     {"name", "Old Set"},
+                                     {"grows", "mint"},
+                                     {"yield", 1},
+                                     {"price", 4}});
         } else if (path == "data/menu.json") {
             data["drinks"].push_back({{"id", "odd_drink"},
                                       {"name", "Odd Drink"},
                                       {"ingredients", {"milk"}},
+                                      {"base_price", 12},
                                       {"modifiers", {"no_modifier"}},
                                       {"serving", "warm"}});
         }
@@ -117,6 +121,70 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
             << joined(lines);
     }
     EXPECT_EQ(lines.size(), expected.size()) << joined(lines);
+}
+
+// Content that still parses but leaves part of the café empty: each gap is one line.
+TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    std::vector<std::string> baseline;
+    run_content_check(access, baseline);
+
+    access.read_text = [&shipped](const std::string& path) -> std::optional<std::string> {
+        std::optional<std::string> text = shipped.read_text(path);
+        if (!text) return text;
+        Record data = Record::parse(*text, nullptr, false);
+        if (path == "data/menu.json") {
+            for (Record& dish : data["food"]) {
+                if (dish.value("station", "") == "steamer") dish.erase("station");
+            }
+            data["drinks"][0].erase("base_price");
+            Record& options = data["modifiers"][0]["options"];
+            options.erase(options.begin() + 2, options.end());
+        } else if (path == "data/ingredients.json") {
+            data["ingredients"][0]["category"] = "glitter";
+            for (Record& ingredient : data["ingredients"]) {
+                if (ingredient.value("id", "") == "oat_milk") ingredient.erase("price");
+            }
+        } else if (path == "data/furniture.json") {
+            for (Record& piece : data["furniture"]) {
+                if (piece.value("effect", "") == "weather_forecast") piece["effect"] = "forecast";
+                if (piece.value("id", "") == "chesterfield_set")
+                    piece["bundle"] = {"sofa_set_1", "wallpaper"};
+            }
+        } else if (path == "data/seeds.json") {
+            for (Record& seed : data["seeds"]) {
+                if (seed.value("habitat", "") == "tree") seed["habitat"] = "soil";
+                if (seed.value("id", "") == "wildflower_seeds") seed["grows"] = "floor";
+            }
+        }
+        return data.dump();
+    };
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    const Record ingredients = Record::parse(*shipped.read_text("data/ingredients.json"));
+    const std::string first_ingredient = record_text(ingredients["ingredients"][0], "id");
+    const std::string first_drink =
+        record_text(Record::parse(*shipped.read_text("data/menu.json"))["drinks"][0], "id");
+    const std::vector<std::string> expected = {
+        "menu.json: steamer: no drink or dish is prepared at this station",
+        "menu.json: milk_choice: needs 4 milk options",
+        "menu.json: " + first_drink + ": pays no base_price",
+        "ingredients.json: oat_milk: is sold in the shop but has no price",
+        "ingredients.json: " + first_ingredient + ": category 'glitter' has no brew tint",
+        "furniture.json: tv: unknown effect 'forecast'",
+        "furniture.json: weather_forecast: no piece has this effect",
+        "furniture.json: chesterfield_set: bundle piece 'wallpaper' has no entry in furniture.json",
+        "furniture.json: chesterfield_set: bundle piece 'wallpaper' is a skin",
+        "seeds.json: tree: no seed grows in this habitat",
+        "seeds.json: wildflower_seeds: grows the skin 'floor'; skins are sold once",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), baseline.size() + expected.size()) << joined(lines);
 }
 
 }  // namespace

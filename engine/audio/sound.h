@@ -1,0 +1,32 @@
+#pragma once
+// One loaded sound file and its resampled copies, made on first use for each
+// pitch step and kept for the whole run.
+
+#include <map>
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/pitch_steps.h"
+
+namespace engine {
+
+class AudioBackend;
+
+class Sound {
+  public:
+    explicit Sound(std::shared_ptr<const AudioClip> original) : original_(std::move(original)) {}
+
+    const AudioClip& original() const { return *original_; }
+    // The copy for `pitch` rounded to a step; the original at step 0, or when
+    // the copy cannot be made.
+    std::shared_ptr<const AudioClip> at_pitch(double pitch, const PitchSteps& steps,
+                                              AudioBackend& backend);
+    // Resampled copies made so far.
+    int copies() const { return static_cast<int>(copies_.size()); }
+
+  private:
+    std::shared_ptr<const AudioClip> original_;
+    std::map<int, std::shared_ptr<const AudioClip>> copies_;
+};
+
+}  // namespace engine

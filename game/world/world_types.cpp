@@ -1,0 +1,95 @@
+#include "game/world/world_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/world/day_night_tint.h"
+#include "game/world/weather_overlay.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+
+template <class Part, class V>
+using Field = std::pair<const char*, V Part::*>;
+
+constexpr Field<DayNightCurve, Color> TINT_COLOURS[] = {
+    {"dawn_color", &DayNightCurve::dawn_color},
+    {"day_color", &DayNightCurve::day_color},
+    {"evening_color", &DayNightCurve::evening_color},
+    {"night_color", &DayNightCurve::night_color},
+};
+
+constexpr Field<DayNightCurve, double> TINT_HOURS[] = {
+    {"dawn_end", &DayNightCurve::dawn_end},
+    {"evening_start", &DayNightCurve::evening_start},
+    {"night_start", &DayNightCurve::night_start},
+    {"night_end", &DayNightCurve::night_end},
+    {"morning_fade_start", &DayNightCurve::morning_fade_start},
+    {"morning_fade_end", &DayNightCurve::morning_fade_end},
+};
+
+constexpr Field<DayNightTint, std::string> TINT_NODES[] = {
+    {"lights_path", &DayNightTint::lights_path},
+    {"morning_lights_path", &DayNightTint::morning_lights_path},
+    {"lights_group", &DayNightTint::lights_group},
+    {"morning_lights_group", &DayNightTint::morning_lights_group},
+    {"day_backdrop_path", &DayNightTint::day_backdrop_path},
+    {"night_backdrop_path", &DayNightTint::night_backdrop_path},
+};
+
+constexpr Field<RainField, int> RAIN_COUNTS[] = {
+    {"rainy_drops", &RainField::rainy_drops},
+    {"stormy_drops", &RainField::stormy_drops},
+};
+
+constexpr Field<RainField, double> RAIN_SPEEDS[] = {
+    {"rain_speed", &RainField::rain_speed},
+    {"rain_drift", &RainField::rain_drift},
+};
+
+bool acceptable(const Color&) {
+    return true;
+}
+bool acceptable(double value) {
+    return std::isfinite(value);
+}
+bool acceptable(int count) {
+    return count >= 0;
+}
+
+// Fields of a part the node holds (its curve, its rain), each a property of the node.
+template <class T, class Part, class V, std::size_t N>
+void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
+                     const Field<Part, V> (&fields)[N]) {
+    for (auto [name, member] : fields) {
+        type.prop(
+            name,
+            [part, member](T& node, V value) {
+                if (!acceptable(value)) return false;
+                (node.*part).*member = value;
+                return true;
+            },
+            [part, member](const T& node) { return (node.*part).*member; });
+    }
+}
+
+}  // namespace
+
+void register_world_types(engine::TypeRegistry& types) {
+    auto tint = types.add<DayNightTint>("DayNightTint", "CanvasItem");
+    add_part_fields(tint, &DayNightTint::curve, TINT_COLOURS);
+    add_part_fields(tint, &DayNightTint::curve, TINT_HOURS);
+    for (auto [name, member] : TINT_NODES) tint.field(name, member);
+
+    auto overlay = types.add<WeatherOverlay>("WeatherOverlay", "CanvasItem");
+    add_part_fields(overlay, &WeatherOverlay::rain, RAIN_COUNTS);
+    add_part_fields(overlay, &WeatherOverlay::rain, RAIN_SPEEDS);
+}
+
+}  // namespace game

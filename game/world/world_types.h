@@ -1,0 +1,13 @@
+#pragma once
+// The world's scene node types, so that room scenes can place them with their
+// tunable fields as properties.
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+void register_world_types(engine::TypeRegistry& types);
+
+}  // namespace game

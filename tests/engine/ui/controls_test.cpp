@@ -1,0 +1,146 @@
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/texture_rect.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using ControlsTest = UiTest;
+
+TEST_F(ControlsTest, SlidersFollowThePointerAndTheKeysAndReportTheDragsEnd) {
+    auto* s = add<Slider>("Music");
+    s->set_position({100, 100});
+    s->set_size({216, 20});  // the track runs from 108 to 308 with the 8 px grabber
+    s->set_max(10);
+    std::vector<double> values;
+    int ended = 0;
+    s->value_changed.connect([&](double v) { values.push_back(v); });
+    s->drag_ended.connect([&] { ++ended; });
+
+    press({208, 110});
+    EXPECT_EQ(s->value(), 5);
+    move_held({208, 110}, {400, 130});  // beyond the end: clamped
+    EXPECT_EQ(s->value(), 10);
+    EXPECT_EQ(ended, 0);
+    release({400, 130});
+    EXPECT_EQ(ended, 1);
+    key(SDLK_LEFT);
+    key(SDLK_LEFT);
+    EXPECT_EQ(s->value(), 8);
+    EXPECT_EQ(values, (std::vector<double>{5, 10, 9, 8}));
+    for (const InputEvent& e : world->heard)
+        EXPECT_TRUE(e.type == InputType::KEY && !e.pressed) << static_cast<int>(e.type);
+
+    s->set_value_no_signal(3);
+    EXPECT_EQ(values.size(), 4u);
+    EXPECT_EQ(s->automation_property("value"), "3");
+}
+
+TEST_F(ControlsTest, RangesSnapToTheirStepWithinBounds) {
+    auto* bar = add<ProgressBar>("Bar");
+    struct Case {
+        double min, max, step, set, want;
+    };
+    const Case cases[] = {{0, 100, 1, 42.6, 43}, {0, 100, 5, 42, 40},   {0, 1, 0, 0.25, 0.25},
+                          {10, 20, 1, -5, 10},   {10, 20, 3, 19.9, 19}, {5, 5, 1, 9, 5}};
+    for (const Case& c : cases) {
+        bar->set_min(c.min);
+        bar->set_max(c.max);
+        bar->set_step(c.step);
+        bar->set_value(c.set);
+        EXPECT_DOUBLE_EQ(bar->value(), c.want) << c.min << ".." << c.max << " step " << c.step;
+    }
+}
+
+TEST_F(ControlsTest, HoverShowsTheCursorAndTheTooltipAfterADelay) {
+    auto* b = add<Button>("Lock", "Locked");
+    b->set_position({10, 10});
+    b->set_size({100, 30});
+    b->set_tooltip_text("Needs the oven");
+    std::vector<CursorShape> cursors;
+    gui->cursor_changed.connect([&](CursorShape c) { cursors.push_back(c); });
+
+    send(InputEvent::mouse_motion({20, 20}, {}));
+    EXPECT_EQ(gui->cursor(), CursorShape::POINTING_HAND);
+    frame();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(gui->tooltip_shown(), "Needs the oven");
+
+    send(InputEvent::mouse_motion({500, 500}, {}));
+    frame();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    EXPECT_EQ(cursors, (std::vector<CursorShape>{CursorShape::POINTING_HAND, CursorShape::ARROW}));
+}
+
+TEST_F(ControlsTest, TextFieldsAskForTextInputWhileFocused) {
+    auto* field = add<LineEdit>("Name");
+    field->set_position({40, 60});
+    field->set_size({200, 30});
+    std::vector<std::pair<bool, Rect2>> asks;
+    gui->text_input_wanted.connect([&](bool on, Rect2 r) { asks.emplace_back(on, r); });
+    click({50, 70});
+    click({600, 600});
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_TRUE(asks[0].first);
+    EXPECT_EQ(asks[0].second, Rect2(40, 60, 200, 30));
+    EXPECT_FALSE(asks[1].first);
+}
+
+TEST_F(ControlsTest, RichTextReportsItsHeightAndScrollsWithinIt) {
+    auto* rich = add<RichTextLabel>("Story");
+    rich->set_size({100, 32});
+    // The fake font: 16 px a letter, so six letters and a space fill a line of 100.
+    rich->set_text("[b]abcde[/b] abcde abcde [color=#ff0000]abcde[/color]");
+    EXPECT_FLOAT_EQ(rich->content_height(), 64);
+    EXPECT_FLOAT_EQ(rich->max_scroll(), 32);
+    rich->set_scroll_offset(100);
+    EXPECT_FLOAT_EQ(rich->scroll_offset(), 32);
+    EXPECT_EQ(rich->automation_text(), "abcde abcde abcde abcde");
+
+    rich->set_fit_content(true);
+    gui->update_layout();
+    EXPECT_FLOAT_EQ(rich->combined_minimum_size().y, 64);
+}
+
+TEST(TextureRectPlaceTest, AspectModesCentreOrCoverTheBox) {
+    struct Case {
+        StretchMode mode;
+        Vec2 picture, box;
+        Rect2 dst, src;
+    };
+    const Case cases[] = {
+        {StretchMode::SCALE, {50, 50}, {100, 40}, {0, 0, 100, 40}, {0, 0, 50, 50}},
+        {StretchMode::KEEP_ASPECT_CENTERED,
+         {200, 100},
+         {100, 100},
+         {0, 25, 100, 50},
+         {0, 0, 200, 100}},
+        {StretchMode::KEEP_ASPECT_CENTERED,
+         {100, 200},
+         {100, 100},
+         {25, 0, 50, 100},
+         {0, 0, 100, 200}},
+        {StretchMode::KEEP_ASPECT_COVERED,
+         {200, 100},
+         {100, 100},
+         {0, 0, 100, 100},
+         {50, 0, 100, 100}},
+        {StretchMode::KEEP_CENTERED, {20, 10}, {100, 50}, {40, 20, 20, 10}, {0, 0, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        TextureRect::Placement p = TextureRect::place(c.picture, c.box, c.mode);
+        EXPECT_EQ(p.dst, c.dst) << static_cast<int>(c.mode);
+        EXPECT_EQ(p.src, c.src) << static_cast<int>(c.mode);
+    }
+}
+
+}  // namespace
+}  // namespace engine::test

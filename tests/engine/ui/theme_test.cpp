@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/io/content.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/theme.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::test {
+namespace {
+
+constexpr const char* SMALL_THEME = R"({
+  "default_font_size": 14,
+  "palette": { "rose": "#d96f8f" },
+  "types": {
+    "Button": {
+      "font": "display",
+      "colors": { "font_color": "#402010" },
+      "styles": {
+        "normal": { "bg": "#f0e0d0", "radius": 10, "padding": [12, 6] },
+        "hover": { "extends": "normal", "bg": "#ffffff" }
+      }
+    },
+    "PrimaryButton": {
+      "base": "Button",
+      "font_size": 18,
+      "styles": { "normal": { "bg": "@rose" } }
+    },
+    "Loop": { "base": "Loop", "font_size": "big", "colors": { "font_color": "@missing" } }
+  }
+})";
+
+TEST(ThemeTest, VariationsInheritTheirBaseAndStylesExtendOneAnother) {
+    auto theme = Theme::parse(SMALL_THEME);
+    ASSERT_TRUE(theme);
+    const ThemeType& primary = theme->resolve("PrimaryButton", "Button");
+    EXPECT_EQ(primary.font, "display");
+    EXPECT_EQ(primary.font_size, 18);
+    EXPECT_EQ(primary.color("font_color"), Color::from_hex("#402010"));
+    const StyleBox* normal = primary.style("normal");
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->bg, Color::from_hex("#d96f8f"));
+    EXPECT_EQ(normal->corner_radius, 10);  // kept from the base's normal
+    EXPECT_EQ(normal->content.left, 12);
+    // The base's hover extended the base's normal, not the variation's.
+    EXPECT_EQ(primary.style("hover")->bg, Color::from_hex("#ffffff"));
+    EXPECT_EQ(primary.style("hover")->corner_radius, 10);
+}
+
+TEST(ThemeTest, UnknownNamesAndBadValuesFallBack) {
+    auto theme = Theme::parse(SMALL_THEME);
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(&theme->resolve("NoSuchLook", "Button"), &theme->resolve("", "Button"));
+    EXPECT_EQ(theme->resolve("", "Slider").name, Theme::ROOT_TYPE);
+    const ThemeType& loop = theme->resolve("Loop", "Label");
+    EXPECT_EQ(loop.font_size, 14);
+    EXPECT_FALSE(loop.colors.count("font_color"));
+    std::string error;
+    EXPECT_FALSE(Theme::parse("[1, 2]", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Theme::parse("{ broken", &error));
+}
+
+TEST(ThemeTest, TheGameThemeHasEveryNamedLook) {
+    Content content(std::getenv("BW_CONTENT_DIR"));
+    auto theme = Theme::load(content);
+    const char* names[] = {"PrimaryButton", "IconButton",   "TrayTile",     "CafeSub",
+                           "EntryTitle",    "SectionLabel", "CustName",     "PinkText",
+                           "Thumb",         "CountBadge",   "Ticket",       "TicketName",
+                           "TicketStatus",  "Species",      "Chip",         "ChipLabel",
+                           "FavChip",       "FavChipText",  "Avatar",       "BoardTitle",
+                           "BoardHead",     "CafePlate",    "TabChip",      "TabChipActive",
+                           "PatienceTrack", "PatienceFill", "TooltipPanel", "TooltipLabel"};
+    for (const char* name : names) EXPECT_TRUE(theme->has_type(name)) << name;
+    // Panels' looks draw a box; buttons' looks have all their states.
+    for (const char* panel : {"TrayTile", "Thumb", "CountBadge", "Ticket", "Chip", "FavChip",
+                              "Avatar", "CafePlate", "BoardHead"})
+        EXPECT_TRUE(theme->resolve(panel, "PanelContainer").style("panel")) << panel;
+    for (const char* button :
+         {"PrimaryButton", "IconButton", "TabChip", "TabChipActive", "TrayTile"})
+        for (const char* state : {"normal", "hover", "pressed", "disabled"})
+            EXPECT_TRUE(theme->resolve(button, "Button").style(state)) << button << " " << state;
+}
+
+using ThemedControlTest = UiTest;
+
+TEST_F(ThemedControlTest, AVariationChangesTheMinimumAndANewThemeReachesEveryControl) {
+    auto theme = Theme::parse(SMALL_THEME);
+    gui->set_theme(std::make_shared<Theme>(*theme));
+    auto* b = add<Button>("Go", "Go");
+    gui->update_layout();
+    // Two letters at 14 (14 px each) plus 12 + 12 padding.
+    EXPECT_EQ(b->size(), Vec2(52, 26));
+    b->set_theme_type_variation("PrimaryButton");
+    gui->update_layout();
+    EXPECT_EQ(b->size(), Vec2(60, 30));
+    EXPECT_EQ(b->font_role(), "display");
+
+    gui->set_theme(nullptr);
+    gui->update_layout();
+    EXPECT_EQ(b->font_size(), 16);
+    EXPECT_EQ(b->combined_minimum_size(), Vec2(32, 16));
+}
+
+}  // namespace
+}  // namespace engine::test
