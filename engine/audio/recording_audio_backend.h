@@ -25,7 +25,11 @@ class RecordingAudioBackend : public AudioBackend {
     explicit RecordingAudioBackend(bool device_present = true) : device_present_(device_present) {}
 
     bool open(AudioFormat wanted, int channel_count, std::string& error) override;
-    void close() override { open_ = false; }
+    void close() override {
+        open_ = false;
+        busy_.clear();
+        music_file_.clear();
+    }
     AudioFormat format() const override { return format_; }
 
     std::optional<PcmBuffer> decode(const std::vector<std::uint8_t>& bytes) override;

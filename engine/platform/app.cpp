@@ -9,9 +9,17 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/frame_timing.h"
 #include "engine/render/canvas.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/scene_types.h"
+#include "engine/ui/ui_types.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/tree_renderer.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/theme.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sdl_audio_backend.h"
 
 namespace engine {
 
@@ -88,7 +96,9 @@ bool App::init() {
         return false;
     }
     text_ = TextEngine::from_content(content_.root());
-    make_canvas();
+    audio_ = std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>());
+    audio_->open();
+    make_drawing();
     tree_ = std::make_unique<SceneTree>();
     renderer_ = std::make_unique<TreeRenderer>();
     scene_root_ = nullptr;
@@ -102,9 +112,15 @@ bool App::init() {
     return true;
 }
 
-void App::make_canvas() {
+// The canvas, the pictures drawn on it and the node types that draw.
+void App::make_drawing() {
     canvas_ = std::make_unique<Canvas>(screen_.renderer(), screen_.canvas_target());
     canvas_->set_text_backend(text_.get());
+    textures_ = std::make_unique<TextureCache>(*canvas_, content_);
+    register_scene_types(types_);
+    register_physics_types(types_);
+    register_render_types(types_, *textures_);
+    register_ui_types(types_);
 }
 
 void App::make_gui() {
@@ -112,8 +128,17 @@ void App::make_gui() {
     gui_->set_translation(&translation_);
     gui_->set_text_engine(text_.get());
     gui_->set_measurer(&text_->measurer());
+    gui_->set_textures(textures_.get());
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
+    gui_->set_theme(Theme::load(content_));
+    gui_->text_input_wanted.connect(gui_, [this](bool wanted, Rect2 field) {
+        if (wanted)
+            begin_text_input(field);
+        else
+            end_text_input();
+    });
+    gui_->cursor_changed.connect(gui_, [this](CursorShape shape) { cursors_.show(shape); });
 }
 
 Node* App::scene_root() const {
@@ -228,8 +253,7 @@ void App::set_portrait(bool on) {
     if (on == portrait_) return;
     if (!screen_.set_canvas_size(on ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS)) return;
     portrait_ = on;
-    // The canvas object draws into the target it was made with.
-    make_canvas();
+    canvas_->set_main_target(screen_.canvas_target());
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
@@ -250,6 +274,7 @@ int App::max_fixed_steps_per_frame() const {
 }
 
 void App::enter_background(double seconds_ago) {
+    if (audio_) audio_->set_suspended(true);
     lifecycle_.enter_background(clock_.unix_seconds() - std::max(seconds_ago, 0.0));
 }
 
@@ -258,6 +283,7 @@ void App::enter_foreground() {
     // The suspended time is no frame step: the game catches up from the wall clock.
     last_us_ = clock_.monotonic_us();
     resumed_ = true;
+    if (audio_) audio_->set_suspended(false);
     lifecycle_.enter_foreground(clock_.unix_seconds());
 }
 

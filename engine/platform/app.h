@@ -23,18 +23,22 @@
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/platform_clock.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system_cursors.h"
 #include "engine/render/image.h"
+#include "engine/scene/type_registry.h"
 #include "engine/ui/translation.h"
 
 union SDL_Event;
 
 namespace engine {
 
+class AudioEngine;
 class Canvas;
 class Gui;
 class SceneTree;
 class Node;
 class TextEngine;
+class TextureCache;
 class TreeRenderer;
 
 struct AppConfig {
@@ -86,6 +90,13 @@ class App {
     // Paths without "/root" start here; the first screen or the game's root sets it.
     Node* scene_root() const;
     void set_scene_root(Node* node) { scene_root_ = node; }
+    // Music and sound effects on the named buses.
+    AudioEngine& audio() { return *audio_; }
+    // Pictures by content path, packed into atlas pages.
+    TextureCache& textures() { return *textures_; }
+    // The node types scene files may name: the engine's own are registered
+    // at start; the game adds its types before it loads a scene.
+    TypeRegistry& types() { return types_; }
     // Fonts by role; the canvas draws its text with it.
     TextEngine& text() { return *text_; }
     // The controls' side of the tree, a child of the root, wired to the
@@ -151,7 +162,7 @@ class App {
     double event_age(const SDL_Event& e) const;
     void dispatch(InputEvent& event);
     void draw();
-    void make_canvas();
+    void make_drawing();
     void make_gui();
     double next_real_step();
 
@@ -169,13 +180,17 @@ class App {
     Rng rng_;
     Content content_;
     UserDir user_dir_;
+    std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<TextEngine> text_;
     Translation translation_;
+    TypeRegistry types_;
     std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TreeRenderer> renderer_;
     std::unique_ptr<SceneTree> tree_;
     InputTranslator input_;
     Lifecycle lifecycle_;
+    SystemCursors cursors_;
     std::vector<InputEvent> pending_;
     Node* scene_root_ = nullptr;
     Gui* gui_ = nullptr;

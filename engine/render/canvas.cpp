@@ -26,19 +26,29 @@ struct Pass {
     BlendMode mode;
 };
 
+// At most a capped pass and three additive ones; kept off the heap, as every
+// picture drawn asks for them.
+struct Passes {
+    std::array<Pass, 4> pass;
+    int count = 0;
+    const Pass* begin() const { return pass.data(); }
+    const Pass* end() const { return pass.data() + count; }
+};
+
 // A tint above 1 becomes a capped pass plus additive passes for the excess.
-std::vector<Pass> tint_passes(Color c, BlendMode mode) {
+Passes tint_passes(Color c, BlendMode mode) {
     auto capped = [](Color v, float a) {
         return Color(std::min(v.r, 1.0f), std::min(v.g, 1.0f), std::min(v.b, 1.0f), a);
     };
-    std::vector<Pass> passes{{capped(c, c.a), mode}};
+    Passes passes;
+    passes.pass[passes.count++] = {capped(c, c.a), mode};
     if (mode == BlendMode::MULTIPLY || mode == BlendMode::REPLACE) return passes;
     Color extra(c.r - 1.0f, c.g - 1.0f, c.b - 1.0f, c.a);
     for (int i = 0; i < 3 && std::max({extra.r, extra.g, extra.b}) > 0.0f; ++i) {
-        passes.push_back({capped(Color(std::max(extra.r, 0.0f), std::max(extra.g, 0.0f),
-                                       std::max(extra.b, 0.0f)),
-                                 c.a),
-                          BlendMode::ADD});
+        passes.pass[passes.count++] = {
+            capped(Color(std::max(extra.r, 0.0f), std::max(extra.g, 0.0f), std::max(extra.b, 0.0f)),
+                   c.a),
+            BlendMode::ADD};
         extra = Color(extra.r - 1.0f, extra.g - 1.0f, extra.b - 1.0f, c.a);
     }
     return passes;
@@ -186,6 +196,13 @@ bool Canvas::write_pixels(Texture& texture,
     SDL_UnlockTexture(texture.sdl());
     texture.pixels_changed();
     return true;
+}
+
+void Canvas::set_main_target(SDL_Texture* target) {
+    flush();
+    main_target_ = target;
+    if (!target_override_) SDL_SetRenderTarget(renderer_, main_target_);
+    apply_clip();
 }
 
 void Canvas::set_target(Texture* target) {

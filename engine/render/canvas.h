@@ -84,6 +84,9 @@ class Canvas {
     bool write_pixels(Texture& texture,
                       const std::function<void(uint32_t* pixels, int pitch)>& write);
     void set_target(Texture* target);  // null: back to the canvas's own target
+    // The canvas's own target changes (the logical canvas turned to portrait);
+    // textures made through this canvas stay valid.
+    void set_main_target(SDL_Texture* target);
     Texture* target() const { return target_override_; }
 
     void clear(Color color);

@@ -84,11 +84,19 @@ std::vector<std::string> FontLibrary::chain(std::string_view role) const {
     if (own < 0) return out;
     out.push_back(sources_[own].face.role);
     for (const std::string& fallback : fallbacks_) {
-        if (has_role(fallback) && std::find(out.begin(), out.end(), fallback) == out.end()) {
+        if (has_role(fallback) && stands_behind(fallback, out.front()) &&
+            std::find(out.begin(), out.end(), fallback) == out.end()) {
             out.push_back(fallback);
         }
     }
     return out;
+}
+
+bool FontLibrary::stands_behind(std::string_view fallback, std::string_view role) const {
+    const int i = source_index(fallback);
+    if (i < 0) return true;
+    const std::vector<std::string>& behind = sources_[i].face.behind;
+    return behind.empty() || std::find(behind.begin(), behind.end(), role) != behind.end();
 }
 
 int FontLibrary::font_size_for(const FontSource& source, int size) const {
@@ -124,9 +132,10 @@ bool FontLibrary::provides(int source, char32_t cp) {
 
 int FontLibrary::choose(int base, char32_t cp) {
     if (provides(base, cp)) return base;
+    const std::string& role = sources_[base].face.role;
     for (const std::string& fallback : fallbacks_) {
         const int i = source_index(fallback);
-        if (i >= 0 && i != base && provides(i, cp)) return i;
+        if (i >= 0 && i != base && stands_behind(fallback, role) && provides(i, cp)) return i;
     }
     return base;
 }
@@ -164,9 +173,15 @@ float FontLibrary::embolden_width(int source, int size, float extra) const {
     const FontSource& src = sources_[source];
     const float strength = src.face.embolden + extra;
     if (src.color || strength <= 0.0f) return 0.0f;
-    const float width = strength * static_cast<float>(size) * EMBOLDEN_PER_SIZE;
-    if (!src.scalable) return std::max(1.0f, std::round(width));
-    return width;
+    const float per_strength = static_cast<float>(size) * EMBOLDEN_PER_SIZE;
+    if (!src.scalable) {
+        // Whole pixels each, so bold on a face that is already emboldened still shows.
+        auto whole = [&](float s) {
+            return s > 0.0f ? std::max(1.0f, std::round(s * per_strength)) : 0.0f;
+        };
+        return whole(src.face.embolden) + whole(extra);
+    }
+    return strength * per_strength;
 }
 
 float FontLibrary::advance(const GlyphPick& pick, char32_t cp, bool italic, float embolden_px) {
@@ -194,7 +209,9 @@ std::optional<GlyphBitmap> FontLibrary::render(const GlyphPick& pick, char32_t c
         italic = false;
         embolden_px = 0.0f;
     }
-    TTF_Font* f = font(pick.source, pick.font_size, italic, outline);
+    // FreeType strokes outlines only: a bitmap face's outline is grown from its picture.
+    const int grown = sources_[pick.source].scalable ? 0 : outline;
+    TTF_Font* f = font(pick.source, pick.font_size, italic, outline - grown);
     if (!f) return std::nullopt;
     int minx = 0;
     if (TTF_GlyphMetrics32(f, cp, &minx, nullptr, nullptr, nullptr, nullptr) != 0) {
@@ -212,8 +229,8 @@ std::optional<GlyphBitmap> FontLibrary::render(const GlyphPick& pick, char32_t c
     // SDL_ttf puts the pen at the left edge unless the glyph reaches left of it, and the
     // outline stroke one outline width further out on every side; an outlined font's
     // ascent already counts the stroke above the glyph.
-    glyph.left = std::min(0, minx) - outline + bounds.x;
-    glyph.top = -TTF_FontAscent(f) + outline + bounds.y;
+    glyph.left = std::min(0, minx) - (outline - grown) + bounds.x;
+    glyph.top = -TTF_FontAscent(f) + (outline - grown) + bounds.y;
     Image cut = picture->region(bounds);
     if (pick.scale != 1.0f) {
         // Colour faces come in one large strike; scaled once here, the atlas holds them at
@@ -225,6 +242,11 @@ std::optional<GlyphBitmap> FontLibrary::render(const GlyphPick& pick, char32_t c
         glyph.top = static_cast<int>(std::lround(glyph.top * pick.scale));
     }
     glyph.image = embolden_coverage(cut, embolden_px);
+    if (grown > 0) {
+        glyph.image = outline_coverage(glyph.image, grown);
+        glyph.left -= grown;
+        glyph.top -= grown;
+    }
     return glyph;
 }
 
@@ -255,6 +277,23 @@ Image embolden_coverage(const Image& image, float width) {
             float alpha = 0.0f;
             for (int i = 0; i <= whole; ++i) alpha = std::max(alpha, image.get_pixel(x - i, y).a);
             if (part > 0.0f) alpha = std::max(alpha, part * image.get_pixel(x - whole - 1, y).a);
+            if (alpha > 0.0f) out.set_pixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
+        }
+    }
+    return out;
+}
+
+Image outline_coverage(const Image& image, int width) {
+    if (width <= 0 || image.empty()) return image;
+    Image out(image.width() + 2 * width, image.height() + 2 * width);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            float alpha = 0.0f;
+            for (int dy = -width; dy <= width; ++dy) {
+                for (int dx = -width; dx <= width; ++dx) {
+                    alpha = std::max(alpha, image.get_pixel(x - width + dx, y - width + dy).a);
+                }
+            }
             if (alpha > 0.0f) out.set_pixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
         }
     }

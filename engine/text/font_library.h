@@ -75,9 +75,13 @@ class FontLibrary {
     bool has_role(std::string_view role) const;
     const std::vector<FontSource>& sources() const { return sources_; }
 
-    // The roles tried for text in `role`, in order: its own face, then the fallbacks.
-    // An unknown or missing role stands in for the first base face that loaded.
+    // The roles tried for text in `role`, in order: its own face, then the fallbacks
+    // that stand behind it. An unknown or missing role stands in for the first base
+    // face that loaded.
     std::vector<std::string> chain(std::string_view role) const;
+    // Whether the fallback face may stand behind text in `role`: every face may, unless
+    // the manifest names the roles it is kept for. Says nothing of whether it loaded.
+    bool stands_behind(std::string_view fallback, std::string_view role) const;
 
     // The first face along the chain that has the character; the role's own face when
     // none has it (it then draws its missing-glyph box). Source -1 when no face loaded.
@@ -116,5 +120,7 @@ class FontLibrary {
 
 // Widens white coverage to the right by `width` pixels; the picture grows by its ceiling.
 Image embolden_coverage(const Image& image, float width);
+// Grows white coverage by `width` pixels on every side, square-cornered as pixel text is.
+Image outline_coverage(const Image& image, int width);
 
 }  // namespace engine

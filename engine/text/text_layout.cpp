@@ -15,6 +15,7 @@ struct Item {
     char32_t cp = 0;
     int style = 0;
     float advance = 0.0f;
+    float overhang = 0.0f;
 };
 
 bool is_space(char32_t cp) {
@@ -31,6 +32,27 @@ bool break_allowed_before(const std::vector<Item>& items, size_t j) {
     return is_cjk(cp) || is_cjk(prev);
 }
 
+// A glyph may lean over the next one of its own style (that is how italics and a
+// hooked f read), and slanted text over slanted text, but not over a change of style:
+// there its overhang joins its advance.
+void keep_overhangs_clear(std::vector<Item>& items, const std::vector<TextSpan>& spans) {
+    size_t last = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (item.cp == U'\n') last = items.size();
+        if (item.cp == U'\n' || item.advance <= 0.0f) continue;
+        if (last < items.size()) {
+            const RunStyle& before = spans[items[last].style].style;
+            const RunStyle& here = spans[item.style].style;
+            if (!(before == here) && !(before.italic && here.italic)) {
+                items[last].advance += items[last].overhang;
+                items[last].overhang = 0.0f;
+            }
+        }
+        last = i;
+    }
+}
+
 std::vector<Item> flatten(const std::vector<TextSpan>& spans, TextMeasurer& measurer) {
     std::vector<Item> items;
     for (size_t s = 0; s < spans.size(); ++s) {
@@ -38,14 +60,16 @@ std::vector<Item> flatten(const std::vector<TextSpan>& spans, TextMeasurer& meas
         for (char32_t cp : decode_utf8(spans[s].text)) {
             if (cp == U'\r') continue;
             if (cp == U'\t') cp = U' ';
-            Item item{cp, static_cast<int>(s), 0.0f};
+            Item item{cp, static_cast<int>(s), 0.0f, 0.0f};
             if (cp != U'\n' && !is_zero_width(cp)) {
                 item.advance = measurer.advance(spans[s].style, previous, cp);
+                item.overhang = std::max(0.0f, measurer.overhang(spans[s].style, cp));
                 previous = cp;
             }
             items.push_back(item);
         }
     }
+    keep_overhangs_clear(items, spans);
     return items;
 }
 
@@ -69,14 +93,16 @@ class LineBuilder {
         };
         if (begin == end) take_metrics(style);
         int last_style = -1;
+        float overhang = 0.0f;
         for (size_t i = begin; i < end; ++i) {
             const Item& item = items_[i];
             line.glyphs.push_back({item.cp, item.style, pen, item.advance});
             pen += item.advance;
+            if (item.advance > 0.0f) overhang = item.overhang;
             if (item.style != last_style) take_metrics(item.style);
             last_style = item.style;
         }
-        line.width = pen;
+        line.width = pen + overhang;
         line.baseline = ascent;
         line.height = ascent + descent;
         out_.lines.push_back(std::move(line));
@@ -104,7 +130,7 @@ void wrap_paragraph(const std::vector<Item>& items, size_t begin, size_t end, in
             if (j > start && break_allowed_before(items, j)) opportunity = j;
             const Item& item = items[j];
             if (max_width > 0.0f && j > start && !is_space(item.cp) &&
-                pen + item.advance > max_width + FIT_SLACK) {
+                pen + item.advance + item.overhang > max_width + FIT_SLACK) {
                 line_end = opportunity > start ? opportunity : j;
                 break;
             }
@@ -120,6 +146,7 @@ void add_ellipsis(LayoutLine& line, const std::vector<TextSpan>& spans, int fall
                   float max_width, TextMeasurer& measurer) {
     const int style = line.glyphs.empty() ? fallback_style : line.glyphs.back().style;
     const float width = measurer.advance(spans[style].style, 0, ELLIPSIS);
+    const float overhang = std::max(0.0f, measurer.overhang(spans[style].style, ELLIPSIS));
     auto trim_spaces = [&] {
         while (!line.glyphs.empty() && is_space(line.glyphs.back().cp)) line.glyphs.pop_back();
     };
@@ -127,12 +154,13 @@ void add_ellipsis(LayoutLine& line, const std::vector<TextSpan>& spans, int fall
         return line.glyphs.empty() ? 0.0f : line.glyphs.back().x + line.glyphs.back().advance;
     };
     trim_spaces();
-    while (max_width > 0.0f && !line.glyphs.empty() && pen() + width > max_width + FIT_SLACK) {
+    while (max_width > 0.0f && !line.glyphs.empty() &&
+           pen() + width + overhang > max_width + FIT_SLACK) {
         line.glyphs.pop_back();
         trim_spaces();
     }
     line.glyphs.push_back({ELLIPSIS, style, pen(), width});
-    line.width = pen();
+    line.width = pen() + overhang;
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ class TextMeasurer {
     // Pen advance of `cp`, with the kerning after `previous` (0 at a run's start).
     virtual float advance(const RunStyle& style, char32_t previous, char32_t cp) = 0;
     virtual RunMetrics metrics(const RunStyle& style) = 0;
+    // How far the drawn glyph reaches right of its advance (a slanted glyph leans over
+    // the next one). Layout keeps it clear before a change of style and at a line's end.
+    virtual float overhang(const RunStyle& style, char32_t cp) {
+        (void)style;
+        (void)cp;
+        return 0.0f;
+    }
 };
 
 enum class TextAlign { LEFT, CENTER, RIGHT };
@@ -66,7 +73,7 @@ struct LayoutLine {
     float x = 0.0f;  // left edge after alignment
     float top = 0.0f;
     float baseline = 0.0f;  // from the layout's top
-    float width = 0.0f;
+    float width = 0.0f;     // up to the last glyph's ink
     float height = 0.0f;
 };
 

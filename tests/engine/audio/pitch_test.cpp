@@ -27,48 +27,52 @@ TEST(PitchSteps, RoundsPitchesToTheNearestStep) {
     EXPECT_NE(steps.quantise(1.06), steps.quantise(1.1));
 }
 
-PcmBuffer tone_ending_loud(int frames) {
+// A tenth of a second, quiet at first, then a loud 440 Hz burst over the last 20 ms.
+PcmBuffer tone_ending_loud(AudioFormat format) {
     PcmBuffer pcm;
-    pcm.format = {44100, 2};
-    pcm.samples.resize(static_cast<size_t>(frames) * 2);
+    pcm.format = format;
+    const int frames = format.rate / 10, burst = format.rate / 50;
     for (int i = 0; i < frames; ++i) {
-        // Quiet at first, a loud 440 Hz burst over the last 10 ms.
-        double amp = i >= frames - 441 ? 20000.0 : 1000.0;
-        auto s = static_cast<std::int16_t>(amp * std::sin(2 * M_PI * 440.0 * i / 44100.0));
-        pcm.samples[static_cast<size_t>(i) * 2] = s;
-        pcm.samples[static_cast<size_t>(i) * 2 + 1] = s;
+        double amp = i >= frames - burst ? 20000.0 : 1000.0;
+        auto s = static_cast<std::int16_t>(amp * std::sin(2 * M_PI * 440.0 * i / format.rate));
+        for (int c = 0; c < format.channels; ++c) pcm.samples.push_back(s);
     }
     return pcm;
 }
 
-// Largest sample in the copy's frames [from, to).
+// Largest sample of the first channel in frames [from, to).
 int peak(const PcmBuffer& pcm, int from, int to) {
     int best = 0;
     for (int i = std::max(from, 0); i < std::min(to, pcm.frames()); ++i)
-        best = std::max(best, std::abs(int(pcm.samples[static_cast<size_t>(i) * 2])));
+        best = std::max(best,
+                        std::abs(int(pcm.samples[static_cast<size_t>(i) * pcm.format.channels])));
     return best;
 }
 
 TEST(Resampler, CopyIsShorterOrLongerByThePitchAndKeepsItsTail) {
-    const int frames = 4410;
-    PcmBuffer source = tone_ending_loud(frames);
-    for (double pitch : {std::exp2(4 / 24.0), std::exp2(-4 / 24.0), 2.0, 0.5}) {
-        PcmBuffer copy = resample(source, pitch);
-        EXPECT_EQ(copy.format, source.format);
-        int heard = static_cast<int>(std::lround(frames / pitch));
-        EXPECT_GE(copy.frames(), heard) << pitch;
-        EXPECT_LE(copy.frames(), heard + RESAMPLE_RING_FRAMES + 1) << pitch;
-        // The loud ending is still there, at its place in the faster or slower copy.
-        int tail_start = static_cast<int>((frames - 441) / pitch);
-        EXPECT_GT(peak(copy, tail_start + 20, heard - 20), 15000) << pitch;
-        EXPECT_LT(peak(copy, 0, tail_start - 100), 2000) << pitch;
-        // The ring-out after it fades, it doesn't go on sounding.
-        EXPECT_LT(peak(copy, heard + 32, copy.frames()), 2000) << pitch;
+    for (AudioFormat format :
+         {AudioFormat{44100, 2}, AudioFormat{22050, 1}, AudioFormat{48000, 2}}) {
+        PcmBuffer source = tone_ending_loud(format);
+        const int frames = source.frames(), burst = format.rate / 50;
+        for (double pitch : {std::exp2(4 / 24.0), std::exp2(-4 / 24.0), 2.0, 0.5, 4.0, 0.25}) {
+            SCOPED_TRACE(testing::Message() << format.rate << " Hz, pitch " << pitch);
+            PcmBuffer copy = resample(source, pitch);
+            EXPECT_EQ(copy.format, source.format);
+            int heard = static_cast<int>(std::ceil(frames / pitch));
+            EXPECT_GE(copy.frames(), heard);
+            EXPECT_LE(copy.frames(), heard + RESAMPLE_RING_FRAMES);
+            // The loud ending is still there, at its place in the faster or slower copy.
+            int tail_start = static_cast<int>((frames - burst) / pitch);
+            EXPECT_GT(peak(copy, tail_start + 8, heard - 8), 15000);
+            EXPECT_LT(peak(copy, 0, tail_start - 100), 2000);
+            // The ring-out after it fades, it doesn't go on sounding.
+            EXPECT_LT(peak(copy, heard + 32, copy.frames()), 2000);
+        }
     }
 }
 
 TEST(Resampler, RefusesPitchesThatAreNotPositive) {
-    PcmBuffer source = tone_ending_loud(100);
+    PcmBuffer source = tone_ending_loud({44100, 2});
     EXPECT_TRUE(resample(source, 0.0).samples.empty());
     EXPECT_TRUE(resample(source, -2.0).samples.empty());
     EXPECT_TRUE(resample(source, std::nan("")).samples.empty());

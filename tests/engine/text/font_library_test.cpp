@@ -56,15 +56,22 @@ TEST_F(GameFontsTest, EveryFaceOfTheManifestIsFound) {
     }
 }
 
-TEST_F(GameFontsTest, EveryBaseFaceHasTheFallbacksInOrder) {
-    const std::vector<std::string> fallbacks{"emoji", "symbols", "symbols2", "zh_display",
-                                             "zh_body"};
+// Emoji, symbols, then Chinese: the display face behind titles only, the body face
+// behind everything.
+TEST_F(GameFontsTest, EveryBaseFaceHasItsFallbacksInOrder) {
+    const std::vector<std::string> symbols{"emoji", "symbols", "symbols2"};
     for (const char* role : {"body", "display", "handwritten", "pixel"}) {
         std::vector<std::string> expected{role};
-        expected.insert(expected.end(), fallbacks.begin(), fallbacks.end());
+        expected.insert(expected.end(), symbols.begin(), symbols.end());
+        if (std::string(role) == "display") expected.push_back("zh_display");
+        expected.push_back("zh_body");
         EXPECT_EQ(library_->chain(role), expected);
     }
-    EXPECT_EQ(library_->chain("no_such_role").front(), "body");
+    EXPECT_EQ(library_->chain("no_such_role"), library_->chain("body"));
+    EXPECT_TRUE(library_->stands_behind("zh_display", "display"));
+    EXPECT_FALSE(library_->stands_behind("zh_display", "body"));
+    EXPECT_TRUE(library_->stands_behind("zh_body", "display"));
+    EXPECT_TRUE(library_->stands_behind("no_such_role", "body"));
 }
 
 struct PickCase {
@@ -77,9 +84,15 @@ TEST_F(GameFontsTest, EachCharacterComesFromTheFirstFaceThatHasIt) {
     const PickCase cases[] = {
         {"body", U'a', "body"},
         {"pixel", U'a', "pixel"},
-        {"body", U'\u8336', "zh_display"},  // 茶: both Chinese faces; display first
-        {"pixel", U'\u8336', "zh_display"},
+        // 茶 is in both Chinese faces: body text takes the body face, titles the display one.
+        {"body", U'\u8336', "zh_body"},
+        {"pixel", U'\u8336', "zh_body"},
+        {"handwritten", U'\u8336', "zh_body"},
+        {"display", U'\u8336', "zh_display"},
+        {"display", U'\u3002', "zh_display"},  // 。 Chinese punctuation goes with its face
+        {"body", U'\u3002', "zh_body"},
         {"body", U'\u1100', "zh_body"},           // a Hangul jamo only the CJK body face has
+        {"display", U'\u1100', "zh_body"},        // ... reached behind the display face too
         {"handwritten", U'\U0001F370', "emoji"},  // 🍰 only in the emoji face
         {"body", U'\u2615', "emoji"},             // ☕ also in Symbols2; emoji comes first
         {"body", U'\U0001F700', "symbols"},       // alchemical sign
@@ -132,6 +145,8 @@ TEST_F(GameFontsTest, EmboldeningWidensGlyphsAndAdvances) {
     EXPECT_FLOAT_EQ(library_->embolden_width(zh.source, 16, 0.0f), 0.5f);
     const GlyphPick pixel = library_->pick("pixel", 12, U'a');
     EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, 0.0f), 1.0f);
+    // Bold on top of the face's own strength adds a pixel of its own.
+    EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, FontLibrary::BOLD_EMBOLDEN), 2.0f);
 }
 
 TEST_F(GameFontsTest, PixelFaceUsesItsTwelvePixelStrike) {
@@ -142,14 +157,20 @@ TEST_F(GameFontsTest, PixelFaceUsesItsTwelvePixelStrike) {
     EXPECT_FLOAT_EQ(library_->line_metrics("pixel", 12).height, 12.0f);
 }
 
+// The bitmap pixel face has no outlines for FreeType to stroke: its outline is grown.
 TEST_F(GameFontsTest, OutlinedGlyphsAreLargerBySizeOnEverySide) {
-    const GlyphPick pick = library_->pick("body", 24, U'o');
-    auto plain = library_->render(pick, U'o', false, 0.0f, 0);
-    auto outlined = library_->render(pick, U'o', false, 0.0f, 2);
-    ASSERT_TRUE(plain && outlined);
-    EXPECT_NEAR(outlined->image.width(), plain->image.width() + 4, 1);
-    EXPECT_NEAR(outlined->left, plain->left - 2, 1);
-    EXPECT_NEAR(outlined->top, plain->top - 2, 1);
+    const std::pair<const char*, int> faces[] = {{"body", 24}, {"pixel", 12}};
+    for (const auto& [role, size] : faces) {
+        SCOPED_TRACE(role);
+        const GlyphPick pick = library_->pick(role, size, U'o');
+        auto plain = library_->render(pick, U'o', false, 0.0f, 0);
+        auto outlined = library_->render(pick, U'o', false, 0.0f, 2);
+        ASSERT_TRUE(plain && outlined);
+        EXPECT_NEAR(outlined->image.width(), plain->image.width() + 4, 1);
+        EXPECT_NEAR(outlined->image.height(), plain->image.height() + 4, 1);
+        EXPECT_NEAR(outlined->left, plain->left - 2, 1);
+        EXPECT_NEAR(outlined->top, plain->top - 2, 1);
+    }
 }
 
 TEST(EmboldenCoverageTest, SmearsCoverageRightByTheWidth) {
@@ -164,11 +185,23 @@ TEST(EmboldenCoverageTest, SmearsCoverageRightByTheWidth) {
     EXPECT_EQ(embolden_coverage(dot, 0.0f), dot);
 }
 
+TEST(OutlineCoverageTest, GrowsCoverageOnEverySideWithSquareCorners) {
+    Image dot(1, 1, Color(1, 1, 1, 0.5f));
+    const Image grown = outline_coverage(dot, 2);
+    ASSERT_EQ(grown.width(), 5);
+    ASSERT_EQ(grown.height(), 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) EXPECT_NEAR(grown.get_pixel(x, y).a, 0.5f, 0.01f);
+    }
+    EXPECT_EQ(outline_coverage(dot, 0), dot);
+}
+
 TEST(FontManifestTest, ReadsFacesAndChains) {
     auto manifest = FontManifest::parse(R"({
         "faces": {
             "body": {"family": "Noto Sans", "file": "assets/fonts/a.ttf"},
-            "zh": {"family": "Noto Sans CJK SC", "index": 2, "embolden": 0.5},
+            "zh": {"family": "Noto Sans CJK SC", "index": 2, "embolden": 0.5,
+                   "behind": ["title", 3]},
             "broken": {"style": "Bold"},
             "odd": {"family": 12, "file": "assets/fonts/b.ttf", "embolden": -3}
         },
@@ -180,6 +213,8 @@ TEST(FontManifestTest, ReadsFacesAndChains) {
     EXPECT_EQ(manifest->find("broken"), nullptr);
     EXPECT_FLOAT_EQ(manifest->find("zh")->embolden, 0.5f);
     EXPECT_EQ(manifest->find("zh")->index, 2);
+    EXPECT_EQ(manifest->find("zh")->behind, std::vector<std::string>{"title"});
+    EXPECT_TRUE(manifest->find("body")->behind.empty());
     EXPECT_FLOAT_EQ(manifest->find("odd")->embolden, 0.0f);
     EXPECT_EQ(manifest->bases(), std::vector<std::string>{"body"});
     EXPECT_EQ(manifest->fallbacks(), std::vector<std::string>{"zh"});

@@ -114,6 +114,35 @@ TEST(TextLayoutTest, EmptyTextHasNoLinesAndZeroWidthCharactersNoAdvance) {
     EXPECT_FLOAT_EQ(layout.size.x, 20.0f);
 }
 
+// Slanted glyphs lean 3 px past their advance (see the fake): upright text after them
+// starts clear of it, slanted text may sit under it, and a line's width holds it.
+TEST(TextLayoutTest, ItalicOverhangIsKeptClearOfTheNextStyleAndCountedInTheWidth) {
+    FakeMeasurer measurer;
+    RunStyle italic = fake_style();
+    italic.italic = true;
+    RunStyle bold_italic = italic;
+    bold_italic.bold = true;
+    const std::vector<TextSpan> spans{
+        {"ab", italic}, {"c", fake_style()}, {"d", italic}, {"e", bold_italic}};
+    const TextLayout layout = layout_text(spans, {}, measurer);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const std::vector<LayoutGlyph>& g = layout.lines[0].glyphs;
+    ASSERT_EQ(g.size(), 5u);
+    EXPECT_FLOAT_EQ(g[1].x, 10.0f);
+    EXPECT_FLOAT_EQ(g[2].x, 23.0f);
+    EXPECT_FLOAT_EQ(g[3].x, 33.0f);
+    EXPECT_FLOAT_EQ(g[4].x, 43.0f);
+    EXPECT_FLOAT_EQ(layout.lines[0].width, 43.0f + 12.0f + 3.0f);
+
+    LayoutOptions options;
+    options.max_width = 23.0f;
+    EXPECT_EQ(lines_of(layout_text("aa", italic, options, measurer)),
+              std::vector<std::string>{"aa"});
+    options.max_width = 22.0f;
+    EXPECT_EQ(lines_of(layout_text("aa", italic, options, measurer)),
+              (std::vector<std::string>{"a", "a"}));
+}
+
 TEST(Utf8Test, MalformedBytesReadAsReplacement) {
     EXPECT_EQ(decode_utf8("a\xFF"
                           "b"),

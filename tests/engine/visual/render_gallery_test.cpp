@@ -21,41 +21,21 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/text/text_engine.h"
+#include "tests/engine/visual/offscreen_canvas.h"
 
 namespace engine {
 namespace {
 
 constexpr int W = 1280, H = 720;
 
-std::filesystem::path env_path(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : ".";
-}
+using test::env_path;
 
-// The logical canvas as the app makes it: a render target on a software renderer.
+// The gallery scene on an offscreen canvas, as the app would draw it.
 class Gallery : public testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        target_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
-        canvas_ = std::make_unique<Canvas>(renderer_, target_);
-        text_ = TextEngine::from_content(env_path("BW_CONTENT_DIR"));
-        canvas_->set_text_backend(text_.get());
-        textures_ = std::make_unique<TextureCache>(*canvas_, content_);
         register_scene_types(types_);
         register_render_types(types_, *textures_);
-    }
-    void TearDown() override {
-        tree_.reset();
-        textures_.reset();
-        text_->release_textures();
-        canvas_.reset();
-        SDL_DestroyTexture(target_);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
     }
 
     Image render(double seconds) {
@@ -75,13 +55,10 @@ class Gallery : public testing::Test {
                 static_cast<int>(std::lround(std::fabs(b.y - a.y)))};
     }
 
-    Content content_{env_path("BW_CONTENT_DIR")};
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;
-    std::unique_ptr<Canvas> canvas_;
-    std::unique_ptr<TextEngine> text_;
-    std::unique_ptr<TextureCache> textures_;
+    test::OffscreenCanvas screen_{W, H};
+    const Content& content_ = screen_.content();
+    Canvas* canvas_ = &screen_.canvas();
+    TextureCache* textures_ = &screen_.textures();
     TypeRegistry types_;
     std::unique_ptr<SceneTree> tree_ = std::make_unique<SceneTree>();
     TreeRenderer renderer_tree_;

@@ -30,16 +30,14 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
+#include "tests/engine/visual/offscreen_canvas.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* SCENE = "scenes/tests/ui_gallery.json";
 
-std::filesystem::path env_path(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : ".";
-}
+using test::env_path;
 
 // The gallery's texts as the Chinese table would give them.
 const std::map<std::string, std::string, std::less<>>& chinese() {
@@ -128,15 +126,6 @@ class UiGallery : public testing::TestWithParam<Shot> {
   protected:
     void SetUp() override {
         const Shot& shot = GetParam();
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, shot.w, shot.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    shot.w, shot.h);
-        canvas_ = std::make_unique<Canvas>(renderer_, target_);
-        text_ = TextEngine::from_content(env_path("BW_CONTENT_DIR"));
-        canvas_->set_text_backend(text_.get());
-        textures_ = std::make_unique<TextureCache>(*canvas_, content_);
         register_scene_types(types_);
         register_ui_types(types_);
 
@@ -144,8 +133,8 @@ class UiGallery : public testing::TestWithParam<Shot> {
         gui_ = tree_->root()->make_child<Gui>();
         gui_->set_theme(Theme::load(content_));
         gui_->set_measurer(&text_->measurer());
-        gui_->set_text_engine(text_.get());
-        gui_->set_textures(textures_.get());
+        gui_->set_text_engine(text_);
+        gui_->set_textures(textures_);
         gui_->set_canvas_size({static_cast<float>(shot.w), static_cast<float>(shot.h)});
         gui_->set_translation(&translation_);
         if (shot.zh)
@@ -161,15 +150,7 @@ class UiGallery : public testing::TestWithParam<Shot> {
                                   : nullptr)
             brew->set_icon(textures_->from_image(cup_icon()));
     }
-    void TearDown() override {
-        tree_.reset();
-        textures_.reset();
-        text_->release_textures();
-        canvas_.reset();
-        SDL_DestroyTexture(target_);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    void TearDown() override { tree_.reset(); }
 
     Image render() {
         for (int i = 0; i < 3; ++i) tree_->frame(1.0 / 60.0);
@@ -185,13 +166,11 @@ class UiGallery : public testing::TestWithParam<Shot> {
         for (const auto& child : n->children()) each_control(child.get(), fn);
     }
 
-    Content content_{env_path("BW_CONTENT_DIR")};
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;
-    std::unique_ptr<Canvas> canvas_;
-    std::unique_ptr<TextEngine> text_;
-    std::unique_ptr<TextureCache> textures_;
+    test::OffscreenCanvas screen_{GetParam().w, GetParam().h};
+    const Content& content_ = screen_.content();
+    Canvas* canvas_ = &screen_.canvas();
+    TextEngine* text_ = &screen_.text();
+    TextureCache* textures_ = &screen_.textures();
     TypeRegistry types_;
     Translation translation_;
     std::unique_ptr<SceneTree> tree_;
