@@ -84,19 +84,12 @@ std::vector<std::string> FontLibrary::chain(std::string_view role) const {
     if (own < 0) return out;
     out.push_back(sources_[own].face.role);
     for (const std::string& fallback : fallbacks_) {
-        if (has_role(fallback) && stands_behind(fallback, out.front()) &&
+        if (has_role(fallback) &&
             std::find(out.begin(), out.end(), fallback) == out.end()) {
             out.push_back(fallback);
         }
     }
     return out;
-}
-
-bool FontLibrary::stands_behind(std::string_view fallback, std::string_view role) const {
-    const int i = source_index(fallback);
-    if (i < 0) return true;
-    const std::vector<std::string>& behind = sources_[i].face.behind;
-    return behind.empty() || std::find(behind.begin(), behind.end(), role) != behind.end();
 }
 
 int FontLibrary::font_size_for(const FontSource& source, int size) const {
@@ -135,7 +128,7 @@ int FontLibrary::choose(int base, char32_t cp) {
     const std::string& role = sources_[base].face.role;
     for (const std::string& fallback : fallbacks_) {
         const int i = source_index(fallback);
-        if (i >= 0 && i != base && stands_behind(fallback, role) && provides(i, cp)) return i;
+        if (i >= 0 && i != base && provides(i, cp)) return i;
     }
     return base;
 }

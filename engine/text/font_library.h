@@ -79,9 +79,6 @@ class FontLibrary {
     // that stand behind it. An unknown or missing role stands in for the first base
     // face that loaded.
     std::vector<std::string> chain(std::string_view role) const;
-    // Whether the fallback face may stand behind text in `role`: every face may, unless
-    // the manifest names the roles it is kept for. Says nothing of whether it loaded.
-    bool stands_behind(std::string_view fallback, std::string_view role) const;
 
     // The first face along the chain that has the character; the role's own face when
     // none has it (it then draws its missing-glyph box). Source -1 when no face loaded.

@@ -32,7 +32,6 @@ std::optional<FontManifest> FontManifest::parse(std::string_view json_text) {
         face.file = get_string(entry, "file");
         face.index = std::max(0, get_int(entry, "index"));
         face.embolden = std::max(0.0f, get_float(entry, "embolden"));
-        face.behind = string_list(entry, "behind");
         if (!face.family.empty() || !face.file.empty()) manifest.add_face(std::move(face));
     }
     manifest.bases_ = string_list(*root, "bases");

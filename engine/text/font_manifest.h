@@ -21,9 +21,6 @@ struct FontFace {
     int index = 0;
     // Synthetic bold: 1.0 widens every stroke by a sixteenth of the font size.
     float embolden = 0.0f;
-    // For a fallback face: the roles it stands behind, when not every face (a Chinese
-    // display face belongs behind titles, not behind body text). Empty: all of them.
-    std::vector<std::string> behind;
 };
 
 class FontManifest {

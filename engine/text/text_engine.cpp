@@ -49,11 +49,26 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style,
 
 void TextEngine::draw_text(Canvas& canvas, Vec2 pos, std::string_view utf8,
                            const TextStyle& style) {
-    draw_layout(canvas, pos, layout(utf8, style, {}));
+    draw_layout(canvas, pos, cached_layout(utf8, style));
 }
 
 Vec2 TextEngine::measure(std::string_view utf8, const TextStyle& style) {
-    return layout(utf8, style, {}).size;
+    return cached_layout(utf8, style).size;
+}
+
+const TextLayout& TextEngine::cached_layout(std::string_view utf8, const TextStyle& style) {
+    std::string key;
+    key.reserve(utf8.size() + style.font_role.size() + 48);
+    key.append(utf8).push_back('\0');
+    key.append(style.font_role).push_back('\0');
+    const float numbers[] = {float(style.size),     style.color.r,         style.color.g,
+                             style.color.b,         style.color.a,         float(style.outline_size),
+                             style.outline_color.r, style.outline_color.g, style.outline_color.b,
+                             style.outline_color.a, style.embolden};
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() >= LAYOUT_CACHE_LIMIT) layouts_.clear();
+    return layouts_.emplace(std::move(key), layout(utf8, style, {})).first->second;
 }
 
 const GlyphAtlas* TextEngine::atlas(SDL_Renderer* renderer) const {

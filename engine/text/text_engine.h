@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/text_backend.h"
 #include "engine/text/font_library.h"
@@ -43,13 +45,19 @@ class TextEngine : public TextBackend {
 
     static RunStyle run_style(const TextStyle& style);
 
+    // Plain one-line texts laid out lately, kept so a label drawn every frame is
+    // shaped once; the whole cache is dropped when it grows past this.
+    static constexpr size_t LAYOUT_CACHE_LIMIT = 2048;
+
   private:
+    const TextLayout& cached_layout(std::string_view utf8, const TextStyle& style);
     GlyphAtlas& atlas_for(Canvas& canvas);
     void draw_glyphs(Canvas& canvas, Vec2 pos, const TextLayout& layout, bool outlines);
 
     FontLibrary fonts_;
     FontMeasurer measurer_;
     std::map<SDL_Renderer*, std::unique_ptr<GlyphAtlas>> atlases_;
+    std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ bool GameStateFonts::load_fallback_font(std::string_view role, double embolden) 
 void GameStateFonts::chain_fallback_fonts(const std::vector<std::string>& roles) {
     for (const std::string& role : roles) {
         for (const engine::FontSource& base : fonts_.sources()) {
-            if (base.face.role == role || !fonts_.stands_behind(role, base.face.role)) continue;
+            if (base.face.role == role) continue;
             const std::vector<std::string> chain = fonts_.chain(base.face.role);
             if (std::find(chain.begin(), chain.end(), role) == chain.end()) {
                 engine::log_warn("GameState",

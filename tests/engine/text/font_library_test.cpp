@@ -63,15 +63,11 @@ TEST_F(GameFontsTest, EveryBaseFaceHasItsFallbacksInOrder) {
     for (const char* role : {"body", "display", "handwritten", "pixel"}) {
         std::vector<std::string> expected{role};
         expected.insert(expected.end(), symbols.begin(), symbols.end());
-        if (std::string(role) == "display") expected.push_back("zh_display");
+        expected.push_back("zh_display");
         expected.push_back("zh_body");
         EXPECT_EQ(library_->chain(role), expected);
     }
     EXPECT_EQ(library_->chain("no_such_role"), library_->chain("body"));
-    EXPECT_TRUE(library_->stands_behind("zh_display", "display"));
-    EXPECT_FALSE(library_->stands_behind("zh_display", "body"));
-    EXPECT_TRUE(library_->stands_behind("zh_body", "display"));
-    EXPECT_TRUE(library_->stands_behind("no_such_role", "body"));
 }
 
 struct PickCase {
@@ -84,13 +80,12 @@ TEST_F(GameFontsTest, EachCharacterComesFromTheFirstFaceThatHasIt) {
     const PickCase cases[] = {
         {"body", U'a', "body"},
         {"pixel", U'a', "pixel"},
-        // 茶 is in both Chinese faces: body text takes the body face, titles the display one.
-        {"body", U'\u8336', "zh_body"},
-        {"pixel", U'\u8336', "zh_body"},
-        {"handwritten", U'\u8336', "zh_body"},
+        // 茶 is in both Chinese faces: the display face stands first behind every face.
+        {"body", U'\u8336', "zh_display"},
+        {"pixel", U'\u8336', "zh_display"},
+        {"handwritten", U'\u8336', "zh_display"},
         {"display", U'\u8336', "zh_display"},
-        {"display", U'\u3002', "zh_display"},  // 。 Chinese punctuation goes with its face
-        {"body", U'\u3002', "zh_body"},
+        {"body", U'\u3002', "zh_display"},  // 。 Chinese punctuation goes with its face
         {"body", U'\u1100', "zh_body"},           // a Hangul jamo only the CJK body face has
         {"display", U'\u1100', "zh_body"},        // ... reached behind the display face too
         {"handwritten", U'\U0001F370', "emoji"},  // 🍰 only in the emoji face
@@ -200,8 +195,7 @@ TEST(FontManifestTest, ReadsFacesAndChains) {
     auto manifest = FontManifest::parse(R"({
         "faces": {
             "body": {"family": "Noto Sans", "file": "assets/fonts/a.ttf"},
-            "zh": {"family": "Noto Sans CJK SC", "index": 2, "embolden": 0.5,
-                   "behind": ["title", 3]},
+            "zh": {"family": "Noto Sans CJK SC", "index": 2, "embolden": 0.5},
             "broken": {"style": "Bold"},
             "odd": {"family": 12, "file": "assets/fonts/b.ttf", "embolden": -3}
         },
@@ -213,8 +207,6 @@ TEST(FontManifestTest, ReadsFacesAndChains) {
     EXPECT_EQ(manifest->find("broken"), nullptr);
     EXPECT_FLOAT_EQ(manifest->find("zh")->embolden, 0.5f);
     EXPECT_EQ(manifest->find("zh")->index, 2);
-    EXPECT_EQ(manifest->find("zh")->behind, std::vector<std::string>{"title"});
-    EXPECT_TRUE(manifest->find("body")->behind.empty());
     EXPECT_FLOAT_EQ(manifest->find("odd")->embolden, 0.0f);
     EXPECT_EQ(manifest->bases(), std::vector<std::string>{"body"});
     EXPECT_EQ(manifest->fallbacks(), std::vector<std::string>{"zh"});
