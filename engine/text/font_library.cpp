@@ -125,7 +125,6 @@ bool FontLibrary::provides(int source, char32_t cp) {
 
 int FontLibrary::choose(int base, char32_t cp) {
     if (provides(base, cp)) return base;
-    const std::string& role = sources_[base].face.role;
     for (const std::string& fallback : fallbacks_) {
         const int i = source_index(fallback);
         if (i >= 0 && i != base && provides(i, cp)) return i;
