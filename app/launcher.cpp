@@ -11,7 +11,9 @@
 #include "engine/platform/script_runner.h"
 #include "engine/text/text_engine.h"
 #include "game/systems/game_state_fonts.h"
+#include "game/systems/locale.h"
 #include "game/systems/services.h"
+#include "game/systems/sfx.h"
 
 namespace game {
 
@@ -37,7 +39,9 @@ std::optional<engine::Script> load_script(const std::string& path) {
 // The global services stand before any screen, so the first one already finds them.
 void start_services(engine::App& app, FallbackFontHost& fonts) {
     ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
-    app.tree().root()->make_child<Services>(std::move(context));
+    context.audio = &app.audio();
+    auto* services = app.tree().root()->make_child<Services>(std::move(context));
+    services->locale().attach(app.translation());
 }
 
 void show_first_screen(engine::App& app) {
@@ -59,7 +63,9 @@ int launch(const engine::CommandLine& options) {
 
     // Outlives the app, whose services hold it until the tree is gone.
     std::unique_ptr<GameStateFonts> fonts;
-    engine::App app(engine::app_config_from(options));
+    engine::AppConfig config = engine::app_config_from(options);
+    config.audio = sfx_audio_config();
+    engine::App app(std::move(config));
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
     start_services(app, *fonts);

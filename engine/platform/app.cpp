@@ -96,7 +96,8 @@ bool App::init() {
         return false;
     }
     text_ = TextEngine::from_content(content_.root());
-    audio_ = std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>());
+    audio_ = std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(),
+                                           config_.audio);
     audio_->open();
     make_drawing();
     tree_ = std::make_unique<SceneTree>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/clock.h"
 #include "engine/core/input_event.h"
 #include "engine/core/rng.h"
@@ -54,6 +55,8 @@ struct AppConfig {
     std::optional<uint64_t> seed;
     std::string user_dir;     // empty: the platform's folder
     std::string content_dir;  // empty: found from the environment or the executable
+    // The mixer's players, steal order and buses, as the game wants them.
+    AudioConfig audio;
 };
 
 // The options of a command line that concern the app itself.

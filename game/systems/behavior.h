@@ -1,11 +1,22 @@
 #pragma once
-// How guests choose: their weighted order picks, seats and reactions. Until the
-// behaviour rules land a guest picks evenly among today's makeable menu.
+// The guests' decision rules: what a guest orders, which free seat it takes, how its
+// comfort stretches its patience and which emote shows a change of comfort. It
+// remembers only each guest's recent orders of the current game day.
 
+#include "engine/core/math.h"
+#include "game/systems/behavior_weights.h"
 #include "game/systems/global_service.h"
+#include "game/systems/item_catalogue_record.h"
+#include "game/systems/order_picker.h"
+#include "game/systems/recent_orders.h"
+#include "game/systems/seat_pick_context.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -17,18 +28,30 @@ class Behavior : public GlobalService {
   public:
     explicit Behavior(Services& services) : GlobalService(services, "Behavior") {}
 
-    // An item id from today's menu that can be made, or "" when none can.
-    std::string pick_order(std::string_view character_id);
+    BehaviorWeights weights;
+
+    // One record of the pool, or an empty record for an empty pool.
+    Record pick_order(std::string_view character_id, const std::vector<Record>& pool);
     void note_ordered(std::string_view character_id, std::string_view item_id);
-    // A seat index among `free_seats`, or -1.
-    int pick_seat(std::string_view character_id, int free_seats);
+    // The index of the chosen seat position; nothing for an empty list.
+    std::optional<size_t> pick_seat(std::string_view character_id,
+                                    std::span<const engine::Vec2> seats,
+                                    const SeatPickContext& context);
     double patience_multiplier(std::string_view character_id) const;
-    // Happy when comfort rose; discomfort when it fell while a guest this one
-    // dislikes is present in any room; else "".
     std::string comfort_emote(std::string_view character_id, double new_comfort,
                               double old_comfort) const;
-    // Happy above 0, discomfort below 0, else "".
     std::string comfort_emote_seated(std::string_view character_id, double comfort) const;
+
+    // Today's orders of the guest, oldest first.
+    std::vector<std::string> recent_orders(std::string_view character_id) const {
+        return recent_.of(character_id);
+    }
+
+  private:
+    void check_day();
+    OrderFacts order_facts(std::string_view character_id) const;
+
+    RecentOrders recent_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class AudioEngine;
 class Clock;
 class Content;
 class Rng;
@@ -47,6 +48,8 @@ struct ServiceContext {
     engine::UserDir user_dir{""};
     // The text library's fallback faces; null when nothing draws text.
     FallbackFontHost* fonts = nullptr;
+    // The app's mixer; null keeps the sound service silent.
+    engine::AudioEngine* audio = nullptr;
 };
 
 class Services : public engine::Node {
@@ -78,6 +81,7 @@ class Services : public engine::Node {
     engine::Rng& rng() const { return context_.rng; }
     const engine::Content* content() const { return context_.content; }
     const engine::UserDir& user_dir() const { return context_.user_dir; }
+    engine::AudioEngine* audio() const { return context_.audio; }
 
     // Starts every service in order; joining the tree does the same, so this is for
     // runs without one (tests, tools). A started service is not started again.

@@ -1,6 +1,9 @@
 #include "game/systems/skill_system.h"
 
+#include "game/systems/day_loop.h"
 #include "game/systems/game_state.h"
+#include "game/systems/garden_system.h"
+#include "game/systems/order_system.h"
 #include "game/systems/services.h"
 
 #include <algorithm>
@@ -48,6 +51,19 @@ double SkillSystem::stamina_cost_for(std::string_view key) {
     return a ? a->stamina : 0.0;
 }
 
+void SkillSystem::start() {
+    services().order_system().order_served.connect(this, [this](const std::string&, int stars) {
+        award("barista", "serve", std::max(0, stars));
+    });
+    // An empty harvest is no work done: no XP and no stamina.
+    services().garden_system().plant_harvested.connect(
+        this, [this](const std::string&, const std::string&, int amount) {
+            if (amount > 0) award("gardener", "harvest");
+        });
+    services().day_loop().day_ended.connect(this,
+                                            [this](const Record&) { award("general", "day"); });
+}
+
 void SkillSystem::award(std::string_view skill, std::string_view key, int bonus) {
     GameState& state = services().game_state();
     state.add_skill_xp(skill, xp_for(key) + bonus);
@@ -82,7 +98,7 @@ bool SkillSystem::can_learn(const UpgradeEntry& node) const {
 bool SkillSystem::learn(std::string_view upgrade_id) {
     GameState& state = services().game_state();
     const UpgradeEntry* node = state.catalogue().get_upgrade_entry(upgrade_id);
-    if (node == nullptr || !can_learn(*node)) return false;
+    if (node == nullptr || !node->is_skill_node() || !can_learn(*node)) return false;
     const UpgradeEntry learned = *node;
     if (!state.spend_skill_xp(learned.skill, std::max(0, learned.xp_cost))) return false;
     state.grant_upgrade(learned.id);

@@ -16,7 +16,8 @@ class SkillSystem : public GlobalService {
   public:
     explicit SkillSystem(Services& services) : GlobalService(services, "SkillSystem") {}
 
-    // The key's XP plus the bonus to the skill, then the key's stamina cost.
+    // The key's XP plus the bonus to the skill (nothing when that comes to 0 or less),
+    // then the key's stamina cost.
     void award(std::string_view skill, std::string_view key, int bonus = 0);
     static int xp_for(std::string_view key);
     static double stamina_cost_for(std::string_view key);
@@ -24,9 +25,14 @@ class SkillSystem : public GlobalService {
     std::vector<UpgradeEntry> nodes_for(std::string_view skill) const;
     std::vector<std::string> missing_requirements(const UpgradeEntry& node) const;
     bool can_learn(const UpgradeEntry& node) const;
+    // Refuses an upgrade that names no skill: it is sold in the shop, not learned.
     bool learn(std::string_view upgrade_id);
 
     engine::Signal<const std::string&> skill_learned;
+
+  protected:
+    // Serves, harvests and day ends earn XP here; the other actions award it themselves.
+    void start() override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/tools/guest_check.h"
 
+#include "game/systems/ai_profile.h"
 #include "game/systems/character_manager.h"
 #include "game/systems/character_roster.h"
 #include "game/systems/relationship_system.h"
@@ -19,12 +20,6 @@ constexpr std::string_view FILE_NAME = "characters.json";
 constexpr std::array<std::string_view, 3> ROLE_GUESTS = {"mochi", "soren", "briar"};
 constexpr std::string_view DAY_ONE_GUEST = "mochi";
 
-constexpr std::array<std::string_view, 30> TRAITS = {
-    "Forgetful",    "Secretive",   "Impatient",     "Melancholic", "Chaotic",    "Timid",
-    "Patient",      "Adventurous", "Curious",       "Friendly",    "Mysterious", "Sophisticated",
-    "Shy",          "Smart",       "Drowsy",        "Dramatic",    "Refined",    "Opinionated",
-    "Adaptive",     "Gentle",      "Easygoing",     "Graceful",    "Ancient",    "Elusive",
-    "Enthusiastic", "Cheerful",    "Perfectionist", "Imperious",   "Feisty",     "Fastidious"};
 constexpr std::array<std::string_view, 4> RARITIES = {"very_common", "common", "rare", "very_rare"};
 constexpr std::array<std::string_view, 4> SEASONS = {"spring", "summer", "autumn", "winter"};
 constexpr std::array<std::string_view, 3> WEATHERS = {"sunny", "rainy", "stormy"};
@@ -158,7 +153,7 @@ class GuestChecker {
 
     void check_profile(const std::string& id, const Record& guest) {
         const std::string trait = record_text(guest, "trait");
-        if (!trait.empty() && !one_of(TRAITS, trait))
+        if (!trait.empty() && find_trait_defaults(trait) == nullptr)
             problem(id, "trait '" + trait + "' has no decision profile");
         const std::string rarity = record_text(guest, "rarity");
         if (!rarity.empty() && !one_of(RARITIES, rarity))

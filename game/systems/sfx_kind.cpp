@@ -1,0 +1,23 @@
+#include "game/systems/sfx_kind.h"
+
+namespace game {
+
+std::string SfxKind::path(std::string_view name, int variant) const {
+    std::string out(SFX_FOLDER);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            const char spec = pattern[++i];
+            if (spec == 's')
+                out += name;
+            else if (spec == 'd')
+                out += std::to_string(variant);
+            else
+                out += spec;
+            continue;
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+}  // namespace game
