@@ -3,17 +3,21 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
-#include "app/first_screen.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_io.h"
 #include "engine/platform/app.h"
 #include "engine/platform/script_runner.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
 #include "game/systems/game_state_fonts.h"
 #include "game/systems/locale.h"
 #include "game/systems/services.h"
 #include "game/systems/sfx.h"
+#include "game/ui/settings.h"
+#include "game/ui/title_screen.h"
 
 namespace game {
 
@@ -37,20 +41,40 @@ std::optional<engine::Script> load_script(const std::string& path) {
 }
 
 // The global services stand before any screen, so the first one already finds them.
-void start_services(engine::App& app, FallbackFontHost& fonts) {
+Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
     context.audio = &app.audio();
     auto* services = app.tree().root()->make_child<Services>(std::move(context));
     services->locale().attach(app.translation());
+    return *services;
 }
 
-void show_first_screen(engine::App& app) {
-    auto* screen = app.tree().root()->make_child<FirstScreen>();
-    auto fit = [screen](engine::ScreenSize size) {
-        screen->set_canvas_size({float(size.width), float(size.height)});
+void show_title_screen(engine::App& app, Services& services) {
+    engine::SceneLoader loader(app.types(), app.content());
+    TitleHost host;
+    host.clipboard_text = [&app] { return app.clipboard_text(); };
+    host.set_clipboard_text = [&app](const std::string& text) {
+        return app.set_clipboard_text(text);
     };
-    fit(app.canvas_size());
-    app.canvas_resized.connect(screen, fit);
+    host.has_picture = [&app](const std::string& path) { return app.content().exists(path); };
+    auto* screen = app.tree().root()->make_child<TitleScreen>(
+        services, loader.instance_as<engine::Control>(TitleScreen::LAYOUT_PATH), std::move(host));
+    // The game screen opens here once it exists; until then the choice is only logged.
+    screen->story_chosen.connect(screen, [](int slot) {
+        engine::log_info("Launcher", "the game screen would open slot " + std::to_string(slot));
+    });
+    SettingsHost window;
+    // Portrait asked for on the command line holds over the stored landscape at start.
+    auto forced_portrait = std::make_shared<bool>(app.portrait());
+    window.set_portrait = [&app, forced_portrait](bool on) {
+        app.set_portrait(on || std::exchange(*forced_portrait, false));
+    };
+    window.set_window_size = [&app](engine::ScreenSize size) { app.set_window_size(size); };
+    window.center_window = [&app] { app.center_window(); };
+    window.screen_size = [&app] { return app.screen_size(); };
+    window.mobile = app.device_kind() == engine::DeviceKind::PHONE;
+    screen->attach_settings(std::make_unique<Settings>(
+        services, loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), std::move(window)));
     app.set_scene_root(screen);
 }
 
@@ -68,8 +92,7 @@ int launch(const engine::CommandLine& options) {
     engine::App app(std::move(config));
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
-    start_services(app, *fonts);
-    show_first_screen(app);
+    show_title_screen(app, start_services(app, *fonts));
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (script) runner = std::make_unique<engine::ScriptRunner>(app, std::move(*script), true);

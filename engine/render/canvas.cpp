@@ -132,9 +132,25 @@ namespace {
 
 // Rectangles at least this large are filled directly rather than as triangles.
 constexpr float LARGE_FILL_PIXELS = 4096.0f;
+// Opaque pictures drawn at least this large replace what is behind them (GPU only).
+constexpr float LARGE_COVER_PIXELS = 65536.0f;
 
 // The software renderer's fast blends and multiplies are written for this layout.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+bool fully_opaque(const Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const uint8_t* row = image.data() + static_cast<size_t>(y) * image.pitch();
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+Rect2 whole_of(int x, int y, const Image& image) {
+    return Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(image.width()),
+                 static_cast<float>(image.height()));
+}
 
 int upload(SDL_Texture* tex, const SDL_Rect* rect, const Image& image) {
     std::vector<uint8_t> pixels(static_cast<size_t>(image.pitch()) * image.height());
@@ -154,7 +170,9 @@ std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
     upload(tex, nullptr, image);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    return std::make_shared<Texture>(tex, image.width(), image.height());
+    auto texture = std::make_shared<Texture>(tex, image.width(), image.height());
+    texture->set_opaque(whole_of(0, 0, image), fully_opaque(image));
+    return texture;
 }
 
 bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) {
@@ -164,6 +182,7 @@ bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) 
     flush();
     SDL_Rect r{x, y, image.width(), image.height()};
     texture.pixels_changed();
+    texture.set_opaque(whole_of(x, y, image), fully_opaque(image));
     return upload(texture.sdl(), &r, image) == 0;
 }
 
@@ -195,6 +214,7 @@ bool Canvas::write_pixels(Texture& texture,
     write(static_cast<uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(texture.sdl());
     texture.pixels_changed();
+    texture.set_opaque(Rect2(Vec2{}, texture.size()), false);
     return true;
 }
 
@@ -366,10 +386,16 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
         // A GPU draws a batch of quads in one call; each separate copy costs a call.
         const float x0 = static_cast<float>(d.x), y0 = static_cast<float>(d.y);
         const float x1 = static_cast<float>(d.x + d.w), y1 = static_cast<float>(d.y + d.h);
-        textured_quad(tex, texture->size(),
-                      Rect2(static_cast<float>(s.x), static_cast<float>(s.y),
-                            static_cast<float>(s.w), static_cast<float>(s.h)),
-                      {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}, c, flip_h, flip_v);
+        const Rect2 from(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w),
+                         static_cast<float>(s.h));
+        // A large opaque picture covers what is behind it: no blending, no reading back.
+        // Small ones stay in the blended batch, as a batch break costs more than they save.
+        const bool cover = blend_ == BlendMode::MIX && c.a >= 1.0f && !silhouette_ &&
+                           static_cast<float>(d.w) * static_cast<float>(d.h) >= LARGE_COVER_PIXELS &&
+                           texture->is_opaque(from);
+        textured_quad(tex, texture->size(), from,
+                      {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}, c, flip_h, flip_v,
+                      cover);
         return;
     }
     const bool own = tex == texture->sdl();
@@ -391,18 +417,21 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
 }
 
 void Canvas::textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src,
-                           const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v) {
+                           const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v,
+                           bool cover) {
     float u0 = src.position.x / tex_size.x, u1 = src.end().x / tex_size.x;
     float v0 = src.position.y / tex_size.y, v1 = src.end().y / tex_size.y;
     if (flip_h) std::swap(u0, u1);
     if (flip_v) std::swap(v0, v1);
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     static constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    bool first = true;
     for (const Pass& pass : tint_passes(c, blend_)) {
         SDL_Color k = to_sdl(pass.color);
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = vertex(screen[i], k, uv[i]);
-        batch(tex, pass.mode, v, 4, QUAD, 6);
+        batch(tex, first && cover ? BlendMode::REPLACE : pass.mode, v, 4, QUAD, 6);
+        first = false;
     }
 }
 

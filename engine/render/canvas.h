@@ -163,7 +163,8 @@ class Canvas {
     // Draws `paint` into `target` from a clear start, then returns to the current target.
     void paint_into(Texture& target, const std::function<void()>& paint);
     void textured_quad(SDL_Texture* tex, Vec2 tex_size, Rect2 src,
-                       const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v);
+                       const std::array<Vec2, 4>& screen, Color c, bool flip_h, bool flip_v,
+                       bool cover = false);
 
     void batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
                const int* idx, int icount);

@@ -79,6 +79,36 @@ void LightMap::build(Canvas& canvas, Texture& target, Color ambient,
     canvas.set_blend_mode(BlendMode::MIX);
 }
 
+LightMap::Key LightMap::key_of(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                              const std::vector<bool>& use) {
+    Key key{ambient, canvas.size(), {}};
+    for (size_t i = 0; i < lights.size(); ++i) {
+        if (!use[i]) continue;
+        const PointLight& l = *lights[i].light;
+        key.lights.push_back({l.texture(), l.texture().texture->version(), lights[i].transform,
+                              l.texture_scale(), l.color(), l.energy()});
+    }
+    return key;
+}
+
+Texture* LightMap::single_map(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                              const std::vector<bool>& use) {
+    Key key = key_of(canvas, ambient, lights, use);
+    if (kept_ && key == kept_key_) return kept_;
+    kept_ = build_in_memory(canvas, ambient, lights, use);
+    if (!kept_) {
+        // Without masks the map is smooth throughout: a GPU enlarges a half-size one
+        // for free. The software renderer enlarges slowly, so it keeps the full size.
+        const int divisor = canvas.is_software() ? 1 : 2;
+        std::shared_ptr<Texture>& slot = sized(canvas, divisor == 1 ? map_ : half_, divisor);
+        if (!slot) return nullptr;
+        build(canvas, *slot, ambient, lights, use, 1.0f / divisor);
+        kept_ = slot.get();
+    }
+    kept_key_ = std::move(key);
+    return kept_;
+}
+
 void LightMap::apply(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
                      const std::vector<uint32_t>& masks, const MaskPainter& paint_masks) {
     if (lights.empty() && is_white(ambient)) return;
@@ -107,23 +137,15 @@ void LightMap::apply(Canvas& canvas, Color ambient, const std::vector<Light>& li
     groups.try_emplace(background);
 
     if (groups.size() == 1) {
-        if (Texture* map = build_in_memory(canvas, ambient, lights, groups.begin()->first)) {
-            canvas.set_target(saved.target);
-            canvas.set_modulate(Color());
-            canvas.draw_fullscreen(*map, BlendMode::MULTIPLY);
-            return;
-        }
-        // Without masks the map is smooth throughout: a GPU enlarges a half-size one
-        // for free. The software renderer enlarges slowly, so it keeps the full size.
-        const int divisor = canvas.is_software() ? 1 : 2;
-        if (!sized(canvas, divisor == 1 ? map_ : half_, divisor)) return;
-        Texture& map = divisor == 1 ? *map_ : *half_;
-        build(canvas, map, ambient, lights, groups.begin()->first, 1.0f / divisor);
+        Texture* map = single_map(canvas, ambient, lights, groups.begin()->first);
+        if (!map) return;
         canvas.set_target(saved.target);
         canvas.set_modulate(Color());
-        canvas.draw_fullscreen(map, BlendMode::MULTIPLY);
+        canvas.draw_fullscreen(*map, BlendMode::MULTIPLY);
         return;
     }
+    // The passes below reuse the targets a kept map may live in.
+    kept_ = nullptr;
     if (!sized(canvas, map_)) return;
     if (!sized(canvas, part_) || !sized(canvas, mask_)) return;
     canvas.set_target(map_.get());

@@ -6,6 +6,10 @@
 //
 // The map is 8 bits per channel, so where tint and lights add up past 1 the
 // result is capped at the item's own colour.
+//
+// A map without masks is kept while its tint and lights stay as they were:
+// lamps rarely move, and building a map costs a target switch, which stalls
+// a GPU far more than the map's pixels cost.
 
 #include <functional>
 #include <memory>
@@ -40,6 +44,28 @@ class LightMap {
     LightMap& operator=(const LightMap&) = delete;
 
   private:
+    // What a map without masks was built from; equal keys give equal maps.
+    struct Drawn {
+        TextureRegion texture;  // held, so a freed picture's address is never mistaken
+        unsigned version = 0;
+        Transform2D transform;
+        float texture_scale = 1.0f;
+        Color color;
+        float energy = 0.0f;
+        bool operator==(const Drawn&) const = default;
+    };
+    struct Key {
+        Color ambient;
+        Vec2 size;
+        std::vector<Drawn> lights;
+        bool operator==(const Key&) const = default;
+    };
+    static Key key_of(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                      const std::vector<bool>& use);
+    // The map for one group of lights: the last one when its key is unchanged.
+    Texture* single_map(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
+                        const std::vector<bool>& use);
+
     // Built in memory on the software renderer; null when this map cannot be.
     Texture* build_in_memory(Canvas& canvas, Color ambient, const std::vector<Light>& lights,
                              const std::vector<bool>& use);
@@ -55,6 +81,8 @@ class LightMap {
     std::shared_ptr<Texture> map_;
     std::shared_ptr<Texture> part_;
     std::shared_ptr<Texture> mask_;
+    Texture* kept_ = nullptr;  // the map `kept_key_` describes; null when none is kept
+    Key kept_key_;
 };
 
 }  // namespace engine

@@ -11,6 +11,19 @@ Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+void Texture::set_opaque(Rect2 part, bool opaque) {
+    std::erase_if(opaque_, [&part](const Rect2& r) { return r.intersects(part); });
+    if (opaque) opaque_.push_back(part);
+}
+
+bool Texture::is_opaque(Rect2 part) const {
+    for (const Rect2& r : opaque_)
+        if (part.position.x >= r.position.x && part.position.y >= r.position.y &&
+            part.end().x <= r.end().x && part.end().y <= r.end().y)
+            return true;
+    return false;
+}
+
 TextureRegion TextureRegion::whole(std::shared_ptr<Texture> texture) {
     if (!texture) return {};
     Rect2 src{Vec2{}, texture->size()};

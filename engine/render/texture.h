@@ -3,6 +3,7 @@
 // (a whole texture or one entry of an atlas page).
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -27,6 +28,11 @@ class Texture {
     unsigned version() const { return version_; }
     void pixels_changed() { ++version_; }
 
+    // Parts (texture pixels) whose every pixel is fully opaque: drawn without
+    // blending, they look the same and a fill-bound GPU skips reading behind them.
+    void set_opaque(Rect2 part, bool opaque);
+    bool is_opaque(Rect2 part) const;
+
     // The white-with-alpha copy light masks draw with; the canvas makes it when first needed.
     std::shared_ptr<Texture> silhouette;
     unsigned silhouette_version = 0;
@@ -36,6 +42,7 @@ class Texture {
     int width_;
     int height_;
     unsigned version_ = 0;
+    std::vector<Rect2> opaque_;
 };
 
 struct TextureRegion {

@@ -4,6 +4,7 @@
 # MODE png:     --frames 5 --screenshot writes a 1280 x 720 PNG
 # MODE failing: a failed assertion exits non-zero naming the script's line
 # MODE malformed: a script that does not parse is refused before the game runs
+# MODE zh:     the script runs with Chinese chosen in the settings file
 # MODE services: a plain start builds the global services and seeds the menu
 
 function(run_game dir out_code out_text)
@@ -62,7 +63,7 @@ elseif(MODE STREQUAL "failing")
   if(code EQUAL 0)
     message(FATAL_ERROR "a failed assertion exited with 0")
   endif()
-  if(NOT text MATCHES "failing\\.script:3: expected \"dark\", saw \"lit\"\n +assert_text Lantern \"dark\"\n")
+  if(NOT text MATCHES "failing\\.script:3: expected \"Old story\", saw \"✨ New story\"\n +assert_text TitleLayout/Center/Plate/Column/Actions/NewStory \"Old story\"\n")
     message(FATAL_ERROR "the failure does not name the line and what was seen:\n${text}")
   endif()
 elseif(MODE STREQUAL "malformed")
@@ -76,6 +77,21 @@ elseif(MODE STREQUAL "malformed")
   if(EXISTS ${WORK}/never.png)
     message(FATAL_ERROR "the game ran a script that does not parse")
   endif()
+elseif(MODE STREQUAL "zh")
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK}/user)
+  file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"zh\"\n")
+  execute_process(
+    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${out}${err}")
+  endif()
+  expect_png(${WORK}/title_zh.png 00000500 000002d0)
+  expect_png(${WORK}/title_zh_portrait.png 000002d0 00000500)
 elseif(MODE STREQUAL "services")
   run_game(${WORK} code text --frames 3)
   if(NOT code EQUAL 0)

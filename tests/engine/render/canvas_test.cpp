@@ -157,5 +157,40 @@ TEST_F(CanvasTest, SilhouettesKeepCoverageOnly) {
     EXPECT_EQ(at(17, 1), 0xff0000ffu);  // the picture itself is untouched
 }
 
+// Opaque parts let a GPU draw large pictures without blending; a part is
+// opaque only while every pixel written there is.
+TEST_F(CanvasTest, TexturesKnowWhichPartsAreOpaque) {
+    auto filled = [](int w, int h, uint32_t rgba) {
+        Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.set_rgba8(x, y, rgba);
+        return img;
+    };
+    Canvas& canvas = soft_.canvas();
+    auto solid = canvas.create_texture(filled(8, 8, 0x336699ff));
+    EXPECT_TRUE(solid->is_opaque({0, 0, 8, 8}));
+    EXPECT_TRUE(solid->is_opaque({2, 2, 4, 4}));
+    EXPECT_FALSE(solid->is_opaque({4, 4, 8, 8})) << "reaches past the picture";
+
+    Image one_clear = filled(8, 8, 0x336699ff);
+    one_clear.set_rgba8(7, 0, 0x336699fe);
+    EXPECT_FALSE(canvas.create_texture(one_clear)->is_opaque({0, 4, 4, 4}));
+
+    auto page = canvas.create_texture(filled(16, 16, 0));
+    ASSERT_TRUE(canvas.update_texture(*page, 0, 0, filled(8, 8, 0xffffffff)));
+    ASSERT_TRUE(canvas.update_texture(*page, 8, 0, filled(8, 8, 0xffffffff)));
+    EXPECT_TRUE(page->is_opaque({0, 0, 8, 8}));
+    EXPECT_TRUE(page->is_opaque({8, 0, 8, 8}));
+    EXPECT_FALSE(page->is_opaque({0, 8, 8, 8}));
+    ASSERT_TRUE(canvas.update_texture(*page, 4, 4, filled(2, 2, 0x00000080)));
+    EXPECT_FALSE(page->is_opaque({0, 0, 8, 8})) << "overwritten with a see-through patch";
+    EXPECT_TRUE(page->is_opaque({8, 0, 8, 8}));
+
+    auto streamed = canvas.create_streaming(4, 4);
+    streamed->set_opaque({0, 0, 4, 4}, true);
+    ASSERT_TRUE(canvas.write_pixels(*streamed, [](uint32_t*, int) {}));
+    EXPECT_FALSE(streamed->is_opaque({0, 0, 4, 4}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
 #include "engine/core/scene_tree.h"
@@ -189,6 +193,56 @@ TEST_F(TreeRendererTest, ItemsTheLightDoesNotReachKeepTheTintOnly) {
     EXPECT_EQ(render_at(48, 48), 0xc0c0c0ffu);  // any shared bit is enough
     lamp->set_item_cull_mask(0xffffffffu);
     EXPECT_EQ(render_at(36, 36), 0xc0c0c0ffu);
+}
+
+// A lit room drawn frame after frame keeps its light map only while nothing
+// that shapes it changes: each change must show as a fresh renderer draws it.
+TEST_F(TreeRendererTest, AKeptLightMapFollowsEveryChange) {
+    auto* room = tree_.root()->make_child<Node2D>("Room");
+    sprite(room, 0xffffffff, {0, 0}, 64, 64)->set_centered(false);
+    Sprite* standing = sprite(room, 0xc08040ff, {40, 40});
+    auto* tint = tree_.root()->make_child<ScreenTint>();
+    tint->set_color(Color(0.3f, 0.3f, 0.4f));
+    TextureRegion glow = solid(0x808080ff, 16, 16);
+    auto* lamp = tree_.root()->make_child<PointLight>();
+    lamp->set_texture(glow);
+    lamp->set_position({20, 20});
+    auto* second = tree_.root()->make_child<PointLight>();
+    second->set_texture(solid(0x404040ff, 8, 8));
+    second->set_position({44, 44});
+
+    auto frame = [this](TreeRenderer& renderer) {
+        soft_.canvas().clear(Color(0, 0, 0, 1));
+        renderer.draw(tree_, soft_.canvas());
+        return soft_.pixels();
+    };
+    Image dark(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) dark.set_rgba8(x, y, 0x202020ff);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"lamp moved", [&] { lamp->set_position({24, 30}); }},
+        {"energy", [&] { lamp->set_energy(0.4f); }},
+        {"colour", [&] { lamp->set_color(Color(1, 0.5f, 0)); }},
+        {"picture scale", [&] { lamp->set_texture_scale(2.0f); }},
+        {"picture's pixels", [&] { soft_.canvas().update_texture(*glow.texture, 0, 0, dark); }},
+        {"other picture", [&] { lamp->set_texture(solid(0xffffffff, 12, 12)); }},
+        {"tint", [&] { tint->set_color(Color(0.6f, 0.5f, 0.5f)); }},
+        {"second lamp off", [&] { second->set_enabled(false); }},
+        {"second lamp back", [&] { second->set_enabled(true); }},
+        {"masks split the map", [&] { standing->set_light_mask(2), second->set_item_cull_mask(1); }},
+        {"masks join again", [&] { second->set_item_cull_mask(0xffffffffu); }},
+        {"lamp moved after masks", [&] { lamp->set_position({10, 50}); }},
+    };
+    Image before = frame(renderer_);
+    for (const auto& [name, change] : changes) {
+        change();
+        Image kept = frame(renderer_);
+        TreeRenderer fresh;
+        EXPECT_EQ(kept, frame(fresh)) << name;
+        EXPECT_NE(kept, before) << name << " changed nothing to see";
+        EXPECT_EQ(frame(renderer_), kept) << name << ", drawn again";
+        before = kept;
+    }
 }
 
 }  // namespace

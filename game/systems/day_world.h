@@ -1,0 +1,18 @@
+#pragma once
+// The world root as the day loop sees it: a scene switch and a look at whether any
+// room is on screen. Unset in tests and tools, where the loop skips both.
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+class DayWorld {
+  public:
+    virtual ~DayWorld() = default;
+    virtual void switch_to(std::string_view scene) = 0;
+    // Whether a child of the "CurrentScene" holder is visible; nothing without a holder.
+    virtual std::optional<bool> any_room_visible() const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,265 @@
+#include "game/ui/settings.h"
+
+#include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/io/config_file.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/modal_layer.h"
+#include "engine/ui/slider.h"
+#include "game/systems/game_state.h"
+#include "game/systems/locale.h"
+#include "game/systems/save_system.h"
+#include "game/systems/services.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr const char* LOG = "Settings";
+constexpr const char* AUDIO = "audio";
+constexpr const char* DISPLAY = "display";
+constexpr const char* WORLD_GROUP = "world";
+
+std::string trimmed(const std::string& text) {
+    const char* space = " \t\r\n";
+    size_t begin = text.find_first_not_of(space);
+    if (begin == std::string::npos) return {};
+    return text.substr(begin, text.find_last_not_of(space) - begin + 1);
+}
+
+}  // namespace
+
+Settings::Settings(Services& services, std::unique_ptr<engine::Control> layout, SettingsHost host)
+    : Control("Settings"), services_(services), host_(std::move(host)) {
+    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    // The panel pauses the game and must keep answering while it does.
+    set_process_mode(engine::ProcessMode::ALWAYS);
+    add_to_group(GROUP);
+    if (!layout) {
+        engine::log_error(LOG, "no panel layout; settings stay as stored");
+        return;
+    }
+    engine::Control& parts = *layout;
+    add_child(std::move(layout));
+    if (!find_parts(parts)) return;
+    wired_ = true;
+    apply_stored();
+    wire();
+    layer_->hide();
+}
+
+Settings::~Settings() = default;
+
+bool Settings::find_parts(engine::Control& layout) {
+    bool complete = true;
+    auto part = [&]<class T>(T*& out, const std::string& path) {
+        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
+        if (!out) {
+            engine::log_error(LOG, "the layout has no " + (path.empty() ? "panel" : path));
+            complete = false;
+        }
+    };
+    const std::string column = "Center/Plate/Column/";
+    part(layer_, "");
+    part(master_, column + "Grid/Master");
+    part(music_, column + "Grid/Music");
+    part(effects_, column + "Grid/Effects");
+    part(resolution_button_, column + "Grid/Resolution");
+    part(portrait_button_, column + "Grid/Portrait");
+    part(language_button_, column + "Grid/Language");
+    part(close_button_, column + "Close");
+    part(story_label_, column + "StoryLabel");
+    part(name_row_, column + "NameRow");
+    part(name_field_, column + "NameRow/NameField");
+    return complete;
+}
+
+std::filesystem::path Settings::config_path() const {
+    return services_.user_dir().file(CONFIG_PATH);
+}
+
+// Reads the file afresh and sets one key, so that values others wrote stay.
+template <class Fn>
+void Settings::store(Fn&& set_one) const {
+    const std::filesystem::path path = config_path();
+    if (path.empty()) return;
+    engine::ConfigFile config;
+    std::error_code ec;
+    if (!config.load(path) && std::filesystem::exists(path, ec)) {
+        engine::log_warn(LOG, std::string("could not read ") + CONFIG_PATH + "; not stored");
+        return;
+    }
+    set_one(config);
+    services_.user_dir().ensure_exists();
+    config.save(path);
+}
+
+double Settings::level_db(double value) {
+    return 20.0 * std::log10(std::max(value, 0.0001));
+}
+
+std::vector<engine::ScreenSize> Settings::available_sizes(bool mobile, engine::ScreenSize screen) {
+    std::vector<engine::ScreenSize> out;
+    bool unknown = screen.width <= 0 || screen.height <= 0;
+    for (const engine::ScreenSize& size : RESOLUTIONS)
+        if (mobile || unknown || (size.width <= screen.width && size.height <= screen.height))
+            out.push_back(size);
+    if (out.empty()) out.push_back(RESOLUTIONS[0]);
+    return out;
+}
+
+engine::ScreenSize Settings::current_size() const {
+    engine::ScreenSize screen = host_.screen_size ? host_.screen_size() : engine::ScreenSize{};
+    std::vector<engine::ScreenSize> sizes = available_sizes(host_.mobile, screen);
+    const engine::ScreenSize& chosen = RESOLUTIONS[size_t(resolution_)];
+    if (std::find(sizes.begin(), sizes.end(), chosen) != sizes.end()) return chosen;
+    return sizes.back();
+}
+
+void Settings::apply_stored() {
+    engine::ConfigFile config;
+    const std::filesystem::path path = config_path();
+    if (!path.empty()) config.load(path);
+    if (engine::AudioEngine* audio = services_.audio()) {
+        for (const char* bus : {"Music", "SFX"})
+            if (!audio->buses().has(bus)) audio->add_bus(bus);
+    }
+    master_->set_value_no_signal(config.get_float(AUDIO, "master", DEFAULT_LEVEL));
+    music_->set_value_no_signal(config.get_float(AUDIO, "music", DEFAULT_LEVEL));
+    effects_->set_value_no_signal(config.get_float(AUDIO, "effects", DEFAULT_LEVEL));
+    resolution_ = int(std::clamp<std::int64_t>(config.get_int(DISPLAY, "resolution", 0), 0,
+                                               std::int64_t(RESOLUTIONS.size()) - 1));
+    portrait_ = config.get_bool(DISPLAY, "portrait", false);
+    apply_level("Master", master_->value());
+    apply_level("Music", music_->value());
+    apply_level("SFX", effects_->value());
+    apply_orientation();
+    apply_resolution();
+    refresh_toggles();
+}
+
+void Settings::apply_level(const char* bus, double value) {
+    engine::AudioEngine* audio = services_.audio();
+    if (!audio) return;
+    audio->set_bus_mute(bus, level_muted(value));
+    audio->set_bus_volume_db(bus, level_db(value));
+}
+
+void Settings::apply_orientation() {
+    if (host_.set_portrait) host_.set_portrait(portrait_);
+    if (host_.mobile || !host_.set_window_size) return;
+    host_.set_window_size(portrait_ ? PORTRAIT_WINDOW : current_size());
+}
+
+void Settings::apply_resolution() {
+    if (host_.mobile || portrait_ || !host_.set_window_size) return;
+    host_.set_window_size(current_size());
+    if (host_.center_window) host_.center_window();
+}
+
+void Settings::refresh_toggles() {
+    engine::ScreenSize size = current_size();
+    resolution_button_->set_text(std::to_string(size.width) + " × " + std::to_string(size.height));
+    resolution_button_->set_font_color_override(size == RESOLUTIONS[0] ? OFF_COLOR : ON_COLOR);
+    engine::ScreenSize screen = host_.screen_size ? host_.screen_size() : engine::ScreenSize{};
+    resolution_button_->set_disabled(available_sizes(host_.mobile, screen).size() < 2);
+    portrait_button_->set_text(services_.locale().t(portrait_ ? "On" : "Off"));
+    portrait_button_->set_font_color_override(portrait_ ? ON_COLOR : OFF_COLOR);
+}
+
+void Settings::refresh_language() {
+    language_button_->set_text(services_.locale().is_zh() ? "中文" : "English");
+    refresh_toggles();
+}
+
+void Settings::wire() {
+    struct Level {
+        engine::Slider* slider;
+        const char* bus;
+        const char* key;
+    };
+    for (Level level : {Level{master_, "Master", "master"}, Level{music_, "Music", "music"},
+                        Level{effects_, "SFX", "effects"}}) {
+        level.slider->value_changed.connect(this, [this, level](double value) {
+            apply_level(level.bus, value);
+            store([&](engine::ConfigFile& c) { c.set_float(AUDIO, level.key, value); });
+        });
+    }
+    resolution_button_->pressed.connect(this, [this] {
+        resolution_ = (resolution_ + 1) % int(RESOLUTIONS.size());
+        apply_resolution();
+        refresh_toggles();
+        store([&](engine::ConfigFile& c) { c.set_int(DISPLAY, "resolution", resolution_); });
+    });
+    portrait_button_->pressed.connect(this, [this] {
+        portrait_ = !portrait_;
+        apply_orientation();
+        refresh_toggles();
+        store([&](engine::ConfigFile& c) { c.set_bool(DISPLAY, "portrait", portrait_); });
+    });
+    language_button_->pressed.connect(this, [this] {
+        services_.locale().set_language(services_.locale().is_zh() ? "en" : "zh");
+    });
+    services_.locale().language_changed.connect(this,
+                                                [this](const std::string&) { refresh_language(); });
+    name_field_->text_changed.connect(this, [this](const std::string& text) {
+        services_.game_state().player_name = trimmed(text);
+    });
+    name_field_->text_submitted.connect(
+        this, [this](const std::string&) { name_field_->release_focus(); });
+    name_field_->focus_exited.connect(this, [this] { commit_name(); });
+    close_button_->pressed.connect(this, [this] { close(); });
+    layer_->dismissed.connect(this, [this] { close(); });
+    refresh_language();
+}
+
+bool Settings::in_story() const {
+    return tree() && !tree()->get_nodes_in_group(WORLD_GROUP).empty();
+}
+
+bool Settings::is_open() const {
+    return layer_ && layer_->is_visible();
+}
+
+void Settings::open() {
+    if (!wired_) return;
+    bool story = in_story();
+    story_label_->set_visible(story);
+    name_row_->set_visible(story);
+    if (story) name_field_->set_text(services_.game_state().player_name);
+    services_.game_state().interaction_active = true;
+    if (tree()) tree()->set_paused(true);
+    layer_->popup();
+}
+
+void Settings::commit_name() {
+    if (!name_row_->is_visible()) return;
+    std::string name = trimmed(name_field_->text());
+    if (services_.game_state().player_name != name) services_.game_state().player_name = name;
+    services_.save_system().save();
+}
+
+void Settings::close() {
+    if (!wired_) return;
+    commit_name();
+    if (tree()) tree()->set_paused(false);
+    services_.game_state().interaction_active = false;
+    layer_->hide();
+}
+
+engine::Slider* Settings::slider(const char* name) const {
+    std::string n = name;
+    if (n == "master") return master_;
+    if (n == "music") return music_;
+    if (n == "effects") return effects_;
+    return nullptr;
+}
+
+}  // namespace game

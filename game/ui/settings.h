@@ -1,0 +1,112 @@
+#pragma once
+// The settings panel: the three volumes, the window size, portrait mode and the
+// language, each stored in "settings.cfg" the moment it changes; inside a story it
+// also renames the player. It applies the stored values when it starts.
+
+#include "engine/core/math.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/control.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Control;
+class Label;
+class LineEdit;
+class ModalLayer;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class Services;
+
+// The window the panel steers; unset parts do nothing.
+struct SettingsHost {
+    std::function<void(bool)> set_portrait;
+    std::function<void(engine::ScreenSize)> set_window_size;
+    std::function<void()> center_window;
+    // {0, 0} when the screen reports no size.
+    std::function<engine::ScreenSize()> screen_size;
+    bool mobile = false;
+};
+
+class Settings : public engine::Control {
+  public:
+    static constexpr const char* LAYOUT_PATH = "scenes/ui/settings_panel.json";
+    static constexpr const char* CONFIG_PATH = "settings.cfg";
+    static constexpr const char* GROUP = "settings_panel";
+    static constexpr std::array<engine::ScreenSize, 2> RESOLUTIONS{engine::ScreenSize{1280, 720},
+                                                                   engine::ScreenSize{1920, 1080}};
+    static constexpr engine::ScreenSize PORTRAIT_WINDOW{720, 1280};
+    static constexpr double DEFAULT_LEVEL = 0.8;
+    inline static const engine::Color ON_COLOR{0.42f, 0.55f, 0.32f};
+    inline static const engine::Color OFF_COLOR{0.357f, 0.275f, 0.212f};
+
+    Settings(Services& services, std::unique_ptr<engine::Control> layout, SettingsHost host);
+    ~Settings() override;
+
+    bool wired() const { return wired_; }
+    void open();
+    void close();
+    bool is_open() const;
+
+    // The bus level of a slider value: muted at or below 0.001, else 20·log10 decibels.
+    static bool level_muted(double value) { return value <= 0.001; }
+    static double level_db(double value);
+    // The sizes that fit the screen, in table order; both on phones or an unknown screen.
+    static std::vector<engine::ScreenSize> available_sizes(bool mobile, engine::ScreenSize screen);
+
+    // The chosen size if available, else the last available one.
+    engine::ScreenSize current_size() const;
+    int resolution_index() const { return resolution_; }
+    bool portrait() const { return portrait_; }
+
+    engine::Slider* slider(const char* name) const;
+    engine::Button* resolution_button() const { return resolution_button_; }
+    engine::Button* portrait_button() const { return portrait_button_; }
+    engine::Button* language_button() const { return language_button_; }
+    engine::LineEdit* name_field() const { return name_field_; }
+    engine::Control* name_row() const { return name_row_; }
+
+  private:
+    bool find_parts(engine::Control& layout);
+    void wire();
+    void apply_stored();
+    void apply_level(const char* bus, double value);
+    void apply_orientation();
+    void apply_resolution();
+    void refresh_toggles();
+    void refresh_language();
+    void commit_name();
+    bool in_story() const;
+    std::filesystem::path config_path() const;
+    template <class Fn>
+    void store(Fn&& set_one) const;
+
+    Services& services_;
+    SettingsHost host_;
+    bool wired_ = false;
+    int resolution_ = 0;
+    bool portrait_ = false;
+
+    engine::ModalLayer* layer_ = nullptr;
+    engine::Slider* master_ = nullptr;
+    engine::Slider* music_ = nullptr;
+    engine::Slider* effects_ = nullptr;
+    engine::Button* resolution_button_ = nullptr;
+    engine::Button* portrait_button_ = nullptr;
+    engine::Button* language_button_ = nullptr;
+    engine::Button* close_button_ = nullptr;
+    engine::Label* story_label_ = nullptr;
+    engine::Control* name_row_ = nullptr;
+    engine::LineEdit* name_field_ = nullptr;
+};
+
+}  // namespace game
