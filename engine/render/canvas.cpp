@@ -71,6 +71,8 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Texture* target)
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
+    if (info.name && std::string_view(info.name) == "opengl" && SDL_GL_GetCurrentContext())
+        gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Canvas::~Canvas() = default;
@@ -295,6 +297,13 @@ void Canvas::clear(Color color) {
     SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+}
+
+void Canvas::submit() {
+    flush();
+    if (!gl_flush_) return;
+    SDL_RenderFlush(renderer_);
+    gl_flush_();
 }
 
 void Canvas::flush() {

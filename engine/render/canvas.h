@@ -92,6 +92,10 @@ class Canvas {
     void clear(Color color);
     // Sends what is batched; the frame's owner calls it before presenting or reading.
     void flush();
+    // Sends what is batched on to the GPU without waiting, so a software GL
+    // (which draws only what it was handed) draws it on its threads while the
+    // rest of the frame is built. Only a flush elsewhere.
+    void submit();
     Image read_pixels();
 
     // --- pictures
@@ -194,6 +198,7 @@ class Canvas {
     BlendMode batch_blend_ = BlendMode::MIX;
 
     bool software_ = false;
+    void (*gl_flush_)() = nullptr;  // glFlush on an OpenGL renderer
     ScaledCopies scaled_;
 };
 

@@ -87,9 +87,18 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     canvas.set_modulate(saved_modulate);
 }
 
+namespace {
+
+// A busy layer is handed to the GPU in parts of this many items (see Canvas::submit).
+constexpr size_t SUBMIT_EVERY = 200;
+
+}  // namespace
+
 void TreeRenderer::draw_items(const Layer& layer, const Transform2D& view, Canvas& canvas,
                               const std::function<bool(uint32_t)>* lit) {
+    size_t drawn = 0;
     for (const Item& item : layer.items) {
+        if (++drawn % SUBMIT_EVERY == 0) canvas.submit();
         if (lit) {
             bool white = (*lit)(item.node->light_mask());
             canvas.set_silhouette(white ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
