@@ -24,6 +24,13 @@ public:
         (void)name;
         return std::nullopt;
     }
+    // Runs a named action for `call`, with an optional argument ("" when none);
+    // false when the node offers no such action.
+    virtual bool automation_call(std::string_view action, std::string_view argument) {
+        (void)action;
+        (void)argument;
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -161,6 +161,14 @@ Reader path_reader(size_t extra) {
     };
 }
 
+std::string read_call(const Words& w, ScriptCommand& c) {
+    std::string err;
+    if (!arity(w, 2, 3, err)) return err;
+    c.name = w[1];
+    if (w.size() > 2) c.text = w[2];
+    return read_path(w[0], c.target);
+}
+
 Reader seconds_reader(double ScriptCommand::*field) {
     return [field](const Words& w, ScriptCommand& c) {
         std::string err;
@@ -287,6 +295,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
         {"assert_hidden", {O::ASSERT_HIDDEN, path_reader(0)}},
         {"assert_text", {O::ASSERT_TEXT, path_reader(1)}},
         {"assert_prop", {O::ASSERT_PROP, path_reader(2)}},
+        {"call", {O::CALL, read_call}},
         {"screenshot", {O::SCREENSHOT, text_reader()}},
         {"quit", {O::QUIT, read_nothing}},
     };

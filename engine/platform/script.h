@@ -33,6 +33,9 @@
 //   assert_hidden PATH
 //   assert_text PATH "TEXT"
 //   assert_prop PATH NAME VALUE        numbers (and "x,y" pairs) compare within 0.001
+//   call PATH ACTION [ARGUMENT]        runs an action the node offers to scripts, for
+//                                      what the player would reach through a screen
+//                                      or a walk the game does not have yet
 //   screenshot FILE                    PNG of the logical canvas
 //   quit
 
@@ -74,6 +77,7 @@ enum class ScriptOp {
     ASSERT_HIDDEN,
     ASSERT_TEXT,
     ASSERT_PROP,
+    CALL,
     SCREENSHOT,
     QUIT,
 };
@@ -105,8 +109,9 @@ struct ScriptCommand {
     double factor = 1.0;  // pinch
     bool flag = false;    // key repeat; portrait on
     ScriptKey key;
-    std::string text;  // type, clipboard, assert_text, assert_prop value, screenshot file
-    std::string name;  // assert_prop property
+    // type, clipboard, assert_text, assert_prop value, screenshot file, call argument
+    std::string text;
+    std::string name;  // assert_prop property, call action
 };
 
 struct ScriptError {

@@ -139,6 +139,8 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptCommand& c) {
         case O::ASSERT_TEXT:
         case O::ASSERT_PROP:
             return check(c);
+        case O::CALL:
+            return call(c);
     }
     return Outcome::NEXT;
 }
@@ -368,6 +370,17 @@ ScriptRunner::Outcome ScriptRunner::check(const ScriptCommand& c) {
         }
     }
     return Outcome::NEXT;
+}
+
+ScriptRunner::Outcome ScriptRunner::call(const ScriptCommand& c) {
+    Node* node = find(c.target.path);
+    auto* a = dynamic_cast<Automatable*>(node);
+    if (!node)
+        fail(c, "a node at " + c.target.path + ", saw none");
+    else if (!a || !a->automation_call(c.name, c.text))
+        fail(c, c.target.path + " to offer " + c.name + ", saw no such action");
+    // What the action changed is seen from the next frame on.
+    return Outcome::NEXT_FRAME;
 }
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& what) {

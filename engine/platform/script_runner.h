@@ -46,6 +46,7 @@ class ScriptRunner {
     Outcome window(const ScriptCommand& c);
     Outcome waits(const ScriptCommand& c);
     Outcome check(const ScriptCommand& c);
+    Outcome call(const ScriptCommand& c);
     void fail(const ScriptCommand& c, const std::string& what);
 
     // Where a target lies on the canvas; false (and the run failed) when its node is missing.

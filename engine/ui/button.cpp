@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/canvas.h"
@@ -16,6 +17,11 @@ Button::Button(std::string name, std::string text)
     shown_ = text_;
     set_focus_mode(FocusMode::ALL);
     set_cursor_shape(CursorShape::POINTING_HAND);
+    resized.connect(this, [this] {
+        if (!autowrap_) return;
+        text_dirty_ = true;
+        update_minimum_size();
+    });
 }
 
 void Button::enter_tree() {
@@ -32,6 +38,13 @@ void Button::set_text(std::string text) {
 void Button::set_auto_translate(bool on) {
     auto_translate_ = on;
     rebuild();
+}
+
+void Button::set_autowrap(bool on) {
+    autowrap_ = on;
+    text_dirty_ = true;
+    update_minimum_size();
+    queue_redraw();
 }
 
 void Button::rebuild() {
@@ -165,25 +178,42 @@ const char* Button::state_color() const {
 }
 
 const TextLayout& Button::text_layout() const {
-    if (text_dirty_) {
+    float width = autowrap_ ? text_width(size().x) : 0.0f;
+    if (text_dirty_ || width != layout_width_) {
         RunStyle style = control_run_style(*this, font_color("font_color"));
-        layout_ = layout_control_text(*this, shown_, style, {});
+        LayoutOptions options;
+        // Before its first placement the button has no width: one line until then.
+        if (autowrap_ && width > 0) options.max_width = width;
+        layout_ = layout_control_text(*this, shown_, style, options);
+        layout_width_ = width;
         text_dirty_ = false;
     }
     return layout_;
+}
+
+Vec2 Button::icon_size() const {
+    if (!icon_.valid()) return {};
+    Vec2 icon = icon_.size();
+    float max_w = theme_type().constant("icon_max_width", 0.0f);
+    if (max_w > 0 && icon.x > max_w) icon = icon * (max_w / icon.x);
+    return icon;
+}
+
+float Button::text_width(float button_width) const {
+    const StyleBox* s = theme_type().style("normal");
+    float pad = s ? s->content_size().x : 0.0f;
+    Vec2 icon = icon_size();
+    float gap = icon.x > 0 ? theme_type().constant("icon_separation", 4.0f) : 0.0f;
+    return std::max(0.0f, button_width - pad - icon.x - gap);
 }
 
 Vec2 Button::get_minimum_size() const {
     const StyleBox* s = theme_type().style("normal");
     Vec2 pad = s ? s->content_size() : Vec2{};
     Vec2 text = text_layout().size;
-    Vec2 icon;
-    if (icon_.valid()) {
-        icon = icon_.size();
-        float max_w = theme_type().constant("icon_max_width", 0.0f);
-        if (max_w > 0 && icon.x > max_w) icon = icon * (max_w / icon.x);
-    }
+    Vec2 icon = icon_size();
     float gap = (icon.x > 0 && text.x > 0) ? theme_type().constant("icon_separation", 4.0f) : 0.0f;
+    if (autowrap_) return {std::ceil(icon.x) + pad.x, std::ceil(std::max(icon.y, text.y)) + pad.y};
     return {std::ceil(icon.x + gap + text.x) + pad.x, std::ceil(std::max(icon.y, text.y)) + pad.y};
 }
 
@@ -197,12 +227,7 @@ void Button::draw_control(Canvas& canvas) {
         draw_style(canvas, t.style("focus"), box);
     Rect2 inner = s ? s->content_rect(box) : box;
 
-    Vec2 icon;
-    if (icon_.valid()) {
-        icon = icon_.size();
-        float max_w = t.constant("icon_max_width", 0.0f);
-        if (max_w > 0 && icon.x > max_w) icon = icon * (max_w / icon.x);
-    }
+    Vec2 icon = icon_size();
     const TextLayout& l = text_layout();
     float gap = (icon.x > 0 && l.size.x > 0) ? t.constant("icon_separation", 4.0f) : 0.0f;
     float total = icon.x + gap + l.size.x;

@@ -28,6 +28,10 @@ class Button : public Control {
     const std::string& icon_path() const { return icon_path_; }
     void set_align(TextAlign a);
     TextAlign align() const { return align_; }
+    // Breaks the text into lines that fit the button's width; the button then asks
+    // for no width of its own for the text, only for the height of its lines.
+    void set_autowrap(bool on);
+    bool autowrap() const { return autowrap_; }
 
     void set_disabled(bool on);
     bool is_disabled() const { return disabled_; }
@@ -67,6 +71,9 @@ class Button : public Control {
   private:
     void rebuild();
     const TextLayout& text_layout() const;
+    Vec2 icon_size() const;
+    // The width left for the text inside a button this wide.
+    float text_width(float button_width) const;
 
     std::string text_;
     std::string shown_;
@@ -75,12 +82,14 @@ class Button : public Control {
     std::string icon_path_;
     TextAlign align_ = TextAlign::CENTER;
     bool disabled_ = false;
+    bool autowrap_ = false;
     bool toggle_mode_ = false;
     bool on_ = false;
     bool held_ = false;
     bool inside_ = false;
     mutable TextLayout layout_;
     mutable bool text_dirty_ = true;
+    mutable float layout_width_ = 0.0f;
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ bool ModalLayer::gui_input(const InputEvent& e) {
         dismissed.emit();
         return true;
     }
-    if (e.is_button_press(MOUSE_LEFT) && close_on_backdrop_) {
+    if (e.type == InputType::MOUSE_BUTTON && e.pressed && close_on_backdrop_) {
         dismissed.emit();
         return true;
     }

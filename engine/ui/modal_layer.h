@@ -19,7 +19,8 @@ class ModalLayer : public Control {
     void set_dim_color(Color c);
     Color dim_color() const;
 
-    // Escape on an open layer, and a press on the backdrop when `close_on_backdrop`.
+    // Escape on an open layer, and a press of any mouse button on the backdrop when
+    // `close_on_backdrop`.
     Signal<> dismissed;
     void set_close_on_backdrop(bool on) { close_on_backdrop_ = on; }
     bool close_on_backdrop() const { return close_on_backdrop_; }

@@ -220,6 +220,7 @@ void register_text_controls(TypeRegistry& types) {
         .prop("icon", &Button::set_icon_path, [](const Button& b) { return b.icon_path(); })
         .prop("align", enum_setter(ALIGNS, &Button::set_align),
               enum_getter<Button>(ALIGNS, &Button::align))
+        .prop("autowrap", &Button::set_autowrap, &Button::autowrap)
         .prop("disabled", &Button::set_disabled, &Button::is_disabled)
         .prop("toggle_mode", &Button::set_toggle_mode, &Button::toggle_mode)
         // Applied after "toggle_mode" by name order; a scene sets it silently.

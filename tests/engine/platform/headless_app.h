@@ -29,6 +29,11 @@ class Probe : public CanvasItem, public Automatable {
         if (name == "where") return "12.0004,-3";
         return std::nullopt;
     }
+    bool automation_call(std::string_view action, std::string_view argument) override {
+        if (action != "rename") return false;
+        text = argument;
+        return true;
+    }
     void input(const InputEvent& e) override {
         events.push_back(e);
         frames.push_back(tree()->frame_count());

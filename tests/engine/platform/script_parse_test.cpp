@@ -43,6 +43,8 @@ TEST(ScriptParse, EveryCommandReadsItsWords) {
         {"assert_hidden A/B", ScriptOp::ASSERT_HIDDEN},
         {"assert_text Label \"Open\"", ScriptOp::ASSERT_TEXT},
         {"assert_prop Node position 10,20", ScriptOp::ASSERT_PROP},
+        {"call Panel open", ScriptOp::CALL},
+        {"call /root/World go_to_area reading_nook", ScriptOp::CALL},
         {"screenshot out.png", ScriptOp::SCREENSHOT},
         {"quit", ScriptOp::QUIT},
     };
@@ -78,6 +80,9 @@ TEST(ScriptParse, BadLinesAreRejectedWithTheirLine) {
         "portrait maybe",
         "wait soon",
         "wait_frames 1.5",
+        "call Panel",               // no action
+        "call 10,10 open",          // a point offers no actions
+        "call Panel open a b",      // one argument at most
         "assert_visible 10,10",       // coordinates are no node
         "assert_text Label",          // no text
         "assert_prop Node position",  // no value

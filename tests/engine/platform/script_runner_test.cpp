@@ -137,6 +137,8 @@ TEST_F(ScriptRunnerTest, AssertsPassOnWhatTheTreeShows) {
                    "assert_visible /root/Probe\n"
                    "assert_text Probe \"Open\"\n"
                    "assert_prop Probe where 12,-3\n"
+                   "call Probe rename Shut\n"
+                   "assert_text Probe \"Shut\"\n"
                    "clipboard_set \"BWICK1:xyz\"\n"
                    "assert_clipboard \"BWICK1:xyz\"\n"),
               0);
@@ -158,6 +160,8 @@ TEST_F(ScriptRunnerTest, FailedAssertQuitsNonZeroWithLineAndWhatWasSeen) {
          "script:1: expected where \"12.1,-3\", saw \"12.0004,-3\""},
         {"assert_prop Probe colour red\n",
          "script:1: expected Probe to have colour, saw no such property"},
+        {"call Probe dance\n", "script:1: expected Probe to offer dance, saw no such action"},
+        {"call Nothing open\n", "script:1: expected a node at Nothing, saw none"},
         {"clipboard_set \"a\"\nassert_clipboard \"b\"\n",
          "script:2: expected clipboard \"b\", saw \"a\""},
     };

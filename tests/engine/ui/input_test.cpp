@@ -143,6 +143,26 @@ TEST_F(InputPhaseTest, ModalLayerShieldsEverythingBehindIt) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(InputPhaseTest, BackdropPressOfAnyButtonDismissesOnlyWhenAsked) {
+    auto* modal = add<ModalLayer>("Modal");
+    Button* inside = button_at(modal, {500, 300, 100, 40}, "Inside");
+    int dismissed = 0;
+    modal->dismissed.connect([&] { ++dismissed; });
+    modal->popup();
+    send(InputEvent::mouse_button(MOUSE_RIGHT, true, {50, 50}));
+    EXPECT_EQ(dismissed, 0);
+
+    modal->set_close_on_backdrop(true);
+    for (int button : {MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE}) {
+        send(InputEvent::mouse_button(button, true, {50, 50}));
+        send(InputEvent::mouse_button(button, false, {50, 50}));
+    }
+    click({550, 320});
+    EXPECT_EQ(dismissed, 3);
+    EXPECT_TRUE(world->heard.empty());
+    (void)inside;
+}
+
 TEST_F(InputPhaseTest, PausedGameStopsPausableControlsButNotExemptOnes) {
     Button* normal = button_at(layer, {0, 0, 100, 40}, "Normal");
     auto* panel_layer = tree.root()->make_child<CanvasLayer>("Settings");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/flow_container.h"
 #include "engine/ui/grid_container.h"
@@ -103,6 +104,21 @@ TEST_F(LayoutTest, ContentMinimumPropagatesUpThroughNestedContainers) {
     title->hide();
     gui->update_layout();
     EXPECT_EQ(margin->size(), Vec2(46, 46));
+}
+
+TEST_F(LayoutTest, WrappingButtonKeepsTheColumnWidthAndGrowsByLines) {
+    auto* column = add<VBoxContainer>("Column");
+    column->set_custom_minimum_size({200, 0});
+    auto* button = column->make_child<Button>("Go", "Hello there, guest");
+    button->set_autowrap(true);
+    gui->update_layout();
+    // 16 px letters: "Hello there," fills 192 of the 200, "guest" takes a second line.
+    EXPECT_EQ(column->size().x, 200);
+    EXPECT_EQ(button->size(), Vec2(200, 32));
+
+    button->set_autowrap(false);
+    gui->update_layout();
+    EXPECT_EQ(button->size(), Vec2(288, 16));
 }
 
 TEST_F(LayoutTest, GridFlowAndCenterPlaceTheirChildren) {
