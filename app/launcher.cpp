@@ -12,12 +12,17 @@
 #include "engine/platform/script_runner.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
+#include "game/systems/app_time_control.h"
+#include "game/systems/day_loop.h"
 #include "game/systems/game_state_fonts.h"
 #include "game/systems/locale.h"
 #include "game/systems/services.h"
 #include "game/systems/sfx.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
+#include "game/ui/travel_panel.h"
+#include "game/world/main.h"
+#include "game/world/world_types.h"
 
 namespace game {
 
@@ -49,7 +54,31 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-void show_title_screen(engine::App& app, Services& services) {
+// The title screen goes and the world comes, with the travel board and the settings
+// panel the title screen held; the day loop runs on the app from here on. There is no
+// way back to the title screen.
+void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
+                      AppTimeControl& time) {
+    engine::SceneLoader loader(app.types(), app.content());
+    std::unique_ptr<Main> world = loader.instance_as<Main>(Main::SCENE_PATH);
+    if (!world) {
+        engine::log_error("Launcher", std::string("cannot build the world from ") + Main::SCENE_PATH);
+        app.quit(EXIT_SETUP_FAILED);
+        return;
+    }
+    world->add_child(std::make_unique<TravelPanel>(
+        services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
+    if (Settings* settings = title.settings()) world->add_child(title.remove_child(settings));
+    DayLoop& day = services.day_loop();
+    day.set_time_control(&time);
+    day.attach_lifecycle(app.lifecycle());
+    auto* main = static_cast<Main*>(app.tree().root()->add_child(std::move(world)));
+    day.set_world(main);
+    app.set_scene_root(main);
+    title.queue_free();
+}
+
+void show_title_screen(engine::App& app, Services& services, AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
     TitleHost host;
     host.clipboard_text = [&app] { return app.clipboard_text(); };
@@ -59,9 +88,10 @@ void show_title_screen(engine::App& app, Services& services) {
     host.has_picture = [&app](const std::string& path) { return app.content().exists(path); };
     auto* screen = app.tree().root()->make_child<TitleScreen>(
         services, loader.instance_as<engine::Control>(TitleScreen::LAYOUT_PATH), std::move(host));
-    // The game screen opens here once it exists; until then the choice is only logged.
-    screen->story_chosen.connect(screen, [](int slot) {
-        engine::log_info("Launcher", "the game screen would open slot " + std::to_string(slot));
+    // After the frame: the choice comes in the middle of the title screen's own input.
+    screen->story_chosen.connect(screen, [&app, &services, &time, screen](int) {
+        app.tree().call_deferred(
+            [&app, &services, &time, screen] { open_game_screen(app, services, *screen, time); });
     });
     SettingsHost window;
     // Portrait asked for on the command line holds over the stored landscape at start.
@@ -85,14 +115,17 @@ int launch(const engine::CommandLine& options) {
     if (!options.script.empty() && !(script = load_script(options.script)))
         return EXIT_SETUP_FAILED;
 
-    // Outlives the app, whose services hold it until the tree is gone.
+    // These outlive the app, whose services hold them until the tree is gone.
     std::unique_ptr<GameStateFonts> fonts;
+    std::unique_ptr<AppTimeControl> time;
     engine::AppConfig config = engine::app_config_from(options);
     config.audio = sfx_audio_config();
     engine::App app(std::move(config));
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
-    show_title_screen(app, start_services(app, *fonts));
+    time = std::make_unique<AppTimeControl>(app);
+    register_world_types(app.types());
+    show_title_screen(app, start_services(app, *fonts), *time);
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (script) runner = std::make_unique<engine::ScriptRunner>(app, std::move(*script), true);

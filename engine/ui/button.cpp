@@ -183,7 +183,10 @@ const TextLayout& Button::text_layout() const {
         RunStyle style = control_run_style(*this, font_color("font_color"));
         LayoutOptions options;
         // Before its first placement the button has no width: one line until then.
-        if (autowrap_ && width > 0) options.max_width = width;
+        if (autowrap_ && width > 0) {
+            options.max_width = width;
+            options.align = align_;
+        }
         layout_ = layout_control_text(*this, shown_, style, options);
         layout_width_ = width;
         text_dirty_ = false;

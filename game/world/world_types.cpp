@@ -1,6 +1,10 @@
 #include "game/world/world_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/cafe/area_room.h"
+#include "game/cafe/garden_patio.h"
+#include "game/cafe/main_room.h"
+#include "game/world/main.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/weather_overlay.h"
 
@@ -79,6 +83,30 @@ void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
     }
 }
 
+void register_rooms(engine::TypeRegistry& types) {
+    types.add<Main>("Main", "Node");
+    types.add<CafeRoom>("CafeRoom", "Node2D")
+        .field("title", &CafeRoom::title)
+        .field("seat_sit_offset", &CafeRoom::seat_sit_offset)
+        .field("table_front_offset", &CafeRoom::table_front_offset)
+        .prop(
+            "seat_chair_radius",
+            [](CafeRoom& room, double radius) {
+                if (!(radius >= 0.0)) return false;
+                room.seat_chair_radius = static_cast<float>(radius);
+                return true;
+            },
+            [](const CafeRoom& room) { return static_cast<double>(room.seat_chair_radius); });
+    types.add<MainRoom>("MainRoom", "CafeRoom");
+    types.add<GardenPatio>("GardenPatio", "CafeRoom");
+    types.add<AreaRoom>("AreaRoom", "CafeRoom")
+        .prop("area_id", &AreaRoom::set_area, &AreaRoom::area)
+        .field("show_weather", &AreaRoom::show_weather)
+        .field("cocktail_service", &AreaRoom::cocktail_service)
+        .field("seat_table_items", &AreaRoom::seat_table_items)
+        .field("seat_chair_items", &AreaRoom::seat_chair_items);
+}
+
 }  // namespace
 
 void register_world_types(engine::TypeRegistry& types) {
@@ -90,6 +118,8 @@ void register_world_types(engine::TypeRegistry& types) {
     auto overlay = types.add<WeatherOverlay>("WeatherOverlay", "CanvasItem");
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_COUNTS);
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_SPEEDS);
+
+    register_rooms(types);
 }
 
 }  // namespace game

@@ -1,0 +1,56 @@
+#include "game/cafe/area_room.h"
+
+#include "engine/core/scene_tree.h"
+#include "game/systems/decoration_system.h"
+#include "game/systems/services.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> ids_of(std::span<const std::string_view> ids) {
+    return {ids.begin(), ids.end()};
+}
+
+std::vector<std::string_view> views_of(const std::vector<std::string>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+}  // namespace
+
+AreaRoom::AreaRoom()
+    : CafeRoom("AreaRoom"),
+      seat_table_items(ids_of(SeatBuilder::PATIO_TABLE_ITEMS)),
+      seat_chair_items(ids_of(
+          SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS, SeatBuilder::LOUNGE_SEAT_ITEMS))) {
+    set_area_id(std::string(AREAS[0]));
+    set_process_unhandled_input(true);
+}
+
+bool AreaRoom::set_area(const std::string& area) {
+    if (std::find(AREAS.begin(), AREAS.end(), area) == AREAS.end()) return false;
+    set_area_id(area);
+    return true;
+}
+
+std::vector<SeatDef> AreaRoom::build_seats(DecorVisual& visuals) const {
+    const DecorationSystem& decor = services()->decoration_system();
+    std::vector<std::string_view> tables = views_of(seat_table_items);
+    std::vector<std::string_view> chairs = views_of(seat_chair_items);
+    return SeatBuilder::build_seats(
+        SeatBuilder::placed_positions(decor, area(), tables),
+        SeatBuilder::placed_chair_seats(decor, visuals, area(), chairs), seat_sit_offset,
+        table_front_offset, seat_chair_radius);
+}
+
+void AreaRoom::visibility_turned(bool visible) {
+    if (visible) rebuild();
+}
+
+void AreaRoom::unhandled_input(const engine::InputEvent& event) {
+    if (door_pressed(event, DOOR_CLICK_RADIUS, true)) tree()->set_input_as_handled();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The frame of the two indoor side rooms, the reading nook and the moonlit terrace;
+// each room's scene sets its values. It answers the room protocol, builds its seats
+// from the pieces placed in its area and lets the player leave through its door.
+// Its guest host, bar, shelf, weather and edit mode come later.
+
+#include "game/cafe/cafe_room.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class AreaRoom : public CafeRoom {
+  public:
+    static constexpr std::array<std::string_view, 2> AREAS = {"reading_nook", "moonlit_terrace"};
+    static constexpr float DOOR_CLICK_RADIUS = 48.0f;
+
+    AreaRoom();
+
+    // One of AREAS; any other area is refused and the room keeps its own.
+    bool set_area(const std::string& area);
+    std::string area() const { return customer_area_id(); }
+
+    bool show_weather = false;
+    bool cocktail_service = false;
+    std::vector<std::string> seat_table_items;
+    std::vector<std::string> seat_chair_items;
+
+    // Glasses left standing make a cocktail room messy; no guest leaves any yet.
+    std::optional<bool> customer_room_messy() const override { return false; }
+
+    void unhandled_input(const engine::InputEvent& event) override;
+
+  protected:
+    std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
+    void visibility_turned(bool visible) override;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/cafe/garden_patio.h"
+
+#include "engine/core/scene_tree.h"
+#include "game/systems/garden_system.h"
+#include "game/systems/services.h"
+
+namespace game {
+
+GardenPatio::GardenPatio() : CafeRoom("GardenPatio") {
+    set_area_id(AREA_ID);
+    title = "Garden Patio";
+    set_process_unhandled_input(true);
+}
+
+std::vector<SeatDef> GardenPatio::build_seats(DecorVisual& visuals) const {
+    const DecorationSystem& decor = services()->decoration_system();
+    return SeatBuilder::build_seats(
+        SeatBuilder::placed_positions(decor, AREA_ID, SeatBuilder::PATIO_TABLE_ITEMS),
+        SeatBuilder::placed_chair_seats(decor, visuals, AREA_ID, SeatBuilder::PATIO_CHAIR_ITEMS),
+        seat_sit_offset, table_front_offset, seat_chair_radius);
+}
+
+void GardenPatio::visibility_turned(bool visible) {
+    if (!visible) return;
+    // The plants have grown while the patio stood hidden.
+    services()->garden_system().check_growth();
+    rebuild();
+}
+
+void GardenPatio::unhandled_input(const engine::InputEvent& event) {
+    if (door_pressed(event, DOOR_CLICK_RADIUS, false)) tree()->set_input_as_handled();
+}
+
+}  // namespace game

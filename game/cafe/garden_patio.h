@@ -1,0 +1,23 @@
+#pragma once
+// The garden patio as the world shows it: the side-room frame with the patio's own
+// seat pieces and door. Its plots, hives and weather come later.
+
+#include "game/cafe/cafe_room.h"
+
+namespace game {
+
+class GardenPatio : public CafeRoom {
+  public:
+    static constexpr const char* AREA_ID = "garden_patio";
+    static constexpr float DOOR_CLICK_RADIUS = 45.0f;
+
+    GardenPatio();
+
+    void unhandled_input(const engine::InputEvent& event) override;
+
+  protected:
+    std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
+    void visibility_turned(bool visible) override;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/ui/travel_panel.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/modal_layer.h"
+#include "game/systems/game_state.h"
+#include "game/systems/locale.h"
+#include "game/systems/services.h"
+#include "game/world/main.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr const char* LOG = "TravelPanel";
+
+// The two "%s" of the locked line, in order; a translation may move them.
+std::string locked_line(const std::string& pattern, const std::string& label,
+                        const std::string& hint) {
+    std::string out = pattern;
+    for (const std::string* value : {&label, &hint}) {
+        size_t slot = out.find("%s");
+        if (slot == std::string::npos) break;
+        out.replace(slot, 2, *value);
+    }
+    return out;
+}
+
+}  // namespace
+
+TravelPanel::TravelPanel(Services& services, std::unique_ptr<engine::Control> layout)
+    : Control("TravelPanel"), services_(services) {
+    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    add_to_group(GROUP);
+    if (!layout) {
+        engine::log_error(LOG, "no board layout; the board stays closed");
+        return;
+    }
+    engine::Control& parts = *layout;
+    add_child(std::move(layout));
+    if (!find_parts(parts)) return;
+    wired_ = true;
+    close_button_->pressed.connect(this, [this] { close(); });
+    // Escape, or any mouse button on the dimmed background.
+    layer_->set_close_on_backdrop(true);
+    layer_->dismissed.connect(this, [this] { close(); });
+    services_.locale().language_changed.connect(this, [this](const std::string&) {
+        if (is_open()) rebuild();
+    });
+    layer_->hide();
+}
+
+TravelPanel::~TravelPanel() = default;
+
+bool TravelPanel::find_parts(engine::Control& layout) {
+    bool complete = true;
+    auto part = [&]<class T>(T*& out, const std::string& path) {
+        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
+        if (!out) {
+            engine::log_error(LOG, "the layout has no " + (path.empty() ? "board" : path));
+            complete = false;
+        }
+    };
+    const std::string column = "Center/Plate/Column/";
+    part(layer_, "");
+    part(areas_, column + "Areas");
+    part(close_button_, column + "Close");
+    return complete;
+}
+
+bool TravelPanel::is_open() const {
+    return layer_ && layer_->is_visible();
+}
+
+void TravelPanel::rebuild() {
+    while (!areas_->children().empty()) areas_->remove_child(areas_->children().back().get());
+    const std::vector<std::string>& unlocked = services_.game_state().unlocked_areas;
+    const Locale& locale = services_.locale();
+    for (const TravelDestination& area : AREAS) {
+        auto* button = areas_->make_child<engine::Button>(area.area_id);
+        button->set_theme_type_variation("IconButton");
+        button->set_custom_minimum_size({0.0f, BUTTON_MIN_HEIGHT});
+        button->set_font_size_override(BUTTON_FONT_SIZE);
+        button->set_autowrap(true);
+        bool open = std::find(unlocked.begin(), unlocked.end(), area.area_id) != unlocked.end();
+        if (open) {
+            button->set_text(area.label);
+            std::string id = area.area_id;
+            button->pressed.connect(this, [this, id] { travel(id); });
+        } else {
+            button->set_auto_translate(false);
+            button->set_text(locked_line(locale.t(LOCKED_FORMAT), locale.t(area.label),
+                                         locale.t(area.locked_hint)));
+            button->set_disabled(true);
+        }
+    }
+}
+
+void TravelPanel::open() {
+    if (!wired_) return;
+    rebuild();
+    services_.game_state().interaction_active = true;
+    layer_->popup();
+}
+
+void TravelPanel::close() {
+    if (!wired_) return;
+    services_.game_state().interaction_active = false;
+    layer_->hide();
+}
+
+void TravelPanel::travel(std::string_view area_id) {
+    close();
+    if (!tree()) return;
+    if (auto* world = tree()->first_in_group<Main>(Main::GROUP)) world->go_to_area(area_id);
+}
+
+bool TravelPanel::automation_call(std::string_view action, std::string_view) {
+    if (action != "open") return false;
+    open();
+    return true;
+}
+
+}  // namespace game
