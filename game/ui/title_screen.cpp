@@ -332,7 +332,7 @@ void TitleScreen::save_file(int slot) {
     }
     FileTransfer::write(
         *this, "Save story to a file", codes.suggested_filename(slot), std::move(code),
-        FileTransfer::start_folder(services_.user_dir().path()), [this](bool ok) {
+        file_place(), [this](bool ok) {
             show_notice(tr(ok ? "Story saved to a file. Move it to the other device however "
                                 "you like — cloud drive, email, a cable — then tap 📥 "
                                 "Import save there."
@@ -341,18 +341,20 @@ void TitleScreen::save_file(int slot) {
         });
 }
 
+FileTransferPlace TitleScreen::file_place() const {
+    return {FileTransfer::start_folder(services_.user_dir().path()), host_.native_file_dialogs};
+}
+
 void TitleScreen::open_file() {
-    FileTransfer::read(*this, "Open a story file",
-                       FileTransfer::start_folder(services_.user_dir().path()),
-                       [this](const std::string& text) {
-                           if (text.empty()) {
-                               show_notice(
-                                   tr("That file couldn't be read. Try copying it across "
-                                      "again, or use the save code instead."));
-                               return;
-                           }
-                           import_text(text);
-                       });
+    FileTransfer::read(*this, "Open a story file", file_place(), [this](const std::string& text) {
+        if (text.empty()) {
+            show_notice(
+                tr("That file couldn't be read. Try copying it across "
+                   "again, or use the save code instead."));
+            return;
+        }
+        import_text(text);
+    });
 }
 
 void TitleScreen::copy_code(int slot) {
