@@ -6,6 +6,10 @@
 # MODE malformed: a script that does not parse is refused before the game runs
 # MODE zh:     the script runs with Chinese chosen in the settings file
 # MODE services: a plain start builds the global services and seeds the menu
+# MODE transfer: the script runs with a documents folder of its own; the story file it
+#               saves there holds the code it was sent as
+# MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
+# MODE full:    the script runs with all 64 story slots taken
 
 function(run_game dir out_code out_text)
   file(REMOVE_RECURSE ${dir})
@@ -99,6 +103,63 @@ elseif(MODE STREQUAL "services")
   endif()
   if(NOT text MATCHES "\\[GameState\\] active_menu seeded with [1-9][0-9]* items: [a-z]")
     message(FATAL_ERROR "no seeded menu in the log of a fresh start:\n${text}")
+  endif()
+elseif(MODE STREQUAL "transfer")
+  set(home ${WORK}/home)
+  file(REMOVE_RECURSE ${home})
+  file(MAKE_DIRECTORY ${home}/Documents ${home}/.config)
+  file(WRITE ${home}/.config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n")
+  set(ENV{HOME} ${home})
+  set(ENV{XDG_CONFIG_HOME} ${home}/.config)
+  run_game(${WORK}/run code text --script ${SCRIPT})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  set(story_file ${home}/Documents/bramblewick-day-6-summer.bwick)
+  if(NOT EXISTS ${story_file})
+    message(FATAL_ERROR "no story file in the documents folder")
+  endif()
+  file(READ ${story_file} saved)
+  if(NOT saved STREQUAL "BWICK1:H4sIAAAAAAACA6tWSkmsVLJSMNNRUCpOTSzOzwNylIpLc3NTi5RqASQNacQeAAAA")
+    message(FATAL_ERROR "the story file does not hold the code it was sent as:\n${saved}")
+  endif()
+  file(READ ${WORK}/run/user/save_0.json story)
+  if(NOT story STREQUAL "{\"day\": 6, \"season\": \"summer\"}")
+    message(FATAL_ERROR "the imported story is not the text the code carried:\n${story}")
+  endif()
+elseif(MODE STREQUAL "restart")
+  run_game(${WORK} code text --script ${SCRIPT})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the first start exited with ${code}:\n${text}")
+  endif()
+  # No run_game: it would empty the user folder the second start must find.
+  execute_process(
+    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT2}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the second start exited with ${code}:\n${out}${err}")
+  endif()
+elseif(MODE STREQUAL "full")
+  file(REMOVE_RECURSE ${WORK})
+  foreach(slot RANGE 63)
+    file(WRITE ${WORK}/user/save_${slot}.json "{\"day\": 2, \"season\": \"spring\"}")
+  endforeach()
+  execute_process(
+    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${out}${err}")
+  endif()
+  file(GLOB slots ${WORK}/user/save_*.json)
+  list(LENGTH slots count)
+  if(NOT count EQUAL 64)
+    message(FATAL_ERROR "a full folder now holds ${count} stories")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
