@@ -7,7 +7,8 @@
 # MODE zh:     the script runs with Chinese chosen in the settings file
 # MODE services: a plain start builds the global services and seeds the menu
 # MODE transfer: the script runs with a documents folder of its own; the story file it
-#               saves there holds the code it was sent as
+#               saves there holds the code it was sent as, and the zenity and kdialog
+#               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
 
@@ -111,9 +112,19 @@ elseif(MODE STREQUAL "transfer")
   file(WRITE ${home}/.config/user-dirs.dirs "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n")
   set(ENV{HOME} ${home})
   set(ENV{XDG_CONFIG_HOME} ${home}/.config)
+  set(ran ${WORK}/native-dialog-ran)
+  file(REMOVE ${ran})
+  foreach(tool zenity kdialog)
+    file(WRITE ${WORK}/bin/${tool} "#!/bin/sh\ntouch '${ran}'\nexit 1\n")
+    file(CHMOD ${WORK}/bin/${tool} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  endforeach()
+  set(ENV{PATH} "${WORK}/bin:$ENV{PATH}")
   run_game(${WORK}/run code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  if(EXISTS ${ran})
+    message(FATAL_ERROR "a headless run opened a native file dialog")
   endif()
   set(story_file ${home}/Documents/bramblewick-day-6-summer.bwick)
   if(NOT EXISTS ${story_file})
