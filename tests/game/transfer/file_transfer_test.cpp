@@ -4,6 +4,7 @@
 #include "engine/io/file_io.h"
 #include "engine/ui/control.h"
 #include "engine/ui/file_dialog.h"
+#include "tests/support/fake_program.h"
 #include "tests/support/path_override.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,21 +41,10 @@ class FakeZenityTest : public ::testing::Test {
     fs::path args_file() const { return dir_.path() / "args"; }
 
     void fake_zenity(const std::string& body) {
-        const fs::path program = bin() / "zenity";
-        std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                               << args_file().string() << "'\n"
-                               << body << "\n";
-        fs::permissions(program, fs::perms::owner_all);
+        engine::test::write_fake_program(bin() / "zenity", body, args_file());
     }
-
     std::optional<Args> received() const {
-        auto text = engine::read_file(args_file().string());
-        if (!text) return std::nullopt;
-        Args args;
-        size_t start = 0;
-        for (size_t end; (end = text->find('\n', start)) != std::string::npos; start = end + 1)
-            args.push_back(text->substr(start, end - start));
-        return args;
+        return engine::test::fake_program_arguments(args_file());
     }
 
     FileTransferPlace place(bool native = true) const { return {folder(), native}; }
