@@ -12,8 +12,8 @@
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
 
-function(run_game dir out_code out_text)
-  file(REMOVE_RECURSE ${dir})
+# Runs in `dir` on the user folder it holds, as it stands.
+function(run_on dir out_code out_text)
   file(MAKE_DIRECTORY ${dir}/user)
   execute_process(
     COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${dir}/user ${ARGN}
@@ -23,6 +23,14 @@ function(run_game dir out_code out_text)
     ERROR_VARIABLE err)
   set(${out_code} ${code} PARENT_SCOPE)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# Runs in a fresh `dir` with an empty user folder.
+function(run_game dir out_code out_text)
+  file(REMOVE_RECURSE ${dir})
+  run_on(${dir} code text ${ARGN})
+  set(${out_code} ${code} PARENT_SCOPE)
+  set(${out_text} "${text}" PARENT_SCOPE)
 endfunction()
 
 function(expect_png file width height)
@@ -86,14 +94,9 @@ elseif(MODE STREQUAL "zh")
   file(REMOVE_RECURSE ${WORK})
   file(MAKE_DIRECTORY ${WORK}/user)
   file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"zh\"\n")
-  execute_process(
-    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE code
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
+  run_on(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "exited with ${code}:\n${out}${err}")
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
   expect_png(${WORK}/title_zh.png 00000500 000002d0)
   expect_png(${WORK}/title_zh_portrait.png 000002d0 00000500)
@@ -143,29 +146,19 @@ elseif(MODE STREQUAL "restart")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "the first start exited with ${code}:\n${text}")
   endif()
-  # No run_game: it would empty the user folder the second start must find.
-  execute_process(
-    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT2}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE code
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
+  # run_on, not run_game: the second start must find the first one's user folder.
+  run_on(${WORK} code text --script ${SCRIPT2})
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the second start exited with ${code}:\n${out}${err}")
+    message(FATAL_ERROR "the second start exited with ${code}:\n${text}")
   endif()
 elseif(MODE STREQUAL "full")
   file(REMOVE_RECURSE ${WORK})
   foreach(slot RANGE 63)
     file(WRITE ${WORK}/user/save_${slot}.json "{\"day\": 2, \"season\": \"spring\"}")
   endforeach()
-  execute_process(
-    COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir ${WORK}/user --script ${SCRIPT}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE code
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
+  run_on(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "exited with ${code}:\n${out}${err}")
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
   file(GLOB slots ${WORK}/user/save_*.json)
   list(LENGTH slots count)
