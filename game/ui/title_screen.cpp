@@ -17,9 +17,9 @@
 #include "game/systems/services.h"
 #include "game/ui/file_transfer.h"
 #include "game/ui/settings.h"
+#include "game/ui/text_fill.h"
 
 #include <cctype>
-#include <initializer_list>
 
 namespace game {
 
@@ -33,23 +33,6 @@ const engine::Color WALL_TOP(0.99f, 0.89f, 0.74f);
 const engine::Color WALL_BOTTOM(0.95f, 0.74f, 0.58f);
 const engine::Color FLOOR(0.58f, 0.38f, 0.26f);
 const engine::Color FLOOR_EDGE(0.45f, 0.28f, 0.19f);
-
-// Fills "%d" and "%s" in order; a translated template may move them but keeps them all.
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
-    std::string out;
-    auto next = values.begin();
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        bool slot = pattern[i] == '%' && i + 1 < pattern.size() &&
-                    (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
-        if (slot && next != values.end()) {
-            out += *next++;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\n";
