@@ -54,7 +54,7 @@ def guests(root):
 def seat_families(root):
     """Every "seat_sound" of the catalogue, and the default family."""
     families = {DEFAULT_NOTE_FAMILY}
-    for name in ("furniture", "decorations"):
+    for name in ("furniture", "decorations", "lore_items"):
         data = json.loads((root / "data" / (name + ".json")).read_text(encoding="utf-8"))
         for record in data.get(name, []):
             sound = record.get("seat_sound") or (record.get("seat_sounds") or [""])[0]
