@@ -42,6 +42,18 @@ def wobble(rng, n, rate, depth):
     return out
 
 
+def chirps(rng, out, span, pitch, rise, seconds, decay, gain, gap):
+    """Scatters little rising blips over `span` (start, end) seconds: drops, bubbles.
+    Each of pitch, rise, gain and gap is a (low, high) range drawn per blip."""
+    t, end = span
+    while t < end:
+        f = rng.uniform(*pitch)
+        mix_into(out, thump(f, f * rng.uniform(*rise), seconds, decay), t,
+                 gain=rng.uniform(*gain))
+        t += rng.uniform(*gap)
+    return out
+
+
 def bell_notes(notes, gap, decay, ring, parts=BELL, wet=0.3):
     out = silence(gap * (len(notes) - 1) + ring)
     for i, note in enumerate(notes):
@@ -132,12 +144,8 @@ def page_turn(rng):
 def watering(rng):
     seconds = 1.4
     out = scale(noise_bed(rng, seconds, 300.0, 1800.0, 0.15, 0.35), 0.25)
-    t = 0.05
-    while t < seconds - 0.25:
-        f = rng.uniform(900.0, 2600.0)
-        drop = thump(f, f * rng.uniform(1.3, 1.9), 0.05, 0.012)
-        mix_into(out, drop, t, gain=rng.uniform(0.15, 0.4))
-        t += rng.uniform(0.015, 0.05)
+    chirps(rng, out, (0.05, seconds - 0.25), (900.0, 2600.0), (1.3, 1.9), 0.05, 0.012,
+           (0.15, 0.4), (0.015, 0.05))
     return reverb(out, wet=0.2, tail=0.2)
 
 
@@ -218,12 +226,8 @@ def milk_pour(rng):
     n = samples(seconds)
     out = scale(noise_bed(rng, seconds, 150.0, 1100.0, 0.08, 0.3), 0.35)
     mix_into(out, bandpass_sweep(noise(rng, seconds), 600.0, 1300.0, 5.0), gain=0.5)
-    t = 0.04
-    while t < seconds - 0.25:
-        f = rng.uniform(500.0, 1300.0)
-        mix_into(out, thump(f, f * rng.uniform(1.5, 2.2), 0.035, 0.008), t,
-                 gain=rng.uniform(0.1, 0.35))
-        t += rng.uniform(0.01, 0.04)
+    chirps(rng, out, (0.04, seconds - 0.25), (500.0, 1300.0), (1.5, 2.2), 0.035, 0.008,
+           (0.1, 0.35), (0.01, 0.04))
     return multiply(lowpass2(out, 3500.0), swell_env(n, 0.05, 0.3))
 
 
@@ -328,12 +332,8 @@ def cook_bubble(rng):
     seconds = 1.3
     n = samples(seconds)
     out = scale(noise_bed(rng, seconds, 80.0, 500.0, 0.1, 0.3), 0.6)
-    t = 0.03
-    while t < seconds - 0.2:
-        f = rng.uniform(180.0, 520.0)
-        mix_into(out, thump(f, f * rng.uniform(1.6, 2.4), 0.07, 0.018), t,
-                 gain=rng.uniform(0.3, 0.8))
-        t += rng.uniform(0.04, 0.13)
+    chirps(rng, out, (0.03, seconds - 0.2), (180.0, 520.0), (1.6, 2.4), 0.07, 0.018,
+           (0.3, 0.8), (0.04, 0.13))
     return multiply(out, swell_env(n, 0.05, 0.3))
 
 

@@ -6,7 +6,7 @@ quiet place and the track joins itself without a seam."""
 
 import random
 
-from dsp import (fade, lowpass, mix_into, normalise, reverb, samples, scale)
+from dsp import fade, lowpass, mix_into, normalise, reverb, samples
 from instruments import bass, electric_piano, hat, kick, piano, snare
 
 BPM = 80
@@ -88,8 +88,8 @@ def compose(seed=8012):
             if phrase_bar == 3:
                 add(drums, cache.get("kick", kick), start + eighth(3, False), 0.4)
             for beat in (1, 3):
-                add(drums, cache.get(("snare", beat), lambda: snare(cache.rng)), start + beat * BEAT,
-                    0.5)
+                sound = cache.get(("snare", beat), lambda: snare(cache.rng))
+                add(drums, sound, start + beat * BEAT, 0.5)
             for beat in range(4):
                 for off in (False, True):
                     opened = beat == 3 and off and phrase_bar == 3
@@ -108,4 +108,4 @@ def compose(seed=8012):
     mix = [k + b + d for k, b, d in zip(keys, low, drums)]
     mix = lowpass(mix, 8000.0)
     # The ends hold only the break's quiet tail; a few ms of fade guard against a decoder's gap.
-    return fade(normalise(scale(mix, 1.0), target_db=-18.0, peak_db=-3.0), 0.004, 0.004)
+    return fade(normalise(mix, target_db=-18.0, peak_db=-3.0), 0.004, 0.004)

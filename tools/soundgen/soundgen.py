@@ -67,7 +67,8 @@ def seat_families(root):
 
 
 def make_ui(out, name):
-    write_wav(out / SFX / "ui" / (name + ".wav"), finish(UI_SOUNDS[name](random.Random(seed_of(name)))))
+    sound = UI_SOUNDS[name](random.Random(seed_of(name)))
+    write_wav(out / SFX / "ui" / (name + ".wav"), finish(sound))
 
 
 def make_voices(out, guest_id, species):

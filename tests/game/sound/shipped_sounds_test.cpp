@@ -147,6 +147,44 @@ TEST_F(ShippedSounds, EffectsShareOneLevel) {
     for (const auto& [level, path] : levels) EXPECT_NEAR(level, median, 12.0) << path;
 }
 
+// Crossings of zero per second over the middle half of a clip, past any consonant:
+// a rough ear for how high a voice sits.
+double crossing_rate(const engine::PcmBuffer& pcm) {
+    const int channels = pcm.format.channels;
+    const int frames = pcm.frames();
+    int crossings = 0;
+    for (int f = frames / 4 + 1; f < frames * 3 / 4; ++f) {
+        const bool now = pcm.samples[std::size_t(f * channels)] >= 0;
+        const bool before = pcm.samples[std::size_t((f - 1) * channels)] >= 0;
+        crossings += now != before;
+    }
+    return crossings / (0.5 * pcm.seconds());
+}
+
+// Each guest's voice is pitched to its species: a dormouse squeaks above a bear.
+TEST_F(ShippedSounds, SmallGuestsSpeakHigherThanBigOnes) {
+    struct Pair {
+        const char* higher;
+        const char* lower;
+    };
+    const Pair pairs[] = {{"nim", "bram"}, {"pip", "maple"}, {"mochi", "soren"}};
+    auto rate_of = [this](const std::string& id) {
+        double sum = 0.0;
+        for (int variant = 1; variant <= VOICE_VARIANTS; ++variant) {
+            const std::string path = SFX_VOICE.path(id, variant);
+            std::optional<engine::PcmBuffer> pcm =
+                backend->decode(read_bytes(content.root() / path));
+            EXPECT_TRUE(pcm) << path;
+            if (pcm) sum += crossing_rate(*pcm);
+        }
+        return sum / VOICE_VARIANTS;
+    };
+    for (const Pair& pair : pairs) {
+        EXPECT_GT(rate_of(pair.higher), 1.5 * rate_of(pair.lower))
+            << pair.higher << " against " << pair.lower;
+    }
+}
+
 TEST_F(ShippedSounds, TheServicePlaysEveryOneHeadlessWithoutALogLine) {
     engine::LogCapture log;
     engine::test::TempDir user_dir;
