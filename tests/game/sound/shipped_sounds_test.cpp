@@ -116,8 +116,8 @@ TEST_F(ShippedSounds, EveryFileTheGameCanAskForExistsDecodesAndNeverClips) {
         for (std::int16_t s : pcm->samples) top = std::max(top, std::abs(static_cast<int>(s)));
         EXPECT_LT(top, CLIP_LIMIT);
         EXPECT_GE(top, SILENT_BELOW);
-        if (!wav) continue;
-        // Both ends fade, so starting, stopping or stealing a player never clicks.
+        // Both ends fade, so starting, stopping or stealing a player never clicks, and
+        // the music's loop point lies in silence.
         const int channels = pcm->format.channels;
         for (std::size_t i : {std::size_t{0}, pcm->samples.size() - channels})
             EXPECT_LT(std::abs(static_cast<int>(pcm->samples[i])), POP_ABOVE) << "sample " << i;
