@@ -86,6 +86,7 @@ void show_title_screen(engine::App& app, Services& services, AppTimeControl& tim
         return app.set_clipboard_text(text);
     };
     host.has_picture = [&app](const std::string& path) { return app.content().exists(path); };
+    host.native_file_dialogs = !app.headless();
     auto* screen = app.tree().root()->make_child<TitleScreen>(
         services, loader.instance_as<engine::Control>(TitleScreen::LAYOUT_PATH), std::move(host));
     // After the frame: the choice comes in the middle of the title screen's own input.

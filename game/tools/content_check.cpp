@@ -1,6 +1,7 @@
 #include "game/tools/content_check.h"
 
 #include "game/tools/guest_check.h"
+#include "game/tools/sound_check.h"
 
 #include "engine/core/log.h"
 #include "engine/io/content.h"
@@ -214,6 +215,7 @@ class ContentChecker {
         check_seat_items();
         check_translations();
         count_ += check_guests(content_, catalogue_, lines_);
+        count_ += check_sounds(content_, catalogue_, lines_);
         return count_;
     }
 
