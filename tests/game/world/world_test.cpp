@@ -1,0 +1,244 @@
+#include "tests/game/world/world_fixture.h"
+
+#include "engine/core/timer.h"
+#include "game/systems/day_loop.h"
+#include "tests/engine/core/recording_node.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace game::test {
+namespace {
+
+using engine::test::EventLog;
+using engine::test::RecordingNode;
+
+int count_of(const EventLog& log, const std::string& entry) {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+// Item scenes for the seat markers: a cafe chair sits 6 px above its origin.
+Record seat_catalogue() {
+    return Record::parse(R"({
+        "furniture": [
+            {"id": "cafe_table"}, {"id": "patio_table_wood"},
+            {"id": "cafe_chair", "scene": "scenes/items/cafe_chair.json"},
+            {"id": "sofa", "scene": "scenes/items/sofa.json"},
+            {"id": "bookcase"}
+        ]
+    })");
+}
+
+TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
+    Main& world = open_world();
+    EXPECT_EQ(tree_.first_node_in_group(Main::GROUP), &world);
+    std::vector<std::string> shown_rooms;
+    for (const AreaNode& area : Main::AREA_NODES)
+        if (shown(std::string(area.room_name))) shown_rooms.emplace_back(area.room_name);
+    EXPECT_EQ(shown_rooms, std::vector<std::string>{"MainRoom"});
+    EXPECT_EQ(state().current_area, "main_room");
+    EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::CUSTOMER_GROUP).size(), 4u);
+    EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::DECOR_GROUP).size(), 4u);
+    for (const AreaNode& area : Main::AREA_NODES)
+        EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.area_id);
+}
+
+TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFire) {
+    Main& world = open_world();
+    EventLog log;
+    auto probe_in = [&](const std::string& room_name) {
+        auto* probe = room(room_name).make_child<RecordingNode>(room_name + "Probe", &log);
+        probe->set_process(true);
+        probe->set_process_unhandled_input(true);
+        return probe;
+    };
+    RecordingNode* cafe = probe_in("MainRoom");
+    probe_in("ReadingNook");
+    int fired = 0;
+    tree_.create_timer(0.05, cafe)->timeout.connect([&] { ++fired; });
+
+    world.switch_to("ReadingNook");
+    log.clear();
+    tree_.frame(0.1);
+    press({5, 700});
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(count_of(log, "MainRoomProbe:process"), 0);
+    EXPECT_EQ(count_of(log, "MainRoomProbe:unhandled"), 0);
+    EXPECT_EQ(count_of(log, "ReadingNookProbe:process"), 1);
+    EXPECT_EQ(count_of(log, "ReadingNookProbe:unhandled"), 2);
+    EXPECT_EQ(state().current_area, "reading_nook");
+    EXPECT_FALSE(shown("MainRoom"));
+    EXPECT_TRUE(shown("ReadingNook"));
+
+    // Switched back, the room runs again where it stood.
+    world.switch_to("MainRoom");
+    log.clear();
+    tree_.frame(0.1);
+    EXPECT_EQ(count_of(log, "MainRoomProbe:process"), 1);
+    EXPECT_EQ(count_of(log, "ReadingNookProbe:process"), 0);
+    EXPECT_EQ(state().current_area, "main_room");
+    // The probes note their exit while the log still stands.
+    close_world();
+}
+
+TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
+    Main& world = open_world();
+    world.switch_to("GardenPatio");
+    world.switch_to("Cellar");
+    for (const AreaNode& area : Main::AREA_NODES) EXPECT_FALSE(shown(std::string(area.room_name)));
+    EXPECT_EQ(world.any_room_visible(), false);
+    EXPECT_EQ(state().current_area, "garden_patio");
+}
+
+TEST_F(WorldTest, GoToAreaMovesOnlyToUnlockedAreasOfTheTable) {
+    Main& world = open_world();
+    struct Case {
+        const char* area;
+        bool unlock_first;
+        bool moves;
+        const char* shown_room;
+    };
+    const Case cases[] = {
+        {"reading_nook", false, false, "MainRoom"},
+        {"attic", false, false, "MainRoom"},
+        {"", false, false, "MainRoom"},
+        {"garden_patio", false, true, "GardenPatio"},
+        {"moonlit_terrace", true, true, "MoonlitTerrace"},
+        {"main_room", false, true, "MainRoom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        std::string before = state().current_area;
+        if (c.unlock_first) decor().unlock_area(c.area);
+        EXPECT_EQ(world.go_to_area(c.area), c.moves);
+        EXPECT_TRUE(shown(c.shown_room));
+        EXPECT_EQ(state().current_area, c.moves ? c.area : before);
+    }
+}
+
+TEST_F(WorldTest, ContinuedStoryIsLoadedBeforeAnyRoomStarts) {
+    put_story(R"({"day": 6, "unlocked_areas": ["main_room", "garden_patio", "reading_nook"],
+        "placed_decor": [
+            {"item_id": "cafe_table", "position": {"x": 400, "y": 400}},
+            {"item_id": "cafe_table", "position": {"x": 800, "y": 420}},
+            {"item_id": "patio_table_wood", "position": {"x": 500, "y": 500},
+             "area": "garden_patio"}
+        ]})");
+    Main& world = open_world();
+    // The main room built its seats once, as it started; it has not been shown again.
+    EXPECT_EQ(state().day, 6);
+    EXPECT_EQ(room("MainRoom").customer_seat_count(), 2);
+    EXPECT_EQ(room("GardenPatio").customer_seat_count(), 1);
+    EXPECT_TRUE(world.go_to_area("reading_nook"));
+}
+
+TEST_F(WorldTest, NewStoryKeepsTheFreshState) {
+    services_->save_system().current_slot = 3;
+    state().player_name = "Wren";
+    open_world();
+    EXPECT_EQ(state().player_name, "Wren");
+    EXPECT_EQ(state().day, 1);
+    EXPECT_EQ(room("MainRoom").customer_seat_count(), 0);
+}
+
+TEST_F(WorldTest, MainRoomSeatsComeFromPlacedTablesAndChairsAndFollowEachPlacement) {
+    state().catalogue().load_merged(seat_catalogue());
+    decor().place_decor("cafe_table", {400, 400});
+    decor().place_decor("cafe_chair", {450, 420}, true);
+    decor().place_decor("bookcase", {600, 300});
+    decor().place_decor("cafe_table", {800, 400});
+    open_world();
+    CafeRoom& cafe = room("MainRoom");
+    // The mirrored chair's marker is mirrored too (x of 0 stays 0), then the sit offset.
+    const std::vector<SeatDef> expected = {
+        {{450, 426}, {400, 400}, "down-right", "cafe_chair"},
+        {{800, 440}, {800, 400}, "", ""},
+    };
+    EXPECT_EQ(cafe.seats(), expected);
+
+    decor().place_decor("cafe_chair", {820, 380});
+    ASSERT_EQ(cafe.customer_seat_count(), 2);
+    EXPECT_EQ(cafe.seats()[1], (SeatDef{{820, 386}, {800, 400}, "down-left", "cafe_chair"}));
+
+    // Pieces of another area leave the main room's seats alone.
+    decor().place_decor("cafe_table", {300, 500}, false, "reading_nook");
+    EXPECT_EQ(cafe.customer_seat_count(), 2);
+}
+
+TEST_F(WorldTest, HiddenSideRoomRebuildsItsSeatsWithItsOwnFacingRule) {
+    state().catalogue().load_merged(seat_catalogue());
+    decor().unlock_area("reading_nook");
+    open_world();
+    CafeRoom& nook = room("ReadingNook");
+    ASSERT_FALSE(nook.is_visible());
+    EXPECT_EQ(nook.customer_seat_count(), 0);
+    decor().place_decor("sofa", {500, 500}, true, "reading_nook");
+    decor().place_decor("cafe_table", {700, 500}, false, "reading_nook");
+    // A sofa mirrored in a side room faces down-left; a cafe table is no table there,
+    // so the sofa keeps its own seat spot (8 px above its foot) as its table.
+    const std::vector<SeatDef> expected = {{{500, 504}, {500, 492}, "down-left", "sofa"}};
+    EXPECT_EQ(nook.seats(), expected);
+    EXPECT_EQ(nook.customer_room_messy(), false);
+}
+
+TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
+    Main& world = open_world();
+    decor().unlock_area("reading_nook");
+    auto* door = room("ReadingNook").get_node_as<engine::Node2D>(CafeRoom::DOOR_NODE);
+    ASSERT_TRUE(door);
+    const engine::Vec2 at = door->global_position();
+    struct Case {
+        const char* label;
+        const char* area;
+        engine::Vec2 point;
+        int button;
+        bool panel_open;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"next to the door", "reading_nook", at + engine::Vec2{30, 0}, engine::MOUSE_LEFT, false,
+         true},
+        {"on the door's picture, far from its foot", "reading_nook", at + engine::Vec2{0, -100},
+         engine::MOUSE_LEFT, false, true},
+        {"across the room", "reading_nook", {900, 600}, engine::MOUSE_LEFT, false, false},
+        {"with the right button", "reading_nook", at, engine::MOUSE_RIGHT, false, false},
+        {"while a panel is open", "reading_nook", at, engine::MOUSE_LEFT, true, false},
+        {"the patio's door only near its foot", "garden_patio", at + engine::Vec2{0, -100},
+         engine::MOUSE_LEFT, false, false},
+        {"the patio's door", "garden_patio", at + engine::Vec2{20, 20}, engine::MOUSE_LEFT, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(world.go_to_area(c.area));
+        state().interaction_active = c.panel_open;
+        press(c.point, c.button);
+        EXPECT_EQ(shown("MainRoom"), c.leaves);
+        EXPECT_EQ(state().current_area, c.leaves ? "main_room" : c.area);
+    }
+}
+
+TEST_F(WorldTest, RoomsHostTheDayLoopsGuestsWhileTheyStandInTheTree) {
+    state().catalogue().load_merged(seat_catalogue());
+    decor().place_decor("cafe_table", {400, 400});
+    open_world();
+    DayLoop& day = services_->day_loop();
+    state().coffee_machine_ready = true;
+    state().cafe_open = true;
+    state().current_hour = 12.0;
+    day.start_day();
+    for (int i = 0; i < 12; ++i) day.step(0.25);
+    ASSERT_EQ(day.get_active_character_ids(), std::vector<std::string>{"mochi"});
+    EXPECT_EQ(day.active_guest("mochi")->room, "main_room");
+
+    // Gone rooms are asked nothing more: the next steps find no seat anywhere.
+    day.stop_day();
+    close_world();
+    day.start_day();
+    for (int i = 0; i < 80; ++i) day.step(0.25);
+    EXPECT_TRUE(day.get_active_character_ids().empty());
+}
+
+}  // namespace
+}  // namespace game::test
