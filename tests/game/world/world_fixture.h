@@ -17,6 +17,7 @@
 #include "game/systems/game_state.h"
 #include "game/systems/save_system.h"
 #include "game/systems/services.h"
+#include "game/ui/travel_panel.h"
 #include "game/world/main.h"
 #include "game/world/world_types.h"
 #include "tests/engine/render/render_type_rig.h"
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace game::test {
@@ -62,6 +64,15 @@ class WorldTest : public ::testing::Test {
         EXPECT_TRUE(world) << "no world scene";
         world_ = static_cast<Main*>(tree_.root()->add_child(std::move(world)));
         return *world_;
+    }
+
+    // The travel board under the world, as the game screen holds it.
+    TravelPanel& add_travel_panel() {
+        engine::SceneLoader loader(types_, content_);
+        auto* panel = static_cast<TravelPanel*>(world_->add_child(std::make_unique<TravelPanel>(
+            *services_, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH))));
+        EXPECT_TRUE(panel->wired());
+        return *panel;
     }
 
     CafeRoom& room(const std::string& name) const {

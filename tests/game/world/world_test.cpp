@@ -5,6 +5,7 @@
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,13 @@ TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
         EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.area_id);
 }
 
-TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFire) {
+TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFireAndItHearsSignals) {
     Main& world = open_world();
     EventLog log;
     auto probe_in = [&](const std::string& room_name) {
         auto* probe = room(room_name).make_child<RecordingNode>(room_name + "Probe", &log);
         probe->set_process(true);
+        probe->set_fixed_process(true);
         probe->set_process_unhandled_input(true);
         return probe;
     };
@@ -57,15 +59,21 @@ TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFire) {
     probe_in("ReadingNook");
     int fired = 0;
     tree_.create_timer(0.05, cafe)->timeout.connect([&] { ++fired; });
+    int heard = 0;
+    state().edit_mode_changed.connect(cafe, [&](bool) { ++heard; });
 
     world.switch_to("ReadingNook");
     log.clear();
     tree_.frame(0.1);
     press({5, 700});
+    state().set_edit_mode(true);
     EXPECT_EQ(fired, 1);
+    EXPECT_EQ(heard, 1);
     EXPECT_EQ(count_of(log, "MainRoomProbe:process"), 0);
+    EXPECT_EQ(count_of(log, "MainRoomProbe:fixed"), 0);
     EXPECT_EQ(count_of(log, "MainRoomProbe:unhandled"), 0);
     EXPECT_EQ(count_of(log, "ReadingNookProbe:process"), 1);
+    EXPECT_GT(count_of(log, "ReadingNookProbe:fixed"), 0);
     EXPECT_EQ(count_of(log, "ReadingNookProbe:unhandled"), 2);
     EXPECT_EQ(state().current_area, "reading_nook");
     EXPECT_FALSE(shown("MainRoom"));
@@ -114,6 +122,38 @@ TEST_F(WorldTest, GoToAreaMovesOnlyToUnlockedAreasOfTheTable) {
         EXPECT_EQ(world.go_to_area(c.area), c.moves);
         EXPECT_TRUE(shown(c.shown_room));
         EXPECT_EQ(state().current_area, c.moves ? c.area : before);
+    }
+}
+
+TEST_F(WorldTest, EveryRoomAnswersTheRoomProtocol) {
+    state().catalogue().load_merged(seat_catalogue());
+    decor().place_decor("cafe_table", {400, 400});
+    decor().place_decor("cafe_table", {700, 400});
+    decor().place_decor("patio_table_wood", {400, 400}, false, "garden_patio");
+    decor().place_decor("sofa", {500, 500}, false, "moonlit_terrace");
+    decor().place_decor("patio_table_wood", {900, 500}, false, "moonlit_terrace");
+    open_world();
+    struct Case {
+        const char* room;
+        const char* area;
+        int seats;
+        std::optional<bool> messy;
+    };
+    // Only the two side rooms keep track of tidiness; no glass stands anywhere yet.
+    const Case cases[] = {
+        {"MainRoom", "main_room", 2, std::nullopt},
+        {"GardenPatio", "garden_patio", 1, std::nullopt},
+        {"ReadingNook", "reading_nook", 0, false},
+        {"MoonlitTerrace", "moonlit_terrace", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        const CafeRoom& r = room(c.room);
+        EXPECT_EQ(r.customer_area_id(), c.area);
+        EXPECT_EQ(r.customer_seat_count(), c.seats);
+        EXPECT_EQ(r.customer_room_messy(), c.messy);
+        EXPECT_TRUE(r.is_in_group(CafeRoom::CUSTOMER_GROUP));
+        EXPECT_TRUE(r.is_in_group(CafeRoom::DECOR_GROUP));
     }
 }
 
