@@ -78,8 +78,7 @@ void CafeRoom::exit_tree() {
 void CafeRoom::rebuild() {
     if (!services_) return;
     seats_ = build_seats(*visuals_);
-    placed_->show(
-        services_->decoration_system().get_placed_in(area_id_), seats_);
+    placed_->show(services_->decoration_system().get_placed_in(area_id_), seats_);
 }
 
 void CafeRoom::show_title() {
@@ -88,19 +87,24 @@ void CafeRoom::show_title() {
 
 void CafeRoom::leave_for_main_room() {
     if (!tree()) return;
-    if (auto* world = tree()->first_in_group<DayWorld>(WORLD_GROUP)) world->switch_to(MAIN_ROOM_NAME);
+    if (auto* world = tree()->first_in_group<DayWorld>(WORLD_GROUP))
+        world->switch_to(MAIN_ROOM_NAME);
 }
 
-bool CafeRoom::door_pressed(const engine::InputEvent& event, float radius, bool picture_counts) {
+bool CafeRoom::piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
+                             bool picture_counts) const {
     if (!event.is_button_press(engine::MOUSE_LEFT) || !services_ || !tree()) return false;
     const GameState& state = services_->game_state();
     if (state.interaction_active || state.edit_mode() || state.photo_mode()) return false;
-    auto* door = get_node_as<engine::Node2D>(DOOR_NODE);
-    if (!door) return false;
+    auto* node = get_node_as<engine::Node2D>(piece);
+    if (!node) return false;
     engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
-    bool near = (at - door->global_position()).length() < radius;
-    bool on_picture = picture_counts && picture_bounds(*door).has_point(door->to_local(at));
-    if (!near && !on_picture) return false;
+    bool near = (at - node->global_position()).length() < radius;
+    return near || (picture_counts && picture_bounds(*node).has_point(node->to_local(at)));
+}
+
+bool CafeRoom::door_pressed(const engine::InputEvent& event, float radius, bool picture_counts) {
+    if (!piece_pressed(event, DOOR_NODE, radius, picture_counts)) return false;
     // No one walks yet, so the player is at the door the moment they ask for it.
     leave_for_main_room();
     return true;

@@ -66,9 +66,12 @@ class CafeRoom : public engine::Node2D, public HostingRoom {
     Services* services() const { return services_; }
     // Asks the world to show the main room; nothing without a world.
     void leave_for_main_room();
-    // A left press on the door, strictly within `radius` of it or, when `picture_counts`,
-    // on the door's picture, leaves for the main room; false for any other event. Only
-    // while no panel is open and neither edit nor photo mode is on.
+    // A left press strictly within `radius` of the named scene piece or, when
+    // `picture_counts`, on its picture. Only while no panel is open and neither edit nor
+    // photo mode is on: the world takes no clicks then.
+    bool piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
+                       bool picture_counts) const;
+    // A press on the door leaves for the main room; false for any other event.
     bool door_pressed(const engine::InputEvent& event, float radius, bool picture_counts);
 
   private:

@@ -1,16 +1,40 @@
 #include "game/cafe/main_room.h"
 
+#include "engine/core/scene_tree.h"
+#include "game/systems/day_world.h"
 #include "game/systems/decoration_system.h"
+#include "game/systems/game_state.h"
 #include "game/systems/services.h"
+#include "game/ui/openable_panel.h"
 #include "game/world/decor_visual.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace game {
 
 MainRoom::MainRoom() : CafeRoom("MainRoom") {
     set_area_id(AREA_ID);
     title = "Main Room";
+    set_process_unhandled_input(true);
+}
+
+void MainRoom::unhandled_input(const engine::InputEvent& event) {
+    const char* tag = nullptr;
+    if (piece_pressed(event, GARDEN_DOOR_NODE, OBJECT_CLICK_RADIUS, false))
+        tag = "door";
+    else if (piece_pressed(event, AREAS_SIGN_NODE, OBJECT_CLICK_RADIUS, false))
+        tag = "areas";
+    if (!tag) return;
+    tree()->set_input_as_handled();
+    if (!services()->game_state().tutorial_allows(tag)) return;
+    // No one walks yet, so the player is there the moment they ask for it.
+    if (std::string_view(tag) == "door") {
+        if (auto* world = tree()->first_in_group<DayWorld>(WORLD_GROUP))
+            world->switch_to(GARDEN_ROOM_NAME);
+    } else if (auto* board = tree()->first_in_group<OpenablePanel>(TRAVEL_PANEL_GROUP)) {
+        board->open();
+    }
 }
 
 std::vector<SeatDef> MainRoom::build_seats(DecorVisual& visuals) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The café's main room as the world shows it: its seats from the tables and chairs
-// placed there. Its service, fixtures, avatar and edit mode come later.
+// placed there, the garden door out to the patio and the areas sign that opens the
+// travel board. Its service, fixtures, avatar and edit mode come later.
 
 #include "game/cafe/cafe_room.h"
 
@@ -9,6 +10,11 @@ namespace game {
 class MainRoom : public CafeRoom {
   public:
     static constexpr const char* AREA_ID = "main_room";
+    static constexpr const char* GARDEN_DOOR_NODE = "GardenDoor";
+    static constexpr const char* AREAS_SIGN_NODE = "AreasSign";
+    static constexpr const char* GARDEN_ROOM_NAME = "GardenPatio";
+    static constexpr const char* TRAVEL_PANEL_GROUP = "travel_panel";
+    static constexpr float OBJECT_CLICK_RADIUS = 60.0f;
 
     MainRoom();
 
@@ -16,6 +22,11 @@ class MainRoom : public CafeRoom {
     static std::string facing_from_flip(bool flipped) {
         return flipped ? "down-right" : "down-left";
     }
+
+    // A press near the garden door goes out to the patio, one near the areas sign opens
+    // the travel board; the door is tried first even when the sign is nearer. While a
+    // hint holds the room, only what the hint names answers.
+    void unhandled_input(const engine::InputEvent& event) override;
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;

@@ -51,7 +51,8 @@ void PlacedFootprints::draw(engine::Canvas& canvas) {
         Vec2 left{at.x - FOOT_HALF.x, at.y}, right{at.x + FOOT_HALF.x, at.y};
         Vec2 front{at.x, at.y + FOOT_HALF.y};
         canvas.draw_polygon({left + up, front + up, front, left}, c.side);
-        canvas.draw_polygon({front + up, right + up, right, front}, c.side * engine::Color(0.9f, 0.9f, 0.9f));
+        canvas.draw_polygon({front + up, right + up, right, front},
+                            c.side * engine::Color(0.9f, 0.9f, 0.9f));
         canvas.draw_polygon(diamond(at + up, FOOT_HALF), c.top);
     }
     for (const SeatDef& seat : seats_) canvas.draw_circle(seat.position, SEAT_DOT_RADIUS, SEAT_DOT);

@@ -4,6 +4,7 @@
 // to open it. Built over the layout "scenes/ui/travel_panel.json".
 
 #include "engine/ui/control.h"
+#include "game/ui/openable_panel.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +27,7 @@ struct TravelDestination {
     const char* locked_hint;
 };
 
-class TravelPanel : public engine::Control {
+class TravelPanel : public engine::Control, public OpenablePanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/travel_panel.json";
     static constexpr const char* GROUP = "travel_panel";
@@ -44,7 +45,7 @@ class TravelPanel : public engine::Control {
     ~TravelPanel() override;
 
     bool wired() const { return wired_; }
-    void open();
+    void open() override;
     void close();
     // Closes the board and asks the world to go there.
     void travel(std::string_view area_id);

@@ -55,7 +55,8 @@ void Main::enter_tree() {
         });
     if (engine::Node* holder = current_scene())
         for (const auto& child : holder->children())
-            if (auto* room = dynamic_cast<CafeRoom*>(child.get())) room->set_decor_visual(visuals_.get());
+            if (auto* room = dynamic_cast<CafeRoom*>(child.get()))
+                room->set_decor_visual(visuals_.get());
 }
 
 void Main::ready() {

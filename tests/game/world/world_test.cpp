@@ -1,6 +1,7 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/core/timer.h"
+#include "game/cafe/main_room.h"
 #include "game/systems/day_loop.h"
 #include "tests/engine/core/recording_node.h"
 
@@ -257,6 +258,57 @@ TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
         EXPECT_EQ(shown("MainRoom"), c.leaves);
         EXPECT_EQ(state().current_area, c.leaves ? "main_room" : c.area);
     }
+}
+
+TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
+    Main& world = open_world();
+    TravelPanel& board = add_travel_panel();
+    CafeRoom& cafe = room("MainRoom");
+    auto* door = cafe.get_node_as<engine::Node2D>(MainRoom::GARDEN_DOOR_NODE);
+    auto* sign = cafe.get_node_as<engine::Node2D>(MainRoom::AREAS_SIGN_NODE);
+    ASSERT_TRUE(door && sign);
+    const engine::Vec2 door_at = door->global_position(), sign_at = sign->global_position();
+    enum Outcome { STAYS, PATIO, BOARD };
+    struct Case {
+        const char* label;
+        engine::Vec2 point;
+        std::vector<std::string> tutorial_lock;
+        bool edit_mode;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"on the door", door_at + engine::Vec2{20, -30}, {}, false, PATIO},
+        {"on the sign", sign_at + engine::Vec2{-25, 10}, {}, false, BOARD},
+        {"just out of the door's reach", door_at + engine::Vec2{60, 0}, {}, false, STAYS},
+        {"on the floor", {640, 560}, {}, false, STAYS},
+        {"in edit mode", door_at, {}, true, STAYS},
+        {"while a hint names something else", door_at, {"menu"}, false, STAYS},
+        {"while a hint names the door", door_at, {"door"}, false, PATIO},
+        {"while a hint names the sign", sign_at, {"areas"}, false, BOARD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        world.switch_to("MainRoom");
+        state().tutorial_lock = c.tutorial_lock;
+        state().set_edit_mode(c.edit_mode);
+        press(c.point);
+        EXPECT_EQ(shown("GardenPatio"), c.outcome == PATIO);
+        EXPECT_EQ(board.is_open(), c.outcome == BOARD);
+        board.close();
+    }
+    // With the board open, the world takes no clicks, the door's included.
+    state().tutorial_lock.clear();
+    state().set_edit_mode(false);
+    world.switch_to("MainRoom");
+    board.open();
+    press(door_at);
+    EXPECT_TRUE(shown("MainRoom"));
+    board.close();
+    // The door wins over a sign as near as itself.
+    sign->set_position(door_at + engine::Vec2{10, 0});
+    press(door_at + engine::Vec2{8, 0});
+    EXPECT_TRUE(shown("GardenPatio"));
+    EXPECT_FALSE(board.is_open());
 }
 
 TEST_F(WorldTest, RoomsHostTheDayLoopsGuestsWhileTheyStandInTheTree) {
