@@ -11,6 +11,8 @@
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
+# MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
+#               shows (main_room.png, travel_board.png, reading_nook.png)
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -165,6 +167,16 @@ elseif(MODE STREQUAL "full")
   if(NOT count EQUAL 64)
     message(FATAL_ERROR "a full folder now holds ${count} stories")
   endif()
+elseif(MODE STREQUAL "story")
+  file(REMOVE_RECURSE ${WORK})
+  configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+  run_on(${WORK} code text --script ${SCRIPT})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  foreach(shot main_room.png travel_board.png reading_nook.png)
+    expect_png(${WORK}/${shot} 00000500 000002d0)
+  endforeach()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
