@@ -62,13 +62,15 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     engine::SceneLoader loader(app.types(), app.content());
     std::unique_ptr<Main> world = loader.instance_as<Main>(Main::SCENE_PATH);
     if (!world) {
-        engine::log_error("Launcher", std::string("cannot build the world from ") + Main::SCENE_PATH);
+        engine::log_error("Launcher",
+                          std::string("cannot build the world from ") + Main::SCENE_PATH);
         app.quit(EXIT_SETUP_FAILED);
         return;
     }
-    world->add_child(std::make_unique<TravelPanel>(
+    engine::Node& panels = world->panels();
+    panels.add_child(std::make_unique<TravelPanel>(
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
-    if (Settings* settings = title.settings()) world->add_child(title.remove_child(settings));
+    if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());

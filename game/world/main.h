@@ -31,6 +31,8 @@ class Main : public engine::Node, public DayWorld, public engine::Automatable {
     static constexpr const char* SCENE_PATH = "scenes/main.json";
     static constexpr const char* GROUP = "world";
     static constexpr const char* HOLDER = "CurrentScene";
+    // The screen-space layer for the game screen's panels, above the rooms.
+    static constexpr const char* PANELS = "Panels";
     static constexpr const char* START_ROOM = "MainRoom";
     static constexpr std::array<AreaNode, 4> AREA_NODES = {{
         {"main_room", "MainRoom"},
@@ -49,6 +51,8 @@ class Main : public engine::Node, public DayWorld, public engine::Automatable {
     bool go_to_area(std::string_view area_id);
     std::optional<bool> any_room_visible() const override;
     engine::Node* current_scene() const { return find_child(HOLDER); }
+    // The panels' layer; the root itself for a scene without one.
+    engine::Node& panels() { return find_child(PANELS) ? *find_child(PANELS) : *this; }
 
     // Scripts reach "switch_to" and "go_to_area" with the name or id as argument.
     engine::Rect2 automation_rect() const override { return {}; }

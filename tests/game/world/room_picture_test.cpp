@@ -80,7 +80,7 @@ class RoomPicture : public testing::TestWithParam<Shot> {
         engine::SceneLoader loader(types_, content_);
         world_ = static_cast<Main*>(
             tree_->root()->add_child(loader.instance_as<Main>(Main::SCENE_PATH)));
-        board_ = static_cast<TravelPanel*>(world_->add_child(std::make_unique<TravelPanel>(
+        board_ = static_cast<TravelPanel*>(world_->panels().add_child(std::make_unique<TravelPanel>(
             *services_, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH))));
         world_->switch_to(GetParam().room);
         if (GetParam().board) board_->open();

@@ -69,8 +69,9 @@ class WorldTest : public ::testing::Test {
     // The travel board under the world, as the game screen holds it.
     TravelPanel& add_travel_panel() {
         engine::SceneLoader loader(types_, content_);
-        auto* panel = static_cast<TravelPanel*>(world_->add_child(std::make_unique<TravelPanel>(
-            *services_, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH))));
+        auto* panel =
+            static_cast<TravelPanel*>(world_->panels().add_child(std::make_unique<TravelPanel>(
+                *services_, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH))));
         EXPECT_TRUE(panel->wired());
         return *panel;
     }
