@@ -1,13 +1,16 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/core/timer.h"
+#include "engine/render/label_2d.h"
 #include "game/cafe/main_room.h"
 #include "game/systems/day_loop.h"
+#include "game/systems/locale.h"
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::test {
@@ -89,6 +92,22 @@ TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFireAndItHearsSign
     EXPECT_EQ(state().current_area, "main_room");
     // The probes note their exit while the log still stands.
     close_world();
+}
+
+TEST_F(WorldTest, EveryRoomIsRetitledWhenTheLanguageChanges) {
+    open_world();
+    services_->locale().set_language("zh", false);
+    const std::pair<const char*, const char*> titles[] = {
+        {"MainRoom", "大厅"},
+        {"GardenPatio", "花园露台"},
+        {"ReadingNook", "阅读角"},
+        {"MoonlitTerrace", "月光露台"},
+    };
+    for (const auto& [name, zh] : titles) {
+        auto* title = room(name).get_node_as<engine::Label2D>(CafeRoom::TITLE_NODE);
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_EQ(title->text(), zh) << name;
+    }
 }
 
 TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
