@@ -78,6 +78,7 @@ void CafeRoom::exit_tree() {
 void CafeRoom::rebuild() {
     if (!services_) return;
     seats_ = build_seats(*visuals_);
+    seats_rebuilt(seats_);
     placed_->show(services_->decoration_system().get_placed_in(area_id_), seats_);
 }
 

@@ -60,6 +60,8 @@ class CafeRoom : public engine::Node2D, public HostingRoom {
     void exit_tree() override;
 
     virtual std::vector<SeatDef> build_seats(DecorVisual& visuals) const = 0;
+    // After every rebuild, with the seats just built.
+    virtual void seats_rebuilt(const std::vector<SeatDef>& seats) { (void)seats; }
     // Every change of the room's visibility, after the room has started.
     virtual void visibility_turned(bool visible) { (void)visible; }
 

@@ -1,6 +1,7 @@
 #include "game/cafe/main_room.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/cafe/seat_point.h"
 #include "game/systems/day_world.h"
 #include "game/systems/decoration_system.h"
 #include "game/systems/game_state.h"
@@ -9,6 +10,7 @@
 #include "game/world/decor_visual.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 namespace game {
@@ -35,6 +37,17 @@ void MainRoom::unhandled_input(const engine::InputEvent& event) {
     } else if (auto* board = tree()->first_in_group<OpenablePanel>(TRAVEL_PANEL_GROUP)) {
         board->open();
     }
+}
+
+void MainRoom::seats_rebuilt(const std::vector<SeatDef>& seats) {
+    engine::Node* layer = find_child(SEAT_LAYER_NODE);
+    if (!layer) layer = make_child<engine::Node2D>(SEAT_LAYER_NODE);
+    for (size_t i = layer->children().size(); i-- > 0;) {
+        engine::Node* child = layer->children()[i].get();
+        if (dynamic_cast<SeatPoint*>(child)) layer->remove_child(child);
+    }
+    for (size_t i = 0; i < seats.size(); ++i)
+        layer->add_child(std::make_unique<SeatPoint>(static_cast<int>(i), seats[i]));
 }
 
 std::vector<SeatDef> MainRoom::build_seats(DecorVisual& visuals) const {

@@ -14,6 +14,8 @@ class MainRoom : public CafeRoom {
     static constexpr const char* AREAS_SIGN_NODE = "AreasSign";
     static constexpr const char* GARDEN_ROOM_NAME = "GardenPatio";
     static constexpr const char* TRAVEL_PANEL_GROUP = "travel_panel";
+    // Holds the seat markers, "Seat0" on; made when the scene has none.
+    static constexpr const char* SEAT_LAYER_NODE = "SpawnPoints";
     static constexpr float OBJECT_CLICK_RADIUS = 60.0f;
 
     MainRoom();
@@ -30,6 +32,8 @@ class MainRoom : public CafeRoom {
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
+    // The previous seat markers go and one per seat takes their place.
+    void seats_rebuilt(const std::vector<SeatDef>& seats) override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/timer.h"
 #include "engine/render/label_2d.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/seat_point.h"
 #include "game/systems/day_loop.h"
 #include "game/systems/locale.h"
 #include "tests/engine/core/recording_node.h"
@@ -21,6 +22,20 @@ using engine::test::RecordingNode;
 
 int count_of(const EventLog& log, const std::string& entry) {
     return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+// The main room's seat markers, "Seat0" on, read back as seats.
+std::vector<SeatDef> seat_markers(const CafeRoom& cafe) {
+    std::vector<SeatDef> seats;
+    auto* layer = cafe.get_node_as<engine::Node2D>(MainRoom::SEAT_LAYER_NODE);
+    if (!layer) return seats;
+    for (const auto& child : layer->children()) {
+        auto* marker = dynamic_cast<const SeatPoint*>(child.get());
+        if (!marker) continue;
+        EXPECT_EQ(marker->name(), "Seat" + std::to_string(seats.size()));
+        seats.push_back({marker->position(), marker->table_pos, marker->facing(), marker->item_id});
+    }
+    return seats;
 }
 
 // Item scenes for the seat markers: a cafe chair sits 6 px above its origin.
@@ -217,13 +232,22 @@ TEST_F(WorldTest, MainRoomSeatsComeFromPlacedTablesAndChairsAndFollowEachPlaceme
     };
     EXPECT_EQ(cafe.seats(), expected);
 
+    EXPECT_EQ(seat_markers(cafe), expected);
+
     decor().place_decor("cafe_chair", {820, 380});
     ASSERT_EQ(cafe.customer_seat_count(), 2);
     EXPECT_EQ(cafe.seats()[1], (SeatDef{{820, 386}, {800, 400}, "down-left", "cafe_chair"}));
+    EXPECT_EQ(seat_markers(cafe), cafe.seats());
 
     // Pieces of another area leave the main room's seats alone.
     decor().place_decor("cafe_table", {300, 500}, false, "reading_nook");
     EXPECT_EQ(cafe.customer_seat_count(), 2);
+
+    // A rebuild after pieces went away leaves no marker of a seat that is gone.
+    decor().remove_decor_at("cafe_table", {800, 400});
+    decor().remove_decor_at("cafe_chair", {820, 380});
+    cafe.rebuild();
+    EXPECT_EQ(seat_markers(cafe), (std::vector<SeatDef>{expected[0]}));
 }
 
 TEST_F(WorldTest, HiddenSideRoomRebuildsItsSeatsWithItsOwnFacingRule) {
