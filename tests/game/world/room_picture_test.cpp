@@ -1,8 +1,8 @@
-// Draws each of the four rooms as the world shows it, and the travel board over the main
-// room, in English and Chinese, and writes room_*.png to the build folder for people to
-// look at. The checks hold what a glance could miss: one room on show with its name on
-// its plate, a floor drawn over the backdrop, and board buttons that stay on the plate
-// without overlapping.
+// Draws each of the four rooms as the world shows it, and the travel board over the
+// main room, in English and Chinese, with a few pieces placed, and writes room_*.png to
+// the build folder for people to look at. The checks hold what a glance could miss: one
+// room on show with its name on its plate, a floor drawn over the backdrop, and board
+// buttons that stay on the plate without overlapping.
 
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
@@ -75,7 +75,13 @@ class RoomPicture : public testing::TestWithParam<Shot> {
         services_->locale().attach(translation_);
         services_->locale().set_language(GetParam().zh ? "zh" : "en", false);
         // The nook open and the terrace shut, so the board shows both kinds of button.
-        services_->decoration_system().unlock_area("reading_nook");
+        DecorationSystem& decor = services_->decoration_system();
+        decor.unlock_area("reading_nook");
+        // A table with its chair, a bare table, and a sofa in the nook: every kind of seat.
+        decor.place_decor("cafe_table", {560, 470});
+        decor.place_decor("cafe_chair", {610, 490}, true);
+        decor.place_decor("cafe_table", {760, 520});
+        decor.place_decor("sofa", {560, 520}, false, "reading_nook");
 
         engine::SceneLoader loader(types_, content_);
         world_ = static_cast<Main*>(
