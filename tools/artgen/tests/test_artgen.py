@@ -1,0 +1,93 @@
+"""Checks of the art toolkit: the PNG writer, the drawing operations the recipes lean on,
+and the check mode that keeps committed art in step with the recipes."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+
+from artgen import png  # noqa: E402
+from artgen.canvas import Canvas  # noqa: E402
+from artgen.registry import Registry  # noqa: E402
+
+
+class PngRoundTrip(unittest.TestCase):
+    def test_pictures_decode_to_the_pixels_written(self):
+        # Colour counts that select each palette depth, and one above 256 (RGBA).
+        for colours in (2, 3, 9, 200, 300):
+            with self.subTest(colours=colours):
+                w, h = 23, 17  # odd width: packed rows end mid-byte
+                px = [((i * 37) % 256, (i * 11) % 256, (i * 5) % 256, 255 if i % 3 else 128)
+                      for i in range(colours)]
+                pixels = [px[(x * 7 + y * 3) % colours] for y in range(h) for x in range(w)]
+                got_w, got_h, got = png.decode(png.encode(w, h, pixels))
+                self.assertEqual((got_w, got_h), (w, h))
+                self.assertEqual(got, pixels)
+
+    def test_fully_clear_pixels_of_any_colour_are_one_colour(self):
+        pixels = [(255, 0, 0, 0), (0, 255, 0, 0), (1, 2, 3, 255), (0, 0, 0, 0)]
+        _, _, got = png.decode(png.encode(2, 2, pixels))
+        self.assertEqual(got, [(0, 0, 0, 0), (0, 0, 0, 0), (1, 2, 3, 255), (0, 0, 0, 0)])
+
+    def test_same_pixels_give_same_bytes(self):
+        a, b = Canvas(8, 8), Canvas(8, 8)
+        for cv in (a, b):
+            cv.ellipse(4, 4, 3, 2, (200, 100, 50, 255))
+        self.assertEqual(a.png(), b.png())
+
+
+class Drawing(unittest.TestCase):
+    def test_outline_rings_the_shape_and_keeps_the_inside(self):
+        cv = Canvas(7, 7)
+        cv.rect(2, 2, 5, 5, (200, 150, 100, 255))
+        cv.outline()
+        self.assertEqual(cv.get(3, 3), (200, 150, 100, 255))
+        for x, y in ((1, 3), (5, 3), (3, 1), (3, 5)):
+            self.assertGreater(cv.get(x, y)[3], 0, (x, y))
+        # Corners stay clear: the outline is four-way, the rounder pixel-art look.
+        self.assertEqual(cv.get(1, 1)[3], 0)
+        self.assertEqual(cv.get(0, 3)[3], 0)
+
+    def test_mirroring_keeps_a_facing_pair_symmetric(self):
+        cv = Canvas(5, 3)
+        cv.set(0, 1, (10, 20, 30, 255))
+        m = cv.mirrored()
+        self.assertEqual(m.get(4, 1), (10, 20, 30, 255))
+        self.assertEqual(m.get(0, 1)[3], 0)
+        self.assertEqual(m.mirrored().px, cv.px)
+
+    def test_polygon_fill_covers_pixel_centres_inside(self):
+        cv = Canvas(10, 10)
+        cv.poly([(0, 0), (10, 0), (10, 10), (0, 10)], (1, 1, 1, 255))
+        self.assertTrue(all(p[3] for p in cv.px))
+        tri = Canvas(10, 10)
+        tri.poly([(0, 0), (10, 0), (0, 10)], (1, 1, 1, 255))
+        self.assertTrue(tri.opaque(1, 1))
+        self.assertFalse(tri.opaque(8, 8))
+
+
+class CheckMode(unittest.TestCase):
+    def test_check_names_missing_and_changed_files_only(self):
+        with tempfile.TemporaryDirectory() as root:
+            reg = Registry()
+            cv = Canvas(2, 2)
+            cv.set(0, 0, (1, 2, 3, 255))
+            reg.add("assets/a.png", cv, "g")
+            reg.add_text("assets/b.json", "{}\n")
+            self.assertEqual(reg.differences(root), ["assets/a.png: missing", "assets/b.json: missing"])
+            reg.write(root)
+            self.assertEqual(reg.differences(root), [])
+            with open(os.path.join(root, "assets/b.json"), "w") as f:
+                f.write("{ }\n")
+            self.assertEqual(reg.differences(root), ["assets/b.json: differs"])
+
+    def test_a_path_generated_twice_is_refused(self):
+        reg = Registry()
+        reg.add_text("assets/x.json", "{}")
+        with self.assertRaises(ValueError):
+            reg.add_text("assets/x.json", "{}")
+
+
+if __name__ == "__main__":
+    unittest.main()
