@@ -4,10 +4,10 @@ import json
 import os
 import sys
 
-from . import guests, sheets
+from . import guests, items, sheets
 from .registry import Registry
 
-RECIPES = [("guests", guests.build)]
+RECIPES = [("guests", guests.build), ("items", items.build)]
 
 
 def repo_root():
