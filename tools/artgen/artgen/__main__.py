@@ -4,10 +4,15 @@ import json
 import os
 import sys
 
-from . import guests, items, sheets
+from . import avatar, furniture, guests, items, rooms, sheets, ui_skin
 from .registry import Registry
 
-RECIPES = [("guests", guests.build), ("items", items.build)]
+RECIPES = [("guests", guests.build), ("items", items.build),
+           ("furniture", furniture.build),
+           ("rooms", rooms.build),
+           ("avatar", avatar.build),
+           ("title", rooms.build_title),
+           ("ui_skin", ui_skin.build)]
 
 
 def repo_root():
@@ -47,6 +52,8 @@ def main(argv=None):
     changed = reg.write(args.root)
     print("artgen: %d files, %d written" % (len(reg.files), changed))
     if args.sheets:
+        if not args.only:
+            reg.groups["room_corner"] = [("main room corner", rooms.corner_sheet(reg))]
         for path in sheets.write(reg.groups, args.sheets):
             print("artgen: sheet " + path)
     return 0

@@ -271,6 +271,16 @@ class Figure:
                             (cx, hy - hy_r - 2.6 * k)], fr[0])
             out.append((0.09, crest))
 
+        # ---- a carried tray (the avatar's walk-tray) ----
+        if look.get("tray") and not head_only:
+            def tray(t):
+                tx_ = bx + sn * 5.0 * k
+                ty_ = by - 2.0 * k + max(0.0, cs) * 2.0 * k
+                t.ellipse(tx_, ty_, 8.5 * k, 3.0 * k, None, shade_ramp=C.ramp(C.P["silver"]))
+                t.rect(round(tx_ - 4 * k), round(ty_ - 6 * k), round(tx_ - 0.5 * k), round(ty_ - 1 * k), C.P["cream"])
+                t.ellipse(tx_ + 3.5 * k, ty_ - 1.5 * k, 3 * k, 1.6 * k, C.hexc("e0a050"))
+            out.append((0.6 if front > 0 else -0.6, tray))
+
         # ---- accessories ----
         for acc in look.get("wear", []):
             fn = self._accessory(acc, bx, by, bw, bh, hx, hy, hx_r, hy_r, theta, k, front, head_only)

@@ -10,6 +10,7 @@ CELL_PAD = 4
 
 def layout(items, max_w=1024, scale=1):
     cells = [(label, cv.scaled(scale) if scale > 1 else cv) for label, cv in items]
+    max_w = max([max_w] + [cv.w + 2 * CELL_PAD for _, cv in cells])
     x = y = CELL_PAD
     row_h = 0
     places = []
