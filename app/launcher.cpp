@@ -57,6 +57,7 @@ void show_title_screen(engine::App& app, Services& services) {
         return app.set_clipboard_text(text);
     };
     host.has_picture = [&app](const std::string& path) { return app.content().exists(path); };
+    host.native_file_dialogs = !app.headless();
     auto* screen = app.tree().root()->make_child<TitleScreen>(
         services, loader.instance_as<engine::Control>(TitleScreen::LAYOUT_PATH), std::move(host));
     // The game screen opens here once it exists; until then the choice is only logged.

@@ -1,6 +1,6 @@
 // A whole café day, 8:00 to 23:00, run by the day loop and its services: a main room
-// and a side room of 12 seats each, twelve guests, and every café guest served the
-// moment it sits down. The goal is at least 50 simulated days per second.
+// and a side room of 12 seats each, twelve guests, and every café guest served a
+// perfect latte the moment it sits down. The goal is at least 50 simulated days per second.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -60,6 +60,10 @@ void BM_CafeDay(benchmark::State& st) {
     state.coffee_machine_ready = true;
     state.cafe_open = true;
     state.active_menu = {"latte"};
+    // Served through the serve rules, so points, gold and skill XP are part of the day.
+    game::ServePayload perfect;
+    perfect.item_id = "latte";
+    perfect.accuracy = 1.0;
     long frames = 0;
     for (auto _ : st) {
         state.current_hour = game::DAY_START;
@@ -68,7 +72,7 @@ void BM_CafeDay(benchmark::State& st) {
             loop.step(1.0 / 60.0);
             ++frames;
             for (const std::string& id : to_serve) {
-                services->order_system().order_served.emit(id, 3);
+                services->order_system().serve_order(id, perfect);
                 loop.despawn_character(id);
             }
             to_serve.clear();

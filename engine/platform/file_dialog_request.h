@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/file_filter.h"
+
 namespace engine {
-
-enum class FileDialogMode { OPEN, SAVE };
-
-struct FileFilter {
-    std::string description;            // "Bramblewick stories"
-    std::vector<std::string> patterns;  // "*.bwick"
-};
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::OPEN;

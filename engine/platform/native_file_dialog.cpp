@@ -45,13 +45,17 @@ void NativeFileDialog::process(double) {
 void NativeFileDialog::finish() {
     answered_ = true;
     std::string path = without_line_end(process_.output());
-    if (process_.exit_code() == CHOSE && !path.empty())
+    int code = process_.exit_code();
+    if (code == CHOSE && !path.empty()) {
         path_chosen.emit(path);
-    else
+    } else if (code == CANCELLED) {
         cancelled.emit();
-    if (process_.exit_code() != CHOSE && process_.exit_code() != CANCELLED)
-        log_warn("NativeFileDialog",
-                 argv_[0] + " ended with " + std::to_string(process_.exit_code()));
+    } else {
+        // A tool that breaks (no display, a crash) must not leave the player with nothing.
+        log_warn("NativeFileDialog", argv_[0] + " ended with " + std::to_string(code) +
+                                         (path.empty() ? " and no path" : ""));
+        failed.emit();
+    }
     queue_free();
 }
 

@@ -24,8 +24,10 @@ class NativeFileDialog : public Node {
     bool is_open() const { return process_.running(); }
 
     Signal<const std::string&> path_chosen;
-    // The player cancelled, or the tool failed.
+    // The player cancelled.
     Signal<> cancelled;
+    // The tool ended with an error, or said it chose without naming a path.
+    Signal<> failed;
 
   protected:
     void ready() override;

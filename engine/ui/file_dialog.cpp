@@ -1,7 +1,6 @@
 #include "engine/ui/file_dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -21,24 +20,7 @@ namespace {
 
 constexpr float SIDE_GAP = 0.1f;  // the plate covers the middle 80 %
 
-bool ends_with_nocase(const std::string& s, const std::string& tail) {
-    if (tail.size() > s.size()) return false;
-    return std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 }  // namespace
-
-bool FileFilter::matches(const std::string& file_name) const {
-    for (const std::string& p : patterns) {
-        if (p == "*" || p == "*.*") return true;
-        if (p.size() > 1 && p[0] == '*' && ends_with_nocase(file_name, p.substr(1))) return true;
-        if (p == file_name) return true;
-    }
-    return patterns.empty();
-}
 
 FileDialog::FileDialog(std::string name) : ModalLayer(std::move(name)) {
     auto* plate = make_child<PanelContainer>("Plate");

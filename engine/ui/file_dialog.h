@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/file_filter.h"
 #include "engine/ui/modal_layer.h"
 
 namespace engine {
@@ -18,15 +19,6 @@ class HBoxContainer;
 class Label;
 class LineEdit;
 class VBoxContainer;
-
-struct FileFilter {
-    std::string description;            // translated when shown
-    std::vector<std::string> patterns;  // "*.bwick", "*.txt", "*.*"
-    // "*" and "*.*" take every file; "*.ext" takes names ending in ".ext", in any case.
-    bool matches(const std::string& file_name) const;
-};
-
-enum class FileDialogMode { OPEN, SAVE };
 
 class FileDialog : public ModalLayer {
   public:

@@ -54,6 +54,7 @@ constexpr GameTexts GAUGE_TEXTS = {
 
 constexpr std::string_view WHISK_STATION = "matcha";
 constexpr std::string_view WHISK_TITLE = "Whisk work";
+constexpr std::string_view FRY_GAME = "fry";
 constexpr std::string_view BURNT_WORD = "BURNT...";
 
 const GameTexts& texts_of(std::string_view game) {
@@ -83,7 +84,8 @@ std::string PrepGame::meter_hint(std::string_view game) {
 }
 
 std::string PrepGame::result_word(std::string_view game, int stars, bool burnt) {
-    if (burnt) return std::string(BURNT_WORD);
+    // Only a pan can burn what it cooks.
+    if (burnt && game == FRY_GAME) return std::string(BURNT_WORD);
     const GameTexts& texts = texts_of(game);
     if (stars >= 3) return std::string(texts.words[0]);
     if (stars == 2) return std::string(texts.words[1]);

@@ -7,6 +7,7 @@
 #include "game/systems/global_service.h"
 #include "game/systems/gui_hook.h"
 #include "game/systems/sfx_kind.h"
+#include "game/systems/sound_files.h"
 
 #include <functional>
 #include <string_view>
@@ -31,8 +32,8 @@ class Sfx : public GlobalService {
     void play_ui(std::string_view sound_name, double pitch = 1.0);
     void play_voice(std::string_view character_id);
     void play_babble(std::string_view character_id, int syllables = 4);
-    void play_step(std::string_view surface = "wood");
-    void play_notes(std::string_view family = "piano", int count = 4);
+    void play_step(std::string_view surface = DEFAULT_STEP_SURFACE);
+    void play_notes(std::string_view family = DEFAULT_NOTE_FAMILY, int count = 4);
 
   protected:
     void start() override;

@@ -6,11 +6,30 @@
 #include "game/systems/global_service.h"
 #include "game/systems/upgrade_entry.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
+
+// How each skill of SKILLS shows to the player; the name is the source text to translate.
+struct SkillLabel {
+    std::string_view skill;
+    std::string_view name;
+    std::string_view glyph;
+};
+inline constexpr std::array<SkillLabel, 5> SKILL_LABELS = {{{"general", "General", "🌟"},
+                                                            {"barista", "Barista", "☕"},
+                                                            {"gardener", "Gardener", "🌱"},
+                                                            {"bartender", "Bartender", "🍸"},
+                                                            {"librarian", "Librarian", "📚"}}};
+// The skill's label; one naming the skill itself, without a glyph, for an unknown skill.
+inline SkillLabel skill_label(std::string_view skill) {
+    for (const SkillLabel& label : SKILL_LABELS)
+        if (label.skill == skill) return label;
+    return {skill, skill, ""};
+}
 
 class SkillSystem : public GlobalService {
   public:

@@ -3,7 +3,8 @@
 // reference, missing required id, recipe that can never be made, duplicated
 // skin, untranslated name, gap in what the café offers (too few items, a station
 // with nothing to make, a brew category without a tint) and catalogue warning as a
-// "file: id: problem" line, then adds the guest data's own check.
+// "file: id: problem" line, then adds the guest data's own check and the missing
+// sound files.
 
 #include "game/systems/item_catalogue.h"
 

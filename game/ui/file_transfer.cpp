@@ -1,12 +1,16 @@
 #include "game/ui/file_transfer.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/io/file_io.h"
+#include "engine/platform/documents_folder.h"
+#include "engine/platform/file_dialog_request.h"
+#include "engine/platform/native_file_dialog.h"
+#include "engine/ui/control.h"
 #include "engine/ui/file_dialog.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -15,18 +19,85 @@ namespace game {
 namespace {
 
 constexpr const char* LOG = "FileTransfer";
-constexpr const char* DIALOG_NAME = "FileTransferDialog";
 
-engine::FileDialog* open_dialog(engine::Node& owner, engine::FileDialogMode mode,
-                                const std::string& title, const std::filesystem::path& folder) {
-    auto* dialog = owner.make_child<engine::FileDialog>(DIALOG_NAME);
-    dialog->set_mode(mode);
-    dialog->set_title(title);
+// What a pick does with its path: write or read the file, then answer.
+using PathAction = std::function<void(const std::string&)>;
+
+struct Pick {
+    engine::FileDialogMode mode;
+    std::string title;
+    std::string suggested_name;
+    std::filesystem::path folder;
+    PathAction on_path;
+};
+
+// Runs `fn` at the end of the frame, unless `owner` has gone by then.
+void at_frame_end(engine::Node& owner, std::function<void()> fn) {
+    if (!owner.tree()) {
+        fn();
+        return;
+    }
+    std::weak_ptr<void> alive = owner.life_token();
+    owner.tree()->call_deferred([alive, fn = std::move(fn)] {
+        if (!alive.expired()) fn();
+    });
+}
+
+void open_in_game(engine::Node& owner, const Pick& pick) {
+    auto* dialog = owner.make_child<engine::FileDialog>(FileTransfer::DIALOG_NAME);
+    dialog->set_mode(pick.mode);
+    dialog->set_title(pick.title);
     dialog->set_filters(FileTransfer::filters());
-    dialog->set_folder(folder);
+    dialog->set_folder(pick.folder);
+    if (pick.mode == engine::FileDialogMode::SAVE) dialog->set_file_name(pick.suggested_name);
     dialog->canceled.connect(dialog, [dialog] { dialog->queue_free(); });
+    dialog->file_selected.connect(dialog, [dialog, act = pick.on_path](const std::string& path) {
+        dialog->queue_free();
+        act(path);
+    });
     dialog->popup();
-    return dialog;
+}
+
+// The native dialog shows what it is told as it stands, so its texts are translated here.
+std::string translated(engine::Node& owner, const std::string& source) {
+    auto* control = dynamic_cast<engine::Control*>(&owner);
+    return control ? control->tr(source) : source;
+}
+
+// False when no tool is there or it would not start.
+bool open_native(engine::Node& owner, const std::shared_ptr<Pick>& pick) {
+    engine::FileDialogTool tool = engine::find_file_dialog_tool();
+    if (tool == engine::FileDialogTool::NONE) return false;
+    engine::FileDialogRequest request;
+    request.mode = pick->mode;
+    request.title = translated(owner, pick->title);
+    request.start_folder = pick->folder;
+    if (pick->mode == engine::FileDialogMode::SAVE) request.suggested_name = pick->suggested_name;
+    request.filters = FileTransfer::filters();
+    for (engine::FileFilter& f : request.filters) f.description = translated(owner, f.description);
+    auto* dialog =
+        owner.make_child<engine::NativeFileDialog>(engine::file_dialog_arguments(tool, request));
+    dialog->set_name(FileTransfer::NATIVE_DIALOG_NAME);
+    if (!dialog->open()) {
+        owner.remove_child(dialog);
+        return false;
+    }
+    engine::Node* host = &owner;
+    // The path is only ever opened as a file, at the end of the frame that brought it.
+    dialog->path_chosen.connect(dialog, [host, pick](const std::string& path) {
+        at_frame_end(*host, [pick, path] { pick->on_path(path); });
+    });
+    dialog->failed.connect(dialog, [host, pick] {
+        engine::log_warn(LOG, "the native dialog failed; using the in-game one");
+        at_frame_end(*host, [host, pick] { open_in_game(*host, *pick); });
+    });
+    return true;
+}
+
+void open_picker(engine::Node& owner, Pick pick, bool native) {
+    auto shared = std::make_shared<Pick>(std::move(pick));
+    if (native && open_native(owner, shared)) return;
+    open_in_game(owner, *shared);
 }
 
 }  // namespace
@@ -36,41 +107,35 @@ std::vector<engine::FileFilter> FileTransfer::filters() {
 }
 
 std::filesystem::path FileTransfer::start_folder(const std::filesystem::path& fallback) {
-    const char* home = std::getenv("HOME");
     std::error_code ec;
-    if (home && *home) {
-        std::filesystem::path documents = std::filesystem::path(home) / "Documents";
-        if (std::filesystem::is_directory(documents, ec)) return documents;
-    }
+    std::filesystem::path documents = engine::documents_folder();
+    if (!documents.empty() && std::filesystem::is_directory(documents, ec)) return documents;
     return fallback;
 }
 
-engine::FileDialog* FileTransfer::write(engine::Node& owner, const std::string& title,
-                                        const std::string& suggested_name, std::string text,
-                                        const std::filesystem::path& folder,
-                                        std::function<void(bool)> on_done) {
-    engine::FileDialog* dialog = open_dialog(owner, engine::FileDialogMode::SAVE, title, folder);
-    dialog->set_file_name(suggested_name);
-    dialog->file_selected.connect(dialog, [dialog, text = std::move(text),
-                                           done = std::move(on_done)](const std::string& path) {
-        bool ok = write_text(path, text);
-        dialog->queue_free();
-        if (done) done(ok);
-    });
-    return dialog;
+void FileTransfer::write(engine::Node& owner, const std::string& title,
+                         const std::string& suggested_name, std::string text,
+                         const FileTransferPlace& place, std::function<void(bool)> on_done) {
+    auto body = std::make_shared<std::string>(std::move(text));
+    open_picker(owner,
+                {engine::FileDialogMode::SAVE, title, suggested_name, place.folder,
+                 [body, done = std::move(on_done)](const std::string& path) {
+                     bool ok = write_text(path, *body);
+                     if (done) done(ok);
+                 }},
+                place.native_dialogs);
 }
 
-engine::FileDialog* FileTransfer::read(engine::Node& owner, const std::string& title,
-                                       const std::filesystem::path& folder,
-                                       std::function<void(const std::string&)> on_text) {
-    engine::FileDialog* dialog = open_dialog(owner, engine::FileDialogMode::OPEN, title, folder);
-    dialog->file_selected.connect(dialog,
-                                  [dialog, got = std::move(on_text)](const std::string& path) {
-                                      std::string text = read_text(path);
-                                      dialog->queue_free();
-                                      if (got) got(text);
-                                  });
-    return dialog;
+void FileTransfer::read(engine::Node& owner, const std::string& title,
+                        const FileTransferPlace& place,
+                        std::function<void(const std::string&)> on_text) {
+    open_picker(owner,
+                {engine::FileDialogMode::OPEN, title, "", place.folder,
+                 [got = std::move(on_text)](const std::string& path) {
+                     std::string text = read_text(path);
+                     if (got) got(text);
+                 }},
+                place.native_dialogs);
 }
 
 bool FileTransfer::write_text(const std::string& path, const std::string& text) {

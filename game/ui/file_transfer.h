@@ -1,6 +1,7 @@
 #pragma once
-// Moves a story's text to and from a file the player picks, through the in-game
-// file picker hosted by `owner`. Answers come through callbacks, never by waiting;
+// Moves a story's text to and from a file the player picks: through zenity or
+// kdialog when the run may use them and one is on PATH, else through the in-game
+// picker hosted by `owner`. Answers come through callbacks, never by waiting;
 // a cancel answers nothing.
 
 #include <cstddef>
@@ -10,31 +11,38 @@
 #include <vector>
 
 namespace engine {
-class FileDialog;
 class Node;
 struct FileFilter;
 }  // namespace engine
 
 namespace game {
 
+// Where a picker starts, and whether a native dialog may be tried first
+// (never in a headless run: nobody is there to answer it).
+struct FileTransferPlace {
+    std::filesystem::path folder;
+    bool native_dialogs = false;
+};
+
 class FileTransfer {
   public:
     // A story file is a save code; anything longer is not one and is not read whole.
     static constexpr std::size_t MAX_READ_BYTES = 16u << 20;
+    static constexpr const char* DIALOG_NAME = "FileTransferDialog";
+    static constexpr const char* NATIVE_DIALOG_NAME = "FileTransferNativeDialog";
 
     // "Bramblewick story" (*.bwick, *.txt), then "All files".
     static std::vector<engine::FileFilter> filters();
     // The documents folder when the system names one, else `fallback`.
     static std::filesystem::path start_folder(const std::filesystem::path& fallback);
 
-    // The picker it opened, removed again after a pick or a cancel.
-    static engine::FileDialog* write(engine::Node& owner, const std::string& title,
-                                     const std::string& suggested_name, std::string text,
-                                     const std::filesystem::path& folder,
-                                     std::function<void(bool)> on_done);
-    static engine::FileDialog* read(engine::Node& owner, const std::string& title,
-                                    const std::filesystem::path& folder,
-                                    std::function<void(const std::string&)> on_text);
+    // A native tool that cannot start, or ends with an error other than a cancel,
+    // hands over to the in-game picker.
+    static void write(engine::Node& owner, const std::string& title,
+                      const std::string& suggested_name, std::string text,
+                      const FileTransferPlace& place, std::function<void(bool)> on_done);
+    static void read(engine::Node& owner, const std::string& title, const FileTransferPlace& place,
+                     std::function<void(const std::string&)> on_text);
 
     // False (logged with the error number) when the file can't be written.
     static bool write_text(const std::string& path, const std::string& text);

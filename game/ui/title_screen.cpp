@@ -17,9 +17,9 @@
 #include "game/systems/services.h"
 #include "game/ui/file_transfer.h"
 #include "game/ui/settings.h"
+#include "game/ui/text_fill.h"
 
 #include <cctype>
-#include <initializer_list>
 
 namespace game {
 
@@ -33,23 +33,6 @@ const engine::Color WALL_TOP(0.99f, 0.89f, 0.74f);
 const engine::Color WALL_BOTTOM(0.95f, 0.74f, 0.58f);
 const engine::Color FLOOR(0.58f, 0.38f, 0.26f);
 const engine::Color FLOOR_EDGE(0.45f, 0.28f, 0.19f);
-
-// Fills "%d" and "%s" in order; a translated template may move them but keeps them all.
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
-    std::string out;
-    auto next = values.begin();
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        bool slot = pattern[i] == '%' && i + 1 < pattern.size() &&
-                    (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
-        if (slot && next != values.end()) {
-            out += *next++;
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\n";
@@ -332,7 +315,7 @@ void TitleScreen::save_file(int slot) {
     }
     FileTransfer::write(
         *this, "Save story to a file", codes.suggested_filename(slot), std::move(code),
-        FileTransfer::start_folder(services_.user_dir().path()), [this](bool ok) {
+        file_place(), [this](bool ok) {
             show_notice(tr(ok ? "Story saved to a file. Move it to the other device however "
                                 "you like — cloud drive, email, a cable — then tap 📥 "
                                 "Import save there."
@@ -341,18 +324,20 @@ void TitleScreen::save_file(int slot) {
         });
 }
 
+FileTransferPlace TitleScreen::file_place() const {
+    return {FileTransfer::start_folder(services_.user_dir().path()), host_.native_file_dialogs};
+}
+
 void TitleScreen::open_file() {
-    FileTransfer::read(*this, "Open a story file",
-                       FileTransfer::start_folder(services_.user_dir().path()),
-                       [this](const std::string& text) {
-                           if (text.empty()) {
-                               show_notice(
-                                   tr("That file couldn't be read. Try copying it across "
-                                      "again, or use the save code instead."));
-                               return;
-                           }
-                           import_text(text);
-                       });
+    FileTransfer::read(*this, "Open a story file", file_place(), [this](const std::string& text) {
+        if (text.empty()) {
+            show_notice(
+                tr("That file couldn't be read. Try copying it across "
+                   "again, or use the save code instead."));
+            return;
+        }
+        import_text(text);
+    });
 }
 
 void TitleScreen::copy_code(int slot) {

@@ -28,6 +28,7 @@ namespace game {
 
 class Services;
 class Settings;
+struct FileTransferPlace;
 struct SaveSummary;
 
 // What the screen needs from the platform; an unset clipboard reads as empty.
@@ -36,6 +37,8 @@ struct TitleHost {
     std::function<bool(const std::string&)> set_clipboard_text;
     // Whether the content has a picture at this path.
     std::function<bool(const std::string&)> has_picture;
+    // zenity or kdialog may pick story files (never in a headless run).
+    bool native_file_dialogs = false;
 };
 
 class TitleScreen : public engine::Control {
@@ -103,6 +106,7 @@ class TitleScreen : public engine::Control {
     void save_file(int slot);
     void open_file();
     void choose(int slot);
+    FileTransferPlace file_place() const;
     std::string tr(const std::string& source) const;
     std::string season_name(const std::string& season) const;
 

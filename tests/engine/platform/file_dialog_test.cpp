@@ -10,6 +10,7 @@
 #include "engine/platform/file_dialog_request.h"
 #include "engine/platform/native_file_dialog.h"
 #include "engine/platform/subprocess.h"
+#include "tests/support/path_override.h"
 #include "tests/support/temp_dir.h"
 
 namespace engine {
@@ -64,18 +65,7 @@ TEST(FileDialogArguments, TitleIsOneArgumentWhateverItHolds) {
     EXPECT_EQ(argv[2], r.title);
 }
 
-// Puts PATH back when the test ends.
-class PathOverride {
-  public:
-    explicit PathOverride(const std::string& path) {
-        if (const char* old = std::getenv("PATH")) old_ = old;
-        setenv("PATH", path.c_str(), 1);
-    }
-    ~PathOverride() { setenv("PATH", old_.c_str(), 1); }
-
-  private:
-    std::string old_;
-};
+using test::PathOverride;
 
 void make_program(const std::filesystem::path& file, bool executable = true) {
     std::ofstream(file) << "#!/bin/sh\n";
@@ -106,15 +96,17 @@ struct DialogRun {
     NativeFileDialog* dialog = nullptr;
     std::vector<std::string> chosen;
     int cancels = 0;
+    int failures = 0;
 
     bool open(std::vector<std::string> argv) {
         dialog = tree.root()->make_child<NativeFileDialog>(std::move(argv));
         dialog->path_chosen.connect([this](const std::string& p) { chosen.push_back(p); });
         dialog->cancelled.connect([this] { ++cancels; });
+        dialog->failed.connect([this] { ++failures; });
         return dialog->open();
     }
     void until_answered() {
-        for (int i = 0; i < 2000 && chosen.empty() && cancels == 0; ++i) {
+        for (int i = 0; i < 2000 && chosen.empty() && cancels == 0 && failures == 0; ++i) {
             tree.frame(SceneTree::FIXED_STEP);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -131,14 +123,27 @@ TEST(NativeFileDialog, ReportsTheChosenPathThenFreesItself) {
     EXPECT_EQ(run.tree.root()->child_count(), 0u);
 }
 
-TEST(NativeFileDialog, CancelAndFailureReportCancelled) {
-    for (const char* script : {"exit 1", "exit 5", "exit 0"}) {
-        SCOPED_TRACE(script);
+// Only exit 1 is the player's cancel; any other end without a path is the tool failing,
+// and the caller then offers its own picker.
+TEST(NativeFileDialog, CancelIsToldApartFromFailure) {
+    const struct {
+        const char* script;
+        int cancels;
+        int failures;
+    } cases[] = {
+        {"exit 1", 1, 0},     {"exit 5", 0, 1},
+        {"exit 255", 0, 1},   {"exit 0", 0, 1},  // "chose" but named nothing
+        {"kill -9 $$", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
         DialogRun run;
-        ASSERT_TRUE(run.open({"/bin/sh", "-c", script}));
+        ASSERT_TRUE(run.open({"/bin/sh", "-c", c.script}));
         run.until_answered();
         EXPECT_TRUE(run.chosen.empty());
-        EXPECT_EQ(run.cancels, 1);
+        EXPECT_EQ(run.cancels, c.cancels);
+        EXPECT_EQ(run.failures, c.failures);
+        EXPECT_EQ(run.tree.root()->child_count(), 0u);
     }
 }
 

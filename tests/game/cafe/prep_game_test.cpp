@@ -185,6 +185,9 @@ TEST(PrepGameTexts, EachGameHasItsTitleHintsAndResultWords) {
     EXPECT_EQ(PrepGame::meter_title("stir", "matcha"), "Whisk work");
     EXPECT_EQ(PrepGame::meter_title("", "matcha"), "Whisk work");
     EXPECT_EQ(PrepGame::result_word("fry", 3, true), "BURNT...");
+    EXPECT_EQ(PrepGame::result_word("fry", 0, true), "BURNT...");
+    EXPECT_EQ(PrepGame::result_word("chop", 3, true), "CLEAN CUTS!") << "only a fry burns";
+    EXPECT_EQ(PrepGame::result_word("", 2, true), "TA-DAA!") << "only a fry burns";
     EXPECT_EQ(PrepGame::prompt("chop"), "Chop it into even pieces — one cut per mark.");
     EXPECT_EQ(PrepGame::prompt("roll"), "Roll the dough at a steady pace — hold the green band.");
     EXPECT_EQ(PrepGame::ready_hint("fry"),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,50 @@ TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
         "seeds.json: tree: no seed grows in this habitat",
         "seeds.json: wildflower_seeds: grows the skin 'floor'; skins are sold once",
     };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), baseline.size() + expected.size()) << joined(lines);
+}
+
+// Sounds the game would ask for but cannot find, one line per file: an interface
+// sound, a guest's voice, a footstep, the music, and every note of the family a
+// seat names first in a plural "seat_sounds" (the seats never play the others).
+TEST(ContentCheck, ReportsEverySoundFileTheGameCannotFind) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    std::vector<std::string> baseline;
+    run_content_check(access, baseline);
+
+    const std::set<std::string> gone = {
+        "assets/audio/sfx/ui/chime_3.wav", "assets/audio/sfx/voice/voice_bram_2.wav",
+        "assets/audio/sfx/steps/step_wood_4.wav", "assets/audio/bramblewick-bgm.mp3"};
+    access.exists = [&shipped, &gone](const std::string& path) {
+        return !gone.count(path) && shipped.exists(path);
+    };
+    access.read_text = [&shipped](const std::string& path) -> std::optional<std::string> {
+        std::optional<std::string> text = shipped.read_text(path);
+        if (!text || path != "data/furniture.json") return text;
+        Record data = Record::parse(*text, nullptr, false);
+        for (Record& piece : data["furniture"]) {
+            if (piece.value("id", "") == "rocking_chair") piece["seat_sounds"] = {"harp", "bells"};
+        }
+        return data.dump();
+    };
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    std::vector<std::string> expected = {
+        "sounds: chime_3: file 'assets/audio/sfx/ui/chime_3.wav' is missing",
+        "sounds: bram: file 'assets/audio/sfx/voice/voice_bram_2.wav' is missing",
+        "sounds: wood: file 'assets/audio/sfx/steps/step_wood_4.wav' is missing",
+        "sounds: music: file 'assets/audio/bramblewick-bgm.mp3' is missing",
+    };
+    for (int note = 1; note <= 8; ++note) {
+        expected.push_back("sounds: harp: file 'assets/audio/sfx/notes/harp_" +
+                           std::to_string(note) + ".wav' is missing");
+    }
     for (const std::string& line : expected) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
             << line << "\n--- got:\n"

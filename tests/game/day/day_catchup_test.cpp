@@ -93,6 +93,15 @@ TEST_F(CatchUpTest, ASecondAbsenceRestartsItAndTheFirstStepLimitComesBack) {
     EXPECT_EQ(time_.steps, 60);
 }
 
+TEST_F(CatchUpTest, ACatchUpTurnedOffByItsLimitLeavesTheTimeScaleAlone) {
+    loop().tuning.catchup_max_seconds = 0.0;
+    away(600.0);
+    frames(3);
+    EXPECT_FALSE(loop().catchup_running());
+    EXPECT_EQ(time_.scale, 1.0);
+    EXPECT_EQ(time_.steps, 5);
+}
+
 TEST_F(CatchUpTest, EnteringEditModeEndsTheCatchUpAtOnce) {
     away(600.0);
     state().set_edit_mode(true);

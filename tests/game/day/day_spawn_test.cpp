@@ -2,6 +2,7 @@
 
 #include "game/systems/season_system.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -38,6 +39,29 @@ TEST_F(DayLoopTest, ClosedCafeOrFullRoomsNeitherSpawnNorRunTheTimer) {
         EXPECT_EQ(arrivals_.size(), 1u) << name;
         loop().stop_day();
         arrivals_.clear();
+    }
+}
+
+TEST_F(DayLoopTest, SpawnDelaysAreShorterOnTheFirstFiveDays) {
+    struct Case {
+        int day;
+        double lo, hi;
+    };
+    const Case cases[] = {{2, 2.4, 6.0}, {5, 2.4, 6.0}, {6, 4.0, 10.0}, {30, 4.0, 10.0}};
+    for (const Case& c : cases) {
+        state().day = c.day;
+        double least = 1e9;
+        double most = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            loop().start_day();
+            least = std::min(least, loop().next_spawn_delay());
+            most = std::max(most, loop().next_spawn_delay());
+        }
+        EXPECT_GE(least, c.lo) << "day " << c.day;
+        EXPECT_LE(most, c.hi) << "day " << c.day;
+        // The whole range is used, not one end of it.
+        EXPECT_LT(least, c.lo + 0.1) << "day " << c.day;
+        EXPECT_GT(most, c.hi - 0.1) << "day " << c.day;
     }
 }
 

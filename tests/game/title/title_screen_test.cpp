@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
+#include "engine/io/file_io.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/ui/accept_dialog.h"
@@ -14,16 +15,21 @@
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
 #include "game/systems/game_state.h"
 #include "game/systems/locale.h"
 #include "game/systems/save_code.h"
 #include "game/ui/file_transfer.h"
 #include "tests/game/save/save_fixture.h"
+#include "tests/support/fake_program.h"
+#include "tests/support/path_override.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game::test {
@@ -40,10 +46,11 @@ class TitleScreenTest : public SaveTest {
     }
 
     // A start of the game on the folder as it stands now.
-    TitleScreen& open() {
+    TitleScreen& open(bool native_file_dialogs = false) {
         if (screen_) tree_.root()->remove_child(screen_);
         engine::SceneLoader loader(types_, content_);
         TitleHost host;
+        host.native_file_dialogs = native_file_dialogs;
         host.clipboard_text = [this] { return clipboard_; };
         host.set_clipboard_text = [this](const std::string& text) {
             clipboard_ = text;
@@ -318,6 +325,44 @@ TEST_F(TitleScreenTest, SwitchingToChineseRebuildsTheList) {
     EXPECT_EQ(title.saves_text()->text(), "已保存 2 个故事");
     services().locale().set_language("en", false);
     EXPECT_EQ(title.saves_text()->text(), "2 saved stories");
+}
+
+// On a desktop the story file goes through zenity, told its texts in the player's
+// language; the in-game picker stays away.
+TEST_F(TitleScreenTest, ADesktopSendsTheStoryFileThroughZenity) {
+    put_story(0, 4, "summer");
+    engine::test::TempDir bin;
+    const std::filesystem::path args = bin.path() / "args";
+    const std::filesystem::path picked = bin.path() / "picked.bwick";
+    engine::test::write_fake_program(bin.path() / "zenity",
+                                     "printf '%s\\n' '" + picked.string() + "'", args);
+    engine::test::PathOverride path(bin.path().string() + ":/usr/bin:/bin");
+    engine::Translation translation;
+    services().locale().attach(translation);
+    gui_->set_translation(&translation);
+    services().locale().set_language("zh", false);
+
+    TitleScreen& title = open(true);
+    row_button(0, "Send")->activate();
+    title.transfer_file_button()->activate();
+    EXPECT_EQ(title.get_node(FileTransfer::DIALOG_NAME), nullptr);
+    for (int i = 0; i < 2000 && !title.notice(); ++i) {
+        tree_.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(engine::read_file(picked.string()).value_or(""),
+              SaveCode(services()).export_slot_code(0));
+    EXPECT_TRUE(notice_text().starts_with("故事已保存为文件")) << notice_text();
+    auto received = engine::test::fake_program_arguments(args);
+    ASSERT_TRUE(received);
+    const std::vector<std::string> expected_start = {"--file-selection", "--title=把故事保存为文件",
+                                                     "--save"};
+    ASSERT_GE(received->size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(received->begin(), received->begin() + 3), expected_start);
+    EXPECT_EQ(received->back(), "--file-filter=所有文件 | *.*");
+    EXPECT_TRUE(received->at(received->size() - 3).ends_with("/bramblewick-day-4-summer.bwick"))
+        << received->at(received->size() - 3);
+    gui_->set_translation(nullptr);
 }
 
 }  // namespace

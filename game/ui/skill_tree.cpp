@@ -1,0 +1,206 @@
+#include "game/ui/skill_tree.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/io/content.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/modal_layer.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
+#include "game/systems/game_state.h"
+#include "game/systems/locale.h"
+#include "game/systems/services.h"
+#include "game/systems/sfx.h"
+#include "game/systems/skill_system.h"
+#include "game/ui/text_fill.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LOG = "SkillTree";
+constexpr float ICON_SIZE = 40;
+constexpr float TILE_SEPARATION = 10;
+constexpr float NOTE_MIN_WIDTH = 300;
+
+}  // namespace
+
+SkillTree::SkillTree(Services& services, std::unique_ptr<engine::Control> layout)
+    : Control("SkillTree"), services_(services) {
+    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    add_to_group(GROUP);
+    if (!layout) {
+        engine::log_error(LOG, "no board layout; skills can only be learned in the journal");
+        return;
+    }
+    engine::Control& parts = *layout;
+    add_child(std::move(layout));
+    if (!find_parts(parts)) return;
+    wired_ = true;
+    wire();
+    layer_->hide();
+}
+
+SkillTree::~SkillTree() = default;
+
+bool SkillTree::find_parts(engine::Control& layout) {
+    bool complete = true;
+    auto part = [&]<class T>(T*& out, const std::string& path) {
+        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
+        if (!out) {
+            engine::log_error(LOG, "the layout has no " + (path.empty() ? "board" : path));
+            complete = false;
+        }
+    };
+    const std::string column = "Center/Plate/Column/";
+    part(layer_, "");
+    part(tabs_, column + "Tabs");
+    part(head_, column + "HeadPlate/Head");
+    part(tiles_, column + "Scroll/Tiles");
+    part(close_button_, column + "Close");
+    return complete;
+}
+
+void SkillTree::wire() {
+    close_button_->pressed.connect(this, [this] { close(); });
+    layer_->dismissed.connect(this, [this] { close(); });
+    auto refresh = [this] {
+        if (is_open()) rebuild();
+    };
+    services_.game_state().skill_xp_changed.connect(
+        this, [refresh](const std::string&, int) { refresh(); });
+    services_.skill_system().skill_learned.connect(this,
+                                                   [refresh](const std::string&) { refresh(); });
+    services_.locale().language_changed.connect(this, [refresh](const std::string&) { refresh(); });
+}
+
+bool SkillTree::is_open() const {
+    return layer_ && layer_->is_visible();
+}
+
+void SkillTree::open() {
+    if (!wired_) return;
+    services_.game_state().interaction_active = true;
+    layer_->popup();
+    rebuild();
+}
+
+void SkillTree::close() {
+    if (!wired_) return;
+    services_.game_state().interaction_active = false;
+    layer_->hide();
+}
+
+void SkillTree::show_skill(const std::string& skill) {
+    skill_ = skill;
+    rebuild();
+}
+
+std::string SkillTree::tr(std::string_view source) const {
+    return services_.locale().t(source);
+}
+
+void SkillTree::rebuild() {
+    if (!wired_) return;
+    build_tabs();
+    SkillLabel label = skill_label(skill_);
+    head_->set_text(
+        fill(tr("%s XP: %d"),
+             {tr(label.name), std::to_string(services_.game_state().get_skill_xp(skill_))}));
+    while (!tiles_->children().empty()) tiles_->remove_child(tiles_->children().back().get());
+    std::vector<UpgradeEntry> nodes = services_.skill_system().nodes_for(skill_);
+    if (nodes.empty()) {
+        auto* empty = tiles_->make_child<engine::Label>("Empty", "Nothing to learn here yet.");
+        empty->set_theme_type_variation("CafeSub");
+        empty->set_align(engine::TextAlign::CENTER);
+        return;
+    }
+    for (const UpgradeEntry& node : nodes) add_tile(node);
+}
+
+void SkillTree::build_tabs() {
+    if (tabs_->children().size() != SKILLS.size()) {
+        while (!tabs_->children().empty()) tabs_->remove_child(tabs_->children().back().get());
+        for (std::string_view skill : SKILLS) {
+            auto* tab = tabs_->make_child<engine::Button>(std::string(skill));
+            tab->set_auto_translate(false);
+            std::string id(skill);
+            tab->pressed.connect(this, [this, id] { show_skill(id); });
+        }
+    }
+    for (std::string_view skill : SKILLS) {
+        auto* tab = tabs_->get_node_as<engine::Button>(std::string(skill));
+        if (!tab) continue;
+        SkillLabel label = skill_label(skill);
+        tab->set_text(std::string(label.glyph) + " " + tr(label.name));
+        tab->set_theme_type_variation(skill == skill_ ? "PrimaryButton" : "IconButton");
+    }
+}
+
+void SkillTree::add_tile(const UpgradeEntry& node) {
+    auto* tile = tiles_->make_child<engine::PanelContainer>(node.id.empty() ? "Node" : node.id);
+    tile->set_theme_type_variation("Ticket");
+    auto* row = tile->make_child<engine::HBoxContainer>("Row");
+    row->set_separation(TILE_SEPARATION);
+
+    const engine::Content* content = services_.content();
+    if (!node.icon.empty() && content && content->exists(node.icon)) {
+        auto* icon = row->make_child<engine::TextureRect>("Icon");
+        icon->set_expand(true);
+        icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+        icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
+        icon->set_texture_path(node.icon);
+    }
+
+    auto* text = row->make_child<engine::VBoxContainer>("Text");
+    text->set_separation(2);
+    text->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    auto* name = text->make_child<engine::Label>("Name", node.name.empty() ? node.id : node.name);
+    name->set_theme_type_variation("EntryTitle");
+    if (!node.note.empty()) {
+        auto* note = text->make_child<engine::Label>("Note", node.note);
+        note->set_theme_type_variation("CafeSub");
+        note->set_autowrap(true);
+        note->set_custom_minimum_size({NOTE_MIN_WIDTH, 0});
+    }
+    add_action(*row, node);
+}
+
+void SkillTree::add_action(engine::Control& row, const UpgradeEntry& node) {
+    if (services_.game_state().has_upgrade(node.id)) {
+        auto* owned = row.make_child<engine::Label>("Owned", "✓");
+        owned->set_auto_translate(false);
+        owned->set_theme_type_variation("BoardTitle");
+        owned->set_font_color_override(OWNED_COLOR);
+        owned->set_valign(engine::VAlign::CENTER);
+        owned->set_v_size_flags(engine::SIZE_FILL);
+        return;
+    }
+    SkillSystem& skills = services_.skill_system();
+    auto* action = row.make_child<engine::Button>("Action");
+    action->set_auto_translate(false);
+    action->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
+    std::vector<std::string> missing = skills.missing_requirements(node);
+    if (!missing.empty()) {
+        action->set_text(fill(tr("🔒 Needs %s"), {tr(missing.front())}));
+        action->set_disabled(true);
+        return;
+    }
+    action->set_text(fill(tr("Learn · %d XP"), {std::to_string(node.xp_cost)}));
+    action->set_disabled(!skills.can_learn(node));
+    std::string id = node.id;
+    // Learning rebuilds the tiles, this button among them: let its press finish first.
+    if (engine::SceneTree* scene = tree())
+        action->pressed.connect_deferred(*scene, this, [this, id] { learn(id); });
+    else
+        action->pressed.connect(this, [this, id] { learn(id); });
+}
+
+void SkillTree::learn(const std::string& upgrade_id) {
+    if (services_.skill_system().learn(upgrade_id)) services_.sfx().play_ui(LEARN_SOUND);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// A stand-alone board for spending skill XP: one tab per skill, one tile per skill node
+// with what learning it takes. Built over the layout "scenes/ui/skill_tree.json"; it
+// joins the group "skill_tree" and starts hidden.
+
+#include "engine/ui/control.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Control;
+class HBoxContainer;
+class Label;
+class ModalLayer;
+class VBoxContainer;
+}  // namespace engine
+
+namespace game {
+
+class Services;
+struct UpgradeEntry;
+
+class SkillTree : public engine::Control {
+  public:
+    static constexpr const char* LAYOUT_PATH = "scenes/ui/skill_tree.json";
+    static constexpr const char* GROUP = "skill_tree";
+    static constexpr const char* FIRST_TAB = "barista";
+    static constexpr const char* LEARN_SOUND = "chime_2";
+    inline static const engine::Color OWNED_COLOR{0.36f, 0.58f, 0.3f};
+
+    // Takes the loaded layout as its child; a layout missing a part is logged and the
+    // board stays inert.
+    SkillTree(Services& services, std::unique_ptr<engine::Control> layout);
+    ~SkillTree() override;
+
+    bool wired() const { return wired_; }
+    void open();
+    void close();
+    bool is_open() const;
+
+    const std::string& current_skill() const { return skill_; }
+    void show_skill(const std::string& skill);
+    void rebuild();
+
+    // The parts, for tests and scripts.
+    engine::HBoxContainer* tabs() const { return tabs_; }
+    engine::Label* head() const { return head_; }
+    engine::VBoxContainer* tiles() const { return tiles_; }
+    engine::Button* close_button() const { return close_button_; }
+
+  private:
+    bool find_parts(engine::Control& layout);
+    void wire();
+    void build_tabs();
+    void add_tile(const UpgradeEntry& node);
+    void add_action(engine::Control& row, const UpgradeEntry& node);
+    void learn(const std::string& upgrade_id);
+    std::string tr(std::string_view source) const;
+
+    Services& services_;
+    bool wired_ = false;
+    std::string skill_ = FIRST_TAB;
+
+    engine::ModalLayer* layer_ = nullptr;
+    engine::HBoxContainer* tabs_ = nullptr;
+    engine::Label* head_ = nullptr;
+    engine::VBoxContainer* tiles_ = nullptr;
+    engine::Button* close_button_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/ui/text_fill.h"
+
+namespace game {
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    auto next = values.begin();
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        bool slot = pattern[i] == '%' && i + 1 < pattern.size() &&
+                    (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
+        if (slot && next != values.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace game
