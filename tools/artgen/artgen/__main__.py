@@ -1,18 +1,22 @@
 """Regenerates all art: python3 -m artgen [--check] [--sheets DIR] [--root DIR] [--only GROUP]."""
 import argparse
 import json
+import multiprocessing
 import os
 import sys
 
 from . import avatar, furniture, guests, items, rooms, sheets, ui_skin
 from .registry import Registry
 
-RECIPES = [("guests", guests.build), ("items", items.build),
-           ("furniture", furniture.build),
-           ("rooms", rooms.build),
-           ("avatar", avatar.build),
-           ("title", rooms.build_title),
-           ("ui_skin", ui_skin.build)]
+# (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
+RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
+           ("furniture", furniture.build, 1),
+           ("rooms", rooms.build, 4),
+           ("avatar", avatar.build, 1),
+           ("ui_skin", ui_skin.build, 1)]
+# Drawn last, from what the recipes above made.
+FINISHING = [("title", rooms.build_title)]
+WORKERS = 4  # the machine is shared; more gains little
 
 
 def repo_root():
@@ -24,14 +28,36 @@ def load(root, name):
         return json.load(f)
 
 
-def build_all(root, only=None):
-    reg = Registry()
-    data = {name[:-5]: load(root, name) for name in sorted(os.listdir(os.path.join(root, "data")))
+def load_data(root):
+    return {name[:-5]: load(root, name) for name in sorted(os.listdir(os.path.join(root, "data")))
             if name.endswith(".json")}
-    for name, fn in RECIPES:
-        if only and name not in only:
-            continue
-        fn(reg, data)
+
+
+def _run(job):
+    name, share, root, keep = job
+    fn, shares = next((fn, n) for g, fn, n in RECIPES if g == name)
+    reg = Registry(keep_pictures=keep)
+    if shares > 1:
+        fn(reg, load_data(root), share)
+    else:
+        fn(reg, load_data(root))
+    return reg
+
+
+def build_all(root, only=None, keep_pictures=True):
+    """Runs the recipes in worker processes, merged in a fixed order, so the result
+    does not depend on which worker finished first."""
+    jobs = [(name, (k, n), root, keep_pictures) for name, _, n in RECIPES
+            if not only or name in only for k in range(n)]
+    with multiprocessing.get_context("fork").Pool(min(WORKERS, len(jobs) or 1)) as pool:
+        parts = pool.map(_run, jobs, chunksize=1)
+    reg = Registry(keep_pictures=keep_pictures)
+    for part in parts:
+        reg.merge(part)
+    data = load_data(root)
+    for name, fn in FINISHING:
+        if not only or name in only:
+            fn(reg, data)
     return reg
 
 
@@ -42,7 +68,7 @@ def main(argv=None):
     ap.add_argument("--sheets", metavar="DIR", help="also write contact sheets into DIR")
     ap.add_argument("--only", action="append", help="run only this recipe group (repeatable)")
     args = ap.parse_args(argv)
-    reg = build_all(args.root, args.only)
+    reg = build_all(args.root, args.only, keep_pictures=bool(args.sheets))
     if args.check:
         diffs = reg.differences(args.root)
         for line in diffs:

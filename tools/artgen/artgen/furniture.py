@@ -3,6 +3,7 @@ drawn in every colour variant the catalogue names (the variant is the file name'
 import math
 
 from . import colour as C
+from . import seats
 from .iso import Piece, fit_icon
 
 H = C.hexc
@@ -113,6 +114,9 @@ def piano(v):
         pc.box(t, -40, 0, -18, 0, 0, 58, b)
         pc.box(t, -38, -2, -2, 4, 22, 28, b, top=H("f8f4ec"))
     pc.layer(f)
+    # the player's bench, in front of the keys
+    pc.layer(lambda t: (pc.box(t, -30, -14, 8, 14, 0, 11, b),
+                        pc.box(t, -29, -15, 8.5, 13.5, 11, 12, R(H("8a2a4a")))))
     for j in range(18):
         x, y = pc.p(-37 + j * 2, 2, 28)
         if j % 3 != 2:
@@ -851,7 +855,8 @@ def _variant(item_id, path):
 def build(reg, data):
     records = [("furniture", r) for r in data["furniture"]["furniture"]]
     records += [("decor", r) for r in data["decorations"]["decorations"]]
-    records += [("decor", r) for r in data["lore_items"]["lore_items"] if r.get("sprite")]
+    # placed gifts: their icons are the items recipe's, drawn in the hand
+    records += [("decor", dict(r, icon=None)) for r in data["lore_items"]["lore_items"] if r.get("sprite")]
     for group, rec in records:
         iid = rec["id"]
         if rec.get("effect") in ("wall_skin", "floor_skin"):
@@ -862,8 +867,12 @@ def build(reg, data):
         sprites = rec.get("sprites") or ([rec["sprite"]] if rec.get("sprite") else [])
         icons_ = rec.get("icons") or ([rec["icon"]] if rec.get("icon") else [])
         for i, path in enumerate(sprites):
-            cv = fn(_variant(iid, path)).final(tight=rec.get("placement") == "wall")
+            piece = fn(_variant(iid, path))
+            cv = piece.final(tight=rec.get("placement") == "wall")
             reg.add(path, cv, group)
-            if i < len(icons_) and icons_[i] not in reg.files:
+            if i == 0 and iid in seats.SEATS:
+                tree = seats.scene(iid, path, cv.w, piece.origin_in_final())
+                reg.add_text(seats.scene_path(iid), seats.scene_text(tree))
+            if i < len(icons_):
                 reg.add(icons_[i], fit_icon(cv), "icons_" + group)
     reg.add(AREAS_SIGN_PATH, areas_sign("").final(), "furniture")

@@ -54,6 +54,13 @@ class Piece:
                     out.set(x - x0, y - y0, c)
         return out
 
+    def origin_in_final(self):
+        """Where the piece's origin (u = v = z = 0) lies in the picture `final` gives."""
+        b = self.cv.bounds()
+        if b is None:
+            return (1, 1)
+        return (int(self.ox) - b[0], int(self.oy) - b[1])
+
     def p(self, u, v, z=0.0):
         return (self.ox + (u - v), self.oy + (u + v) / 2.0 - z)
 

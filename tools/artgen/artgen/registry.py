@@ -3,21 +3,30 @@ import os
 
 
 class Registry:
-    def __init__(self):
+    def __init__(self, keep_pictures=True):
         self.files = {}      # content path -> bytes
-        self.groups = {}     # group -> list of (label, Canvas)
+        self.groups = {}     # group -> list of (label, Canvas), kept for contact sheets
+        self.keep_pictures = keep_pictures
 
     def add(self, path, canvas, group, show=True, label=None):
         if path in self.files:
             raise ValueError("generated twice: " + path)
         self.files[path] = canvas.png()
-        if show:
+        if show and self.keep_pictures:
             self.groups.setdefault(group, []).append((label or os.path.basename(path)[:-4], canvas))
 
     def add_text(self, path, text):
         if path in self.files:
             raise ValueError("generated twice: " + path)
         self.files[path] = text.encode("utf-8")
+
+    def merge(self, other):
+        for path, data in other.files.items():
+            if path in self.files:
+                raise ValueError("generated twice: " + path)
+            self.files[path] = data
+        for group, items in other.groups.items():
+            self.groups.setdefault(group, []).extend(items)
 
     def write(self, root):
         changed = 0

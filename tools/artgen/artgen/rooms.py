@@ -5,7 +5,10 @@ outside their layer, so a wall skin and a floor skin stack into the room. The fl
 is the diamond with corners FLOOR_TOP, FLOOR_LEFT, FLOOR_RIGHT (and one below the
 canvas) along the axes (2, 1) and (-2, 1); the two back walls stand on its upper edges.
 """
+import json
+
 from . import colour as C
+from . import seats
 from .canvas import Canvas
 from .png import decode
 
@@ -158,11 +161,13 @@ def skin_icon(cv, wall):
     return out
 
 
-def build(reg, data):
-    for rec in data["decorations"]["decorations"]:
+def build(reg, data, share=(0, 1)):
+    """Every skin; with share (k, n) only every n-th skin from the k-th, so that
+    the slow whole-canvas pictures can be drawn side by side."""
+    skins = [r for r in data["decorations"]["decorations"] if r.get("effect") in ("wall_skin", "floor_skin")]
+    k, n = share
+    for rec in skins[k::n]:
         effect = rec.get("effect")
-        if effect not in ("wall_skin", "floor_skin"):
-            continue
         sprites = rec.get("sprites") or ([rec["sprite"]] if rec.get("sprite") else [])
         icons = rec.get("icons") or ([rec["icon"]] if rec.get("icon") else [])
         for i, path in enumerate(sprites):
@@ -192,14 +197,38 @@ def corner_sheet(reg):
     room = Canvas(W, H, HX("efe4d2"))
     room.blit(_load(reg, "assets/sprites/skins/floor_cream.png"), 0, 0)
     room.blit(_load(reg, "assets/sprites/skins/wallpaper_pink.png"), 0, 0)
-    objects = []  # (origin y, x, picture, lift)
+    objects = []  # (sort y, left, top, picture)
 
     def place(path, u, v, lift=0, mirror=False):
+        # a sprite piece: its bottom centre on its origin
         pic = _load(reg, path)
         if mirror:
             pic = pic.mirrored()
         x, y = room_point(u, v)
-        objects.append((y, x, pic, lift))
+        objects.append((y, int(round(x - pic.w / 2)), int(round(y - lift - pic.h)) + 1, pic))
+
+    def stand(path, x, y):
+        # a guest: the lowest opaque row of its frame on its origin, as the game anchors it
+        pic = _load(reg, path)
+        b = pic.bounds() or (0, 0, pic.w, pic.h)
+        objects.append((y, int(round(x - pic.w / 2)), int(round(y - b[3])), pic))
+
+    def seat_piece(item_id, u, v, flipped=False, sitter=None):
+        # a seat piece drawn by its scene; its sitter where the rooms seat a guest
+        tree = json.loads(reg.files[seats.scene_path(item_id)].decode("utf-8"))
+        nodes = {c["name"]: c["props"] for c in tree["children"] if "props" in c}
+        pic = _load(reg, nodes["Sprite"]["texture"])
+        ox, oy = nodes["Sprite"]["offset"]
+        mx, my = nodes["Seat"]["position"]
+        facing = nodes["Seat"]["facing"]
+        if flipped:
+            pic, ox, mx = pic.mirrored(), -ox - pic.w, -mx
+            facing = seats.mirrored_facing(facing)
+        x, y = room_point(u, v)
+        objects.append((y, int(x + ox), int(y + oy), pic))
+        if sitter:
+            stand("assets/sprites/guests/%s/sit_%s_0.png" % (sitter, facing),
+                  x + mx + seats.SIT_OFFSET[0], y + my + seats.SIT_OFFSET[1])
 
     # wall pieces hang on the right back wall (the v = 0 line), drawn before everything standing
     def hang(path, u, z):
@@ -207,7 +236,6 @@ def corner_sheet(reg):
         x, y = room_point(u, 0)
         room.blit(pic, int(x - pic.w / 2), int(y - z - pic.h / 2))
 
-    hang("assets/sprites/furniture/window_white.png", 120, 110) if False else None
     win = _load(reg, "assets/sprites/furniture/window_white.png").mirrored()
     x, y = room_point(170, 0)
     room.blit(win, int(x - win.w / 2), int(y - win.h - 60))
@@ -219,26 +247,23 @@ def corner_sheet(reg):
     place("assets/sprites/furniture/fridge_cream.png", 30, 16)
     place("assets/sprites/furniture/plant_terracotta.png", 250, 20)
     place("assets/sprites/decor/woven_rug_sunset.png", 240, 170)
+    objects[-1] = (0,) + objects[-1][1:]  # a rug lies under everything
     place("assets/sprites/furniture/cafe_table_oak.png", 230, 150)
-    place("assets/sprites/furniture/cafe_chair_oak.png", 200, 150)
-    place("assets/sprites/furniture/cafe_chair_oak.png", 262, 150, mirror=True)
-    place("assets/sprites/furniture/sofa_rose.png", 330, 80)
     place("assets/sprites/furniture/menu_board_black.png", 90, 130)
     place("assets/sprites/decor/potted_fern.png", 300, 30)
-    # guests: sitting on the chairs and sofa, standing and walking around
-    # a chair's back stands on its far (-v) side, so a sitter faces down-left; mirrored, down-right
-    sit = [("mochi", "down-left", 200, 151, 15), ("rue", "down-right", 262, 151, 15), ("clover", "down-left", 318, 90, 18)]
-    stand = [("bram", "idle", "down-left", 175, 215), ("sable", "walk", "right", 140, 190), ("pip", "idle", "down", 300, 200),
-             ("soren", "idle", "up-left", 220, 250), ("juniper", "walk", "down-right", 120, 260)]
-    for gid, facing, u, v, seat in sit:
-        place("assets/sprites/guests/%s/sit_%s_0.png" % (gid, facing), u, v, lift=seat)
-    for gid, anim, facing, u, v in stand:
-        place("assets/sprites/guests/%s/%s_%s_0.png" % (gid, anim, facing), u, v)
+    # seat pieces, unflipped and flipped, with guests seated as the rooms seat them
+    seat_piece("cafe_chair", 236, 120, sitter="mochi")
+    seat_piece("cafe_chair", 200, 150, flipped=True, sitter="rue")
+    seat_piece("sofa", 336, 78, sitter="clover")
+    seat_piece("velvet_chair", 330, 150, flipped=True)
+    seat_piece("piano", 110, 200, sitter="ember")
+    for gid, anim, facing, u, v in [("bram", "idle", "down-left", 165, 245), ("sable", "walk", "right", 140, 190),
+                                    ("pip", "idle", "down", 300, 200), ("soren", "idle", "up-left", 220, 250),
+                                    ("juniper", "walk", "down-right", 120, 260)]:
+        stand("assets/sprites/guests/%s/%s_%s_0.png" % (gid, anim, facing), *room_point(u, v))
     objects.sort(key=lambda o: o[0])
-    for y, x, pic, lift in objects:
-        b = pic.bounds() or (0, 0, pic.w, pic.h)
-        # stand the art's lowest opaque row on the origin (as the game anchors guests)
-        room.blit(pic, int(round(x - pic.w / 2)), int(round(y - lift - b[3])))
+    for _, left, top, pic in objects:
+        room.blit(pic, left, top)
     cx0, cy0, cw, ch = 440, 90, 640, 440
     crop = Canvas(cw, ch)
     for yy in range(ch):

@@ -1,5 +1,6 @@
 """Checks of the art toolkit: the PNG writer, the drawing operations the recipes lean on,
 and the check mode that keeps committed art in step with the recipes."""
+import json
 import os
 import sys
 import tempfile
@@ -10,6 +11,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from artgen import png  # noqa: E402
 from artgen.canvas import Canvas  # noqa: E402
 from artgen.registry import Registry  # noqa: E402
+from artgen import seats  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+FACINGS = {"right", "down-right", "down", "down-left", "left", "up-left", "up", "up-right"}
 
 
 class PngRoundTrip(unittest.TestCase):
@@ -87,6 +92,52 @@ class CheckMode(unittest.TestCase):
         reg.add_text("assets/x.json", "{}")
         with self.assertRaises(ValueError):
             reg.add_text("assets/x.json", "{}")
+
+
+class SeatScenes(unittest.TestCase):
+    """The committed seat scenes (the check test keeps them equal to the recipes)."""
+
+    def scenes(self):
+        for item_id in sorted(seats.SEATS):
+            with open(os.path.join(ROOT, seats.scene_path(item_id)), encoding="utf-8") as f:
+                yield item_id, json.load(f)
+
+    def test_a_seated_guest_draws_over_its_piece_and_can_walk_to_its_seat(self):
+        for item_id, tree in self.scenes():
+            with self.subTest(item=item_id):
+                nodes = {c["name"]: c for c in tree["children"]}
+                seat = nodes["Seat"]["props"]
+                self.assertIn(seat["facing"], FACINGS)
+                # depth order follows the origin's y: the guest's must lie below the piece's
+                self.assertGreater(seat["position"][1] + seats.SIT_OFFSET[1], 0)
+                clearance = seats.seat_clearance(tree)
+                if clearance is not None:
+                    self.assertGreater(clearance, seats.NAV_CLEARANCE)
+                texture = nodes["Sprite"]["props"]["texture"]
+                self.assertTrue(os.path.exists(os.path.join(ROOT, texture)), texture)
+                for name in ("Occluder", "Body"):
+                    if name in nodes:
+                        pts = (nodes[name]["props"] if name == "Occluder"
+                               else nodes[name]["children"][0]["props"])["polygon"]
+                        self.assertGreaterEqual(len(pts), 3, name)
+
+    def test_the_seat_sits_on_the_art(self):
+        # the seat must land on an opaque pixel of the picture, not beside it
+        for item_id, tree in self.scenes():
+            with self.subTest(item=item_id):
+                nodes = {c["name"]: c["props"] for c in tree["children"] if "props" in c}
+                with open(os.path.join(ROOT, nodes["Sprite"]["texture"]), "rb") as f:
+                    w, h, px = png.decode(f.read())
+                ox, oy = nodes["Sprite"]["offset"]
+                sx, sy = nodes["Seat"]["position"][0], 0
+                x, y = int(sx - ox), int(sy - oy)
+                self.assertTrue(0 <= x < w and 0 <= y < h, (x, y, w, h))
+                self.assertGreater(px[y * w + x][3], 0, (x, y))
+
+    def test_mirroring_a_facing_trades_left_and_right(self):
+        for facing, mirrored in (("down-left", "down-right"), ("up-right", "up-left"),
+                                 ("left", "right"), ("up", "up"), ("", "")):
+            self.assertEqual(seats.mirrored_facing(facing), mirrored)
 
 
 if __name__ == "__main__":
