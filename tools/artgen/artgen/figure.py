@@ -247,8 +247,9 @@ class Figure:
                 pts = []
                 cx = hx - sn * 2.0 * k
                 for j in range(n * 2):
-                    a = math.pi * (j / (n * 2 - 1)) * 1.15 - math.pi * 0.075
-                    rr = (hx_r + (3.2 if j % 2 == 0 else 0.6) * k)
+                    # a wide crown of long spikes, down to the cheeks: the silhouette says hedgehog
+                    a = math.pi * (j / (n * 2 - 1)) * 1.4 - math.pi * 0.2
+                    rr = (hx_r + (4.6 if j % 2 == 0 else 0.8) * k)
                     pts.append((cx - math.cos(a) * rr, hy + 1.0 * k - math.sin(a) * rr * 0.95))
                 t.poly(pts, sr[1])
                 for j in range(0, n * 2, 4):
