@@ -274,6 +274,7 @@ def corner_sheet(reg):
 
 
 TITLE_PATH = "assets/sprites/title_bg.png"
+BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
 
 def title_picture(reg):
@@ -286,11 +287,15 @@ def title_picture(reg):
         sy = y // 2 + 50
         for x in range(W):
             c = corner.px[sy * corner.w + x // 2]
-            # a veil that thickens toward the left and the bottom, in 4 bands, dithered between
+            # a veil that thickens toward the left and the bottom: four steps of cream,
+            # ordered-dithered (on the art's own 2 x 2 pixels) so no step shows an edge
             t = max(0.0, (0.55 - x / W)) * 1.3 + max(0.0, (y / H - 0.7)) * 1.6
-            band = min(4, int(t * 8))
-            if band and ((x // 2 + y // 2) % 2 == 0 or band >= 3):
-                c = C.mix(c, cream, min(0.8, 0.2 * band))
+            level = min(4.0, t * 8)
+            step = int(level)
+            if level - step > (BAYER4[(y // 2) % 4][(x // 2) % 4] + 0.5) / 16:
+                step += 1
+            if step:
+                c = C.mix(c, cream, min(0.8, 0.2 * step))
             out.px[y * W + x] = c
     return out
 
