@@ -134,6 +134,23 @@ class SeatScenes(unittest.TestCase):
                 self.assertTrue(0 <= x < w and 0 <= y < h, (x, y, w, h))
                 self.assertGreater(px[y * w + x][3], 0, (x, y))
 
+    def test_colour_variants_of_a_seat_piece_keep_its_size(self):
+        # the scene's offset is measured on the first variant; the game swaps in the others
+        # keeping their bottom centre, which only lands the seat right at the same size
+        for name, key in (("furniture.json", "furniture"), ("lore_items.json", "lore_items")):
+            with open(os.path.join(ROOT, "data", name), encoding="utf-8") as f:
+                records = json.load(f)[key]
+            for rec in records:
+                if rec["id"] not in seats.SEATS:
+                    continue
+                with self.subTest(item=rec["id"]):
+                    self.assertEqual(rec.get("scene"), seats.scene_path(rec["id"]))
+                    sizes = set()
+                    for path in rec.get("sprites") or [rec["sprite"]]:
+                        with open(os.path.join(ROOT, path), "rb") as f:
+                            sizes.add(png.decode(f.read())[:2])
+                    self.assertEqual(len(sizes), 1, sizes)
+
     def test_mirroring_a_facing_trades_left_and_right(self):
         for facing, mirrored in (("down-left", "down-right"), ("up-right", "up-left"),
                                  ("left", "right"), ("up", "up"), ("", "")):
