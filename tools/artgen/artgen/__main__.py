@@ -14,8 +14,8 @@ RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("rooms", rooms.build, 4),
            ("avatar", avatar.build, 1),
            ("ui_skin", ui_skin.build, 1)]
-# Drawn last, from what the recipes above made.
-FINISHING = [("title", rooms.build_title)]
+# Drawn last, from what the recipes above made: (group, recipe, groups it draws from).
+FINISHING = [("title", rooms.build_title, ("guests", "furniture", "rooms"))]
 WORKERS = 4  # the machine is shared; more gains little
 
 
@@ -47,6 +47,8 @@ def _run(job):
 def build_all(root, only=None, keep_pictures=True):
     """Runs the recipes in worker processes, merged in a fixed order, so the result
     does not depend on which worker finished first."""
+    if only:
+        only = set(only).union(*(needs for name, _, needs in FINISHING if name in only))
     jobs = [(name, (k, n), root, keep_pictures) for name, _, n in RECIPES
             if not only or name in only for k in range(n)]
     with multiprocessing.get_context("fork").Pool(min(WORKERS, len(jobs) or 1)) as pool:
@@ -55,7 +57,7 @@ def build_all(root, only=None, keep_pictures=True):
     for part in parts:
         reg.merge(part)
     data = load_data(root)
-    for name, fn in FINISHING:
+    for name, fn, _ in FINISHING:
         if not only or name in only:
             fn(reg, data)
     return reg
