@@ -259,7 +259,8 @@ def corner_sheet(reg):
     seat_piece("piano", 110, 200, sitter="ember")
     for gid, anim, facing, u, v in [("bram", "idle", "down-left", 165, 245), ("sable", "walk", "right", 140, 190),
                                     ("pip", "idle", "down", 300, 200), ("soren", "idle", "up-left", 220, 250),
-                                    ("juniper", "walk", "down-right", 120, 260)]:
+                                    ("juniper", "walk", "down-right", 120, 260),
+                                    ("briar", "idle", "down-right", 300, 120), ("maple", "walk", "up-right", 438, 78)]:
         stand("assets/sprites/guests/%s/%s_%s_0.png" % (gid, anim, facing), *room_point(u, v))
     objects.sort(key=lambda o: o[0])
     for _, left, top, pic in objects:
