@@ -106,12 +106,15 @@ def rocking_chair(v):
     return pc
 
 
+PIANO_TOP = 58  # the lid's height above the floor, where small pieces stand
+
+
 def piano(v):
     pc = Piece(64, 72)
     b = R(H("3a2a2a"))
 
     def f(t):
-        pc.box(t, -40, 0, -18, 0, 0, 58, b)
+        pc.box(t, -40, 0, -18, 0, 0, PIANO_TOP, b)
         pc.box(t, -38, -2, -2, 4, 22, 28, b, top=H("f8f4ec"))
     pc.layer(f)
     # the player's bench, in front of the keys

@@ -251,6 +251,14 @@ def corner_sheet(reg):
     place("assets/sprites/furniture/cafe_table_oak.png", 230, 150)
     place("assets/sprites/furniture/menu_board_black.png", 90, 130)
     place("assets/sprites/decor/potted_fern.png", 300, 30)
+    def on_host(path, u, v, height, dx=0):
+        # a surface piece: its art on the host's plane, sorted just in front of the host
+        pic = _load(reg, path)
+        x, y = room_point(u, v)
+        objects.append((y + 1, int(round(x + dx - pic.w / 2)), int(round(y - height - pic.h)) + 1, pic))
+
+    on_host("assets/sprites/decor/teacup_stack.png", 230, 150, 34)
+    on_host("assets/sprites/decor/flower_vase_pink.png", 110, 200, seats.plane_in_scene("piano", 58), dx=-12)
     # seat pieces, unflipped and flipped, with guests seated as the rooms seat them
     seat_piece("cafe_chair", 236, 120, sitter="mochi")
     seat_piece("cafe_chair", 200, 150, flipped=True, sitter="rue")

@@ -60,12 +60,23 @@ def _r(x):
     return int(x) if x == int(x) else x
 
 
+def _seat_screen(item_id):
+    # whole pixels, so the picture is not drawn between two pixel rows
+    su, sv, sz = SEATS[item_id][0]
+    return tuple(round(c) for c in iso(su, sv, sz))
+
+
+def plane_in_scene(item_id, height):
+    """A surface height above the piece's floor, measured from its scene's origin instead:
+    the origin sits level with the seat, which lies above the floor on screen."""
+    return height + _seat_screen(item_id)[1]
+
+
 def scene(item_id, texture, picture_w, origin_in_picture):
     """The scene of one seat piece; origin_in_picture is where the piece's floor origin lies
     in the picture (Piece.origin_in_final)."""
-    (su, sv, sz), facing, (cu, cv, hu, hv), collider, occluder = SEATS[item_id]
-    # whole pixels, so the picture is not drawn between two pixel rows
-    sx, sy = (round(c) for c in iso(su, sv, sz))
+    _, facing, (cu, cv, hu, hv), collider, occluder = SEATS[item_id]
+    sx, sy = _seat_screen(item_id)
     # The scene's origin sits level with the seat; the piece's own origin hangs -sy below it.
     base = (0.0, -sy)
     ox, oy = origin_in_picture

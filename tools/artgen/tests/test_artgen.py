@@ -151,6 +151,15 @@ class SeatScenes(unittest.TestCase):
                             sizes.add(png.decode(f.read())[:2])
                     self.assertEqual(len(sizes), 1, sizes)
 
+    def test_a_seat_piece_that_holds_others_measures_its_planes_from_its_scene_origin(self):
+        # small pieces stand at the host's position minus the plane height; a seat scene's
+        # position is level with its seat, not the floor, so the lid must be nearer
+        from artgen import furniture
+        with open(os.path.join(ROOT, "data", "furniture.json"), encoding="utf-8") as f:
+            piano = next(r for r in json.load(f)["furniture"] if r["id"] == "piano")
+        self.assertEqual(piano["surface_height"], seats.plane_in_scene("piano", furniture.PIANO_TOP))
+        self.assertLess(piano["surface_height"], furniture.PIANO_TOP)
+
     def test_mirroring_a_facing_trades_left_and_right(self):
         for facing, mirrored in (("down-left", "down-right"), ("up-right", "up-left"),
                                  ("left", "right"), ("up", "up"), ("", "")):
