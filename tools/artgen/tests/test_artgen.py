@@ -2,6 +2,7 @@
 and the check mode that keeps committed art in step with the recipes."""
 import json
 import os
+import struct
 import sys
 import tempfile
 import unittest
@@ -92,6 +93,38 @@ class CheckMode(unittest.TestCase):
         reg.add_text("assets/x.json", "{}")
         with self.assertRaises(ValueError):
             reg.add_text("assets/x.json", "{}")
+
+
+class AnimationSets(unittest.TestCase):
+    """Every animation the bodies ask for is in its set, with frames that exist and share one size
+    (the feet are found per animation's first frame, so a stray size would make a body jump)."""
+
+    def check_set(self, path, wanted):
+        with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+            animations = json.load(f)["animations"]
+        self.assertEqual(sorted(animations), sorted(wanted), path)
+        sizes = set()
+        for name, anim in animations.items():
+            self.assertTrue(anim["frames"], name)
+            for frame in anim["frames"]:
+                with open(os.path.join(ROOT, frame), "rb") as f:
+                    head = f.read(24)  # the signature, then IHDR's width and height
+                sizes.add(struct.unpack(">II", head[16:24]))
+        self.assertEqual(len(sizes), 1, (path, sizes))
+
+    def test_guests_idle_walk_and_sit_in_eight_facings(self):
+        with open(os.path.join(ROOT, "data", "characters.json"), encoding="utf-8") as f:
+            guests = [g for b in json.load(f)["batches"] for g in b["characters"] if g.get("id")]
+        self.assertTrue(guests)
+        wanted = ["%s-%s" % (a, d) for a in ("idle", "walk", "sit") for d in FACINGS]
+        for guest in guests:
+            with self.subTest(guest=guest["id"]):
+                self.check_set(guest["sprite_frames"], wanted)
+
+    def test_the_avatar_in_four_diagonals(self):
+        diagonals = ("down-left", "down-right", "up-left", "up-right")
+        self.check_set("assets/sprites/avatar/avatar.json",
+                       ["%s-%s" % (a, d) for a in ("idle", "walk", "walk-tray") for d in diagonals])
 
 
 class SeatScenes(unittest.TestCase):
