@@ -3,6 +3,9 @@
 #include "game/tools/guest_check.h"
 #include "game/tools/sound_check.h"
 
+#include "game/systems/character_manager.h"
+#include "game/systems/character_roster.h"
+
 #include "engine/core/log.h"
 #include "engine/io/content.h"
 
@@ -164,6 +167,7 @@ constexpr std::array<std::string_view, 10> FIXTURE_ITEMS = {
     "fridge",  "cash_register",  "plant", "door",       "window"};
 
 constexpr std::string_view ZH_DICT_PATH = "data/i18n/zh_CN.json";
+constexpr std::string_view CHARACTERS_PATH = CHARACTERS_FILE;
 
 constexpr std::array<std::string_view, 10> LISTS = {
     "ingredients", "drinks",    "food",     "modifiers", "seasonal_items",
@@ -214,6 +218,7 @@ class ContentChecker {
         check_furnishing_effects();
         check_seat_items();
         check_translations();
+        check_guest_art();
         count_ += check_guests(content_, catalogue_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
         return count_;
@@ -311,8 +316,62 @@ class ContentChecker {
                 problem_in(
                     list, id,
                     "picture path '" + path + "' is not a content path under assets/ or scenes/");
+            } else {
+                check_exists(file_of(list), id, path);
             }
         }
+    }
+
+    void check_exists(std::string_view file, std::string_view id, const std::string& path) {
+        if (content_.exists && !content_.exists(path))
+            problem(file, id, "art '" + path + "' does not exist");
+    }
+
+    // Guests name their animation set, a portrait and their secret items' icons; an
+    // animation set names its frames, which must exist too, or the guest shows its placeholder.
+    void check_guest_art() {
+        if (!content_.read_text) return;
+        std::optional<std::string> text = content_.read_text(std::string(CHARACTERS_PATH));
+        if (!text) return;  // the guest check reports a missing file
+        Record data = Record::parse(*text, nullptr, false);
+        const std::string file = file_name(CHARACTERS_PATH);
+        for (const Record& batch : record_list(data, "batches")) {
+            for (const Record& guest : record_list(batch, "characters")) {
+                std::string id = record_text(guest, "id");
+                if (id.empty()) continue;
+                std::string portrait = record_text(guest, "portrait");
+                if (!portrait.empty()) check_exists(file, id, portrait);
+                for (const Record& item : record_list(guest, "secret_menu_items")) {
+                    std::string icon = record_text(item, "icon");
+                    if (!icon.empty()) check_exists(file, id, icon);
+                }
+                std::string frames = record_text(guest, "sprite_frames");
+                if (!frames.empty()) check_animation_set(file, id, frames);
+            }
+        }
+    }
+
+    void check_animation_set(std::string_view file, const std::string& id,
+                             const std::string& path) {
+        std::optional<std::string> text = content_.read_text(path);
+        if (!text) {
+            problem(file, id, "art '" + path + "' does not exist");
+            return;
+        }
+        Record set = Record::parse(*text, nullptr, false);
+        auto animations = set.is_object() ? set.find("animations") : set.end();
+        if (animations == set.end() || !animations->is_object() || animations->empty()) {
+            problem(file, id, "animation set '" + path + "' holds no animations");
+            return;
+        }
+        std::set<std::string> missing;
+        for (auto it = animations->begin(); it != animations->end(); ++it) {
+            for (const std::string& frame : record_texts(*it, "frames")) {
+                if (content_.exists && !content_.exists(frame)) missing.insert(frame);
+            }
+        }
+        for (const std::string& frame : missing)
+            problem(file, id, "art '" + frame + "' of animation set '" + path + "' does not exist");
     }
 
     bool is_ingredient(std::string_view id) const {

@@ -39,6 +39,14 @@ std::vector<engine::Vec2> SeatBuilder::placed_positions(const DecorationSystem& 
     return positions;
 }
 
+std::string SeatBuilder::mirrored_facing(std::string_view facing) {
+    // A flipped piece turns its seat with its picture: left and right trade places.
+    std::string out(facing);
+    if (auto at = out.find("left"); at != std::string::npos) return out.replace(at, 4, "right");
+    if (auto at = out.find("right"); at != std::string::npos) return out.replace(at, 5, "left");
+    return out;
+}
+
 std::string SeatBuilder::facing_from_flip(bool flipped) {
     return flipped ? "down-left" : "down-right";
 }
@@ -52,8 +60,9 @@ std::vector<ChairSpot> SeatBuilder::placed_chair_seats(const DecorationSystem& d
         const SeatMarker& marker = visuals.seat_marker(piece.item_id);
         engine::Vec2 offset = marker.offset;
         if (piece.flipped) offset.x = -offset.x;
-        std::string facing =
-            marker.facing.empty() ? facing_from_flip(piece.flipped) : marker.facing;
+        std::string facing = marker.facing.empty() ? facing_from_flip(piece.flipped)
+                             : piece.flipped      ? mirrored_facing(marker.facing)
+                                                  : marker.facing;
         chairs.push_back({piece.position() + offset, std::move(facing), piece.item_id});
     }
     return chairs;

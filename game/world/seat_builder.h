@@ -64,8 +64,10 @@ class SeatBuilder {
     static std::vector<engine::Vec2> placed_positions(const DecorationSystem& decor,
                                                       std::string_view area, ItemIds ids);
     static std::string facing_from_flip(bool flipped);
-    // The area's listed seat pieces, in placement order, each at its seat marker
-    // (mirrored with a flipped piece), facing the marker's way or else away from its flip.
+    // The facing seen in a mirror: "down-left" becomes "down-right", "up" stays "up".
+    static std::string mirrored_facing(std::string_view facing);
+    // The area's listed seat pieces, in placement order, each at its seat marker and facing
+    // the marker's way (both mirrored with a flipped piece), or else away from its flip.
     static std::vector<ChairSpot> placed_chair_seats(const DecorationSystem& decor,
                                                      DecorVisual& visuals, std::string_view area,
                                                      ItemIds ids);

@@ -124,6 +124,70 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
     EXPECT_EQ(lines.size(), expected.size()) << joined(lines);
 }
 
+// Every picture the data names must exist: item pictures and icons (each colour variant),
+// a guest's portrait, its secret items' icons, its animation set and that set's frames.
+TEST(ContentCheck, ReportsArtThatDoesNotExist) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    const std::string frames_path = "assets/sprites/guests/mochi/test_frames.json";
+    access.read_text = [&shipped, frames_path](const std::string& path) -> std::optional<std::string> {
+        if (path == frames_path) {
+            return std::string(R"({"animations": {"idle-down": {"frames": [)"
+                               R"("assets/sprites/guests/mochi/idle_down_0.png",)"
+                               R"("assets/sprites/guests/mochi/no_frame.png"]}}})");
+        }
+        if (path == "assets/sprites/guests/clover/empty.json") return std::string("{}");
+        std::optional<std::string> text = shipped.read_text(path);
+        if (!text) return text;
+        Record data = Record::parse(*text, nullptr, false);
+        if (path == "data/furniture.json") {
+            for (Record& piece : data["furniture"]) {
+                if (piece.value("id", "") == "cafe_table")
+                    piece["sprites"][1] = "assets/sprites/furniture/cafe_table_glass.png";
+                if (piece.value("id", "") == "counter_stool")
+                    piece["icon"] = "assets/sprites/furniture/icons/no_stool.png";
+            }
+        } else if (path == "data/characters.json") {
+            for (Record& batch : data["batches"]) {
+                for (Record& guest : batch["characters"]) {
+                    std::string id = guest.value("id", "");
+                    if (id == "mochi") {
+                        guest["sprite_frames"] = frames_path;
+                        guest["secret_menu_items"][0]["icon"] = "assets/sprites/secret/no_icon.png";
+                    } else if (id == "clover") {
+                        guest["sprite_frames"] = "assets/sprites/guests/clover/empty.json";
+                    } else if (id == "maple") {
+                        guest["sprite_frames"] = "assets/sprites/guests/maple/missing.json";
+                        guest["portrait"] = "assets/sprites/portraits/no_maple.png";
+                    }
+                }
+            }
+        }
+        return data.dump();
+    };
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    const std::vector<std::string> expected = {
+        "furniture.json: cafe_table: art 'assets/sprites/furniture/cafe_table_glass.png' does not "
+        "exist",
+        "furniture.json: counter_stool: art 'assets/sprites/furniture/icons/no_stool.png' does not "
+        "exist",
+        "characters.json: mochi: art 'assets/sprites/secret/no_icon.png' does not exist",
+        "characters.json: mochi: art 'assets/sprites/guests/mochi/no_frame.png' of animation set '" +
+            frames_path + "' does not exist",
+        "characters.json: clover: animation set 'assets/sprites/guests/clover/empty.json' holds no "
+        "animations",
+        "characters.json: maple: art 'assets/sprites/portraits/no_maple.png' does not exist",
+        "characters.json: maple: art 'assets/sprites/guests/maple/missing.json' does not exist",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), expected.size()) << joined(lines);
+}
+
 // Content that still parses but leaves part of the café empty: each gap is one line.
 TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
     engine::Content shipped(repo_root());

@@ -192,7 +192,7 @@ TEST_F(SeatMarkerTest, PlacedChairsSitAtTheirMarkerMirroredWhenFlipped) {
     const ChairSpot expected[] = {
         {{190, 296}, "down-left", "cafe_chair"},
         {{60, 56}, "down-right", "cafe_chair"},
-        {{500, 494}, "left", "sofa"},  // the marker's facing wins over the flip
+        {{500, 494}, "right", "sofa"},  // the marker's facing, mirrored with the piece
         {{70, 80}, "down-left", "velvet_chair"},
     };
     for (std::size_t i = 0; i < chairs.size(); ++i) {
@@ -200,6 +200,16 @@ TEST_F(SeatMarkerTest, PlacedChairsSitAtTheirMarkerMirroredWhenFlipped) {
         EXPECT_EQ(chairs[i].facing, expected[i].facing) << i;
         EXPECT_EQ(chairs[i].item_id, expected[i].item_id) << i;
     }
+}
+
+TEST(SeatBuilderFacing, MirroringTradesLeftAndRightOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"down-left", "down-right"}, {"down-right", "down-left"}, {"up-left", "up-right"},
+        {"up-right", "up-left"},     {"left", "right"},           {"right", "left"},
+        {"up", "up"},                {"down", "down"},            {"", ""},
+    };
+    for (const auto& [facing, mirrored] : cases)
+        EXPECT_EQ(SeatBuilder::mirrored_facing(facing), mirrored) << facing;
 }
 
 TEST_F(SeatMarkerTest, PlacedPositionsFollowPlacementOrderWithinTheArea) {

@@ -1,0 +1,203 @@
+"""Checks of the art toolkit: the PNG writer, the drawing operations the recipes lean on,
+and the check mode that keeps committed art in step with the recipes."""
+import json
+import os
+import struct
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+
+from artgen import png  # noqa: E402
+from artgen.canvas import Canvas  # noqa: E402
+from artgen.registry import Registry  # noqa: E402
+from artgen import seats  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+FACINGS = {"right", "down-right", "down", "down-left", "left", "up-left", "up", "up-right"}
+
+
+class PngRoundTrip(unittest.TestCase):
+    def test_pictures_decode_to_the_pixels_written(self):
+        # Colour counts that select each palette depth, and one above 256 (RGBA).
+        for colours in (2, 3, 9, 200, 300):
+            with self.subTest(colours=colours):
+                w, h = 23, 17  # odd width: packed rows end mid-byte
+                px = [((i * 37) % 256, (i * 11) % 256, (i * 5) % 256, 255 if i % 3 else 128)
+                      for i in range(colours)]
+                pixels = [px[(x * 7 + y * 3) % colours] for y in range(h) for x in range(w)]
+                got_w, got_h, got = png.decode(png.encode(w, h, pixels))
+                self.assertEqual((got_w, got_h), (w, h))
+                self.assertEqual(got, pixels)
+
+    def test_fully_clear_pixels_of_any_colour_are_one_colour(self):
+        pixels = [(255, 0, 0, 0), (0, 255, 0, 0), (1, 2, 3, 255), (0, 0, 0, 0)]
+        _, _, got = png.decode(png.encode(2, 2, pixels))
+        self.assertEqual(got, [(0, 0, 0, 0), (0, 0, 0, 0), (1, 2, 3, 255), (0, 0, 0, 0)])
+
+    def test_same_pixels_give_same_bytes(self):
+        a, b = Canvas(8, 8), Canvas(8, 8)
+        for cv in (a, b):
+            cv.ellipse(4, 4, 3, 2, (200, 100, 50, 255))
+        self.assertEqual(a.png(), b.png())
+
+
+class Drawing(unittest.TestCase):
+    def test_outline_rings_the_shape_and_keeps_the_inside(self):
+        cv = Canvas(7, 7)
+        cv.rect(2, 2, 5, 5, (200, 150, 100, 255))
+        cv.outline()
+        self.assertEqual(cv.get(3, 3), (200, 150, 100, 255))
+        for x, y in ((1, 3), (5, 3), (3, 1), (3, 5)):
+            self.assertGreater(cv.get(x, y)[3], 0, (x, y))
+        # Corners stay clear: the outline is four-way, the rounder pixel-art look.
+        self.assertEqual(cv.get(1, 1)[3], 0)
+        self.assertEqual(cv.get(0, 3)[3], 0)
+
+    def test_mirroring_keeps_a_facing_pair_symmetric(self):
+        cv = Canvas(5, 3)
+        cv.set(0, 1, (10, 20, 30, 255))
+        m = cv.mirrored()
+        self.assertEqual(m.get(4, 1), (10, 20, 30, 255))
+        self.assertEqual(m.get(0, 1)[3], 0)
+        self.assertEqual(m.mirrored().px, cv.px)
+
+    def test_polygon_fill_covers_pixel_centres_inside(self):
+        cv = Canvas(10, 10)
+        cv.poly([(0, 0), (10, 0), (10, 10), (0, 10)], (1, 1, 1, 255))
+        self.assertTrue(all(p[3] for p in cv.px))
+        tri = Canvas(10, 10)
+        tri.poly([(0, 0), (10, 0), (0, 10)], (1, 1, 1, 255))
+        self.assertTrue(tri.opaque(1, 1))
+        self.assertFalse(tri.opaque(8, 8))
+
+
+class CheckMode(unittest.TestCase):
+    def test_check_names_missing_and_changed_files_only(self):
+        with tempfile.TemporaryDirectory() as root:
+            reg = Registry()
+            cv = Canvas(2, 2)
+            cv.set(0, 0, (1, 2, 3, 255))
+            reg.add("assets/a.png", cv, "g")
+            reg.add_text("assets/b.json", "{}\n")
+            self.assertEqual(reg.differences(root), ["assets/a.png: missing", "assets/b.json: missing"])
+            reg.write(root)
+            self.assertEqual(reg.differences(root), [])
+            with open(os.path.join(root, "assets/b.json"), "w") as f:
+                f.write("{ }\n")
+            self.assertEqual(reg.differences(root), ["assets/b.json: differs"])
+
+    def test_a_path_generated_twice_is_refused(self):
+        reg = Registry()
+        reg.add_text("assets/x.json", "{}")
+        with self.assertRaises(ValueError):
+            reg.add_text("assets/x.json", "{}")
+
+
+class AnimationSets(unittest.TestCase):
+    """Every animation the bodies ask for is in its set, with frames that exist and share one size
+    (the feet are found per animation's first frame, so a stray size would make a body jump)."""
+
+    def check_set(self, path, wanted):
+        with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+            animations = json.load(f)["animations"]
+        self.assertEqual(sorted(animations), sorted(wanted), path)
+        sizes = set()
+        for name, anim in animations.items():
+            self.assertTrue(anim["frames"], name)
+            for frame in anim["frames"]:
+                with open(os.path.join(ROOT, frame), "rb") as f:
+                    head = f.read(24)  # the signature, then IHDR's width and height
+                sizes.add(struct.unpack(">II", head[16:24]))
+        self.assertEqual(len(sizes), 1, (path, sizes))
+
+    def test_guests_idle_walk_and_sit_in_eight_facings(self):
+        with open(os.path.join(ROOT, "data", "characters.json"), encoding="utf-8") as f:
+            guests = [g for b in json.load(f)["batches"] for g in b["characters"] if g.get("id")]
+        self.assertTrue(guests)
+        wanted = ["%s-%s" % (a, d) for a in ("idle", "walk", "sit") for d in FACINGS]
+        for guest in guests:
+            with self.subTest(guest=guest["id"]):
+                self.check_set(guest["sprite_frames"], wanted)
+
+    def test_the_avatar_in_four_diagonals(self):
+        diagonals = ("down-left", "down-right", "up-left", "up-right")
+        self.check_set("assets/sprites/avatar/avatar.json",
+                       ["%s-%s" % (a, d) for a in ("idle", "walk", "walk-tray") for d in diagonals])
+
+
+class SeatScenes(unittest.TestCase):
+    """The committed seat scenes (the check test keeps them equal to the recipes)."""
+
+    def scenes(self):
+        for item_id in sorted(seats.SEATS):
+            with open(os.path.join(ROOT, seats.scene_path(item_id)), encoding="utf-8") as f:
+                yield item_id, json.load(f)
+
+    def test_a_seated_guest_draws_over_its_piece_and_can_walk_to_its_seat(self):
+        for item_id, tree in self.scenes():
+            with self.subTest(item=item_id):
+                nodes = {c["name"]: c for c in tree["children"]}
+                seat = nodes["Seat"]["props"]
+                self.assertIn(seat["facing"], FACINGS)
+                # depth order follows the origin's y: the guest's must lie below the piece's
+                self.assertGreater(seat["position"][1] + seats.SIT_OFFSET[1], 0)
+                clearance = seats.seat_clearance(tree)
+                if clearance is not None:
+                    self.assertGreater(clearance, seats.NAV_CLEARANCE)
+                texture = nodes["Sprite"]["props"]["texture"]
+                self.assertTrue(os.path.exists(os.path.join(ROOT, texture)), texture)
+                for name in ("Occluder", "Body"):
+                    if name in nodes:
+                        pts = (nodes[name]["props"] if name == "Occluder"
+                               else nodes[name]["children"][0]["props"])["polygon"]
+                        self.assertGreaterEqual(len(pts), 3, name)
+
+    def test_the_seat_sits_on_the_art(self):
+        # the seat must land on an opaque pixel of the picture, not beside it
+        for item_id, tree in self.scenes():
+            with self.subTest(item=item_id):
+                nodes = {c["name"]: c["props"] for c in tree["children"] if "props" in c}
+                with open(os.path.join(ROOT, nodes["Sprite"]["texture"]), "rb") as f:
+                    w, h, px = png.decode(f.read())
+                ox, oy = nodes["Sprite"]["offset"]
+                sx, sy = nodes["Seat"]["position"][0], 0
+                x, y = int(sx - ox), int(sy - oy)
+                self.assertTrue(0 <= x < w and 0 <= y < h, (x, y, w, h))
+                self.assertGreater(px[y * w + x][3], 0, (x, y))
+
+    def test_colour_variants_of_a_seat_piece_keep_its_size(self):
+        # the scene's offset is measured on the first variant; the game swaps in the others
+        # keeping their bottom centre, which only lands the seat right at the same size
+        for name, key in (("furniture.json", "furniture"), ("lore_items.json", "lore_items")):
+            with open(os.path.join(ROOT, "data", name), encoding="utf-8") as f:
+                records = json.load(f)[key]
+            for rec in records:
+                if rec["id"] not in seats.SEATS:
+                    continue
+                with self.subTest(item=rec["id"]):
+                    self.assertEqual(rec.get("scene"), seats.scene_path(rec["id"]))
+                    sizes = set()
+                    for path in rec.get("sprites") or [rec["sprite"]]:
+                        with open(os.path.join(ROOT, path), "rb") as f:
+                            sizes.add(png.decode(f.read())[:2])
+                    self.assertEqual(len(sizes), 1, sizes)
+
+    def test_a_seat_piece_that_holds_others_measures_its_planes_from_its_scene_origin(self):
+        # small pieces stand at the host's position minus the plane height; a seat scene's
+        # position is level with its seat, not the floor, so the lid must be nearer
+        from artgen import furniture
+        with open(os.path.join(ROOT, "data", "furniture.json"), encoding="utf-8") as f:
+            piano = next(r for r in json.load(f)["furniture"] if r["id"] == "piano")
+        self.assertEqual(piano["surface_height"], seats.plane_in_scene("piano", furniture.PIANO_TOP))
+        self.assertLess(piano["surface_height"], furniture.PIANO_TOP)
+
+    def test_mirroring_a_facing_trades_left_and_right(self):
+        for facing, mirrored in (("down-left", "down-right"), ("up-right", "up-left"),
+                                 ("left", "right"), ("up", "up"), ("", "")):
+            self.assertEqual(seats.mirrored_facing(facing), mirrored)
+
+
+if __name__ == "__main__":
+    unittest.main()
