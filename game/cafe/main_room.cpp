@@ -9,7 +9,6 @@
 #include "game/ui/openable_panel.h"
 #include "game/world/decor_visual.h"
 
-#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -54,21 +53,10 @@ std::vector<SeatDef> MainRoom::build_seats(DecorVisual& visuals) const {
     const DecorationSystem& decor = services()->decoration_system();
     std::vector<std::string_view> chair_items =
         SeatBuilder::merged_ids(SeatBuilder::CAFE_SEAT_ITEMS, SeatBuilder::LOUNGE_SEAT_ITEMS);
-    std::vector<ChairSpot> chairs;
-    for (const PlacedDecor& piece : decor.get_placed_in(AREA_ID)) {
-        if (std::find(chair_items.begin(), chair_items.end(), piece.item_id) == chair_items.end())
-            continue;
-        const SeatMarker& marker = visuals.seat_marker(piece.item_id);
-        engine::Vec2 offset = marker.offset;
-        if (piece.flipped) offset.x = -offset.x;
-        chairs.push_back({piece.position() + offset,
-                          marker.facing.empty() ? facing_from_flip(piece.flipped) : marker.facing,
-                          piece.item_id});
-    }
-    std::vector<engine::Vec2> tables =
-        SeatBuilder::placed_positions(decor, AREA_ID, SeatBuilder::CAFE_TABLE_ITEMS);
-    return SeatBuilder::build_seats(tables, chairs, seat_sit_offset, table_front_offset,
-                                    seat_chair_radius);
+    return SeatBuilder::build_seats(
+        SeatBuilder::placed_positions(decor, AREA_ID, SeatBuilder::CAFE_TABLE_ITEMS),
+        SeatBuilder::placed_chair_seats(decor, visuals, AREA_ID, chair_items, facing_from_flip),
+        seat_sit_offset, table_front_offset, seat_chair_radius);
 }
 
 }  // namespace game

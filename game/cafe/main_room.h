@@ -20,7 +20,8 @@ class MainRoom : public CafeRoom {
 
     MainRoom();
 
-    // The main room's own facing rule; the side rooms mirror it.
+    // How a seat piece whose marker names no facing turns in the main room; the side
+    // rooms turn the other way.
     static std::string facing_from_flip(bool flipped) {
         return flipped ? "down-right" : "down-left";
     }

@@ -53,16 +53,16 @@ std::string SeatBuilder::facing_from_flip(bool flipped) {
 
 std::vector<ChairSpot> SeatBuilder::placed_chair_seats(const DecorationSystem& decor,
                                                        DecorVisual& visuals, std::string_view area,
-                                                       ItemIds ids) {
+                                                       ItemIds ids, FlipFacing unmarked) {
     std::vector<ChairSpot> chairs;
     for (const PlacedDecor& piece : decor.get_placed_in(area)) {
         if (!listed(ids, piece.item_id)) continue;
         const SeatMarker& marker = visuals.seat_marker(piece.item_id);
         engine::Vec2 offset = marker.offset;
         if (piece.flipped) offset.x = -offset.x;
-        std::string facing = marker.facing.empty() ? facing_from_flip(piece.flipped)
-                             : piece.flipped      ? mirrored_facing(marker.facing)
-                                                  : marker.facing;
+        std::string facing = marker.facing.empty() ? unmarked(piece.flipped)
+                             : piece.flipped       ? mirrored_facing(marker.facing)
+                                                   : marker.facing;
         chairs.push_back({piece.position() + offset, std::move(facing), piece.item_id});
     }
     return chairs;

@@ -67,10 +67,13 @@ class SeatBuilder {
     // The facing seen in a mirror: "down-left" becomes "down-right", "up" stays "up".
     static std::string mirrored_facing(std::string_view facing);
     // The area's listed seat pieces, in placement order, each at its seat marker and facing
-    // the marker's way (both mirrored with a flipped piece), or else away from its flip.
+    // the marker's way (both mirrored with a flipped piece), or else the way `unmarked`
+    // gives for its flip (the main room turns the other way from the side rooms).
+    using FlipFacing = std::string (*)(bool flipped);
     static std::vector<ChairSpot> placed_chair_seats(const DecorationSystem& decor,
                                                      DecorVisual& visuals, std::string_view area,
-                                                     ItemIds ids);
+                                                     ItemIds ids,
+                                                     FlipFacing unmarked = facing_from_flip);
 
     // Chairs' seats in chair order, then a standing seat for every unclaimed table in
     // table order. A chair claims the nearest free table strictly closer than the radius;

@@ -9,6 +9,7 @@
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,13 +39,16 @@ std::vector<SeatDef> seat_markers(const CafeRoom& cafe) {
     return seats;
 }
 
-// Item scenes for the seat markers: a cafe chair sits 6 px above its origin.
+// Seat pieces over small scenes of their own, so the art's markers may change: a chair
+// sits 6 px above its foot and a sofa 8 px, both without a facing; a rocker sits 8 px up
+// and 4 px right, facing up-left.
 Record seat_catalogue() {
     return Record::parse(R"({
         "furniture": [
             {"id": "cafe_table"}, {"id": "patio_table_wood"},
-            {"id": "cafe_chair", "scene": "scenes/items/cafe_chair.json"},
-            {"id": "sofa", "scene": "scenes/items/sofa.json"},
+            {"id": "cafe_chair", "scene": "tests/fixtures/scenes/seats/chair.json"},
+            {"id": "sofa", "scene": "tests/fixtures/scenes/seats/sofa.json"},
+            {"id": "rocking_chair", "scene": "tests/fixtures/scenes/seats/rocker.json"},
             {"id": "bookcase"}
         ]
     })");
@@ -248,6 +252,44 @@ TEST_F(WorldTest, MainRoomSeatsComeFromPlacedTablesAndChairsAndFollowEachPlaceme
     decor().remove_decor_at("cafe_chair", {820, 380});
     cafe.rebuild();
     EXPECT_EQ(seat_markers(cafe), (std::vector<SeatDef>{expected[0]}));
+}
+
+TEST_F(WorldTest, SeatFacingFollowsAFlippedPieceInEveryRoom) {
+    state().catalogue().load_merged(seat_catalogue());
+    decor().unlock_area("reading_nook");
+    struct Case {
+        const char* item;
+        bool flipped;
+        const char* main_room;
+        const char* side_room;
+    };
+    // A marker's own facing turns with the piece; without one each room has its rule.
+    const Case cases[] = {
+        {"rocking_chair", false, "up-left", "up-left"},
+        {"rocking_chair", true, "up-right", "up-right"},
+        {"sofa", false, "down-left", "down-right"},
+        {"sofa", true, "down-right", "down-left"},
+    };
+    float x = 100;
+    for (const Case& c : cases) {
+        decor().place_decor(c.item, {x, 300}, c.flipped);
+        decor().place_decor(c.item, {x, 300}, c.flipped, "reading_nook");
+        x += 200;
+    }
+    open_world();
+    const std::vector<SeatDef>& cafe = room("MainRoom").seats();
+    const std::vector<SeatDef>& nook = room("ReadingNook").seats();
+    ASSERT_EQ(cafe.size(), std::size(cases));
+    ASSERT_EQ(nook.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].item) + (cases[i].flipped ? " flipped" : ""));
+        EXPECT_EQ(cafe[i].facing, cases[i].main_room);
+        EXPECT_EQ(nook[i].facing, cases[i].side_room);
+        EXPECT_EQ(cafe[i].position, nook[i].position);
+    }
+    // The marker's offset is mirrored too.
+    EXPECT_EQ(cafe[0].position, (engine::Vec2{104, 304}));
+    EXPECT_EQ(cafe[1].position, (engine::Vec2{296, 304}));
 }
 
 TEST_F(WorldTest, HiddenSideRoomRebuildsItsSeatsWithItsOwnFacingRule) {
