@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_io.h"
 #include "engine/platform/app.h"
+#include "engine/platform/browser_bridge.h"
 #include "engine/platform/script_runner.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
@@ -88,7 +89,8 @@ void show_title_screen(engine::App& app, Services& services, AppTimeControl& tim
         return app.set_clipboard_text(text);
     };
     host.has_picture = [&app](const std::string& path) { return app.content().exists(path); };
-    host.native_file_dialogs = !app.headless();
+    // A browser's story files go through the page instead.
+    host.native_file_dialogs = !app.headless() && !engine::BrowserBridge::available();
     auto* screen = app.tree().root()->make_child<TitleScreen>(
         services, loader.instance_as<engine::Control>(TitleScreen::LAYOUT_PATH), std::move(host));
     // After the frame: the choice comes in the middle of the title screen's own input.

@@ -1,4 +1,10 @@
-# Every library comes from Debian's packages (tools/setup installs them).
+# Every library comes from Debian's packages (tools/setup installs them); the
+# browser build links the same libraries built from Debian's source packages
+# by tools/web-build into BW_WEB_PREFIX.
+if(EMSCRIPTEN)
+  include(cmake/web_dependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/io/browser_storage.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,7 @@ int create_temp(const fs::path& path, fs::path& temp) {
 }
 
 void sync_folder(const fs::path& dir) {
+    flush_browser_storage();
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     // Some file systems cannot flush a folder at all; that is not worth a warning.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/io/browser_storage.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -69,7 +71,9 @@ bool UserDir::remove_file(std::string_view name) const {
     // A link goes, never what it points at; folders are not files to remove.
     auto type = fs::symlink_status(full, ec).type();
     if (type != fs::file_type::regular && type != fs::file_type::symlink) return false;
-    return fs::remove(full, ec);
+    bool removed = fs::remove(full, ec);
+    if (removed) flush_browser_storage();
+    return removed;
 }
 
 }  // namespace engine

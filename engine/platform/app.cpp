@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/platform/browser_bridge.h"
 #include "engine/platform/frame_timing.h"
 #include "engine/render/canvas.h"
 #include "engine/physics/physics_types.h"
@@ -147,6 +152,17 @@ Node* App::scene_root() const {
 }
 
 void App::run() {
+#ifdef __EMSCRIPTEN__
+    // The browser calls back once a frame; with simulate_infinite_loop this never
+    // returns, so what the caller holds on its stack stays alive.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* app = static_cast<App*>(self);
+            app->run_frame();
+            if (app->quitting()) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+#endif
     while (!quitting_) {
         run_frame();
         if (in_background())
@@ -306,6 +322,7 @@ Image App::capture_frame() {
 }
 
 std::string App::clipboard_text() const {
+    if (auto page = BrowserBridge::clipboard_text()) return *page;
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
@@ -313,6 +330,7 @@ std::string App::clipboard_text() const {
 }
 
 bool App::set_clipboard_text(const std::string& text) {
+    if (BrowserBridge::available()) return BrowserBridge::set_clipboard_text(text);
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 

@@ -81,6 +81,16 @@ std::optional<std::string> BrowserBridge::poll_pick() {
     return read_poll_answer(result ? result : "");
 }
 
+std::optional<std::string> BrowserBridge::clipboard_text() {
+    const char* text = emscripten_run_script_string("String(Module.bwickClipboard || '')");
+    return std::string(text ? text : "");
+}
+
+bool BrowserBridge::set_clipboard_text(const std::string& text) {
+    EM_ASM({ Module.bwickSetClipboard(UTF8ToString($0)); }, text.c_str());
+    return true;
+}
+
 #else
 
 bool BrowserBridge::available() {
@@ -97,6 +107,14 @@ bool BrowserBridge::start_pick(const std::vector<std::string>&) {
 
 std::optional<std::string> BrowserBridge::poll_pick() {
     return std::nullopt;
+}
+
+std::optional<std::string> BrowserBridge::clipboard_text() {
+    return std::nullopt;
+}
+
+bool BrowserBridge::set_clipboard_text(const std::string&) {
+    return false;
 }
 
 #endif

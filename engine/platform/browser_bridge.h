@@ -26,6 +26,11 @@ class BrowserBridge {
     // or "" for a cancel or a failed read. An answer is handed out once.
     std::optional<std::string> poll_pick();
 
+    // The page's clipboard as the page last read it (the browser answers only
+    // asynchronously); nothing where not offered.
+    static std::optional<std::string> clipboard_text();
+    static bool set_clipboard_text(const std::string& text);
+
     static std::string download_script(std::string_view file_name, std::string_view text,
                                        std::string_view media_type);
     static std::string pick_script(const std::vector<std::string>& accept);

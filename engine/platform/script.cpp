@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,8 +26,18 @@ using Reader = std::function<std::string(const Words&, ScriptCommand&)>;
 std::optional<double> to_number(const std::string& s) {
     double v = 0;
     const char* end = s.data() + s.size();
+#ifdef __EMSCRIPTEN__
+    // The web build's libc++ has no from_chars for doubles. Its C library always runs in
+    // the "C" locale; what strtod takes beyond from_chars (a sign, hex) is refused first.
+    if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos)
+        return std::nullopt;
+    char* p = nullptr;
+    v = std::strtod(s.c_str(), &p);
+    if (p != end || !std::isfinite(v)) return std::nullopt;
+#else
     auto [p, ec] = std::from_chars(s.data(), end, v);
     if (s.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+#endif
     return v;
 }
 

@@ -155,8 +155,9 @@ void LightMap::apply(Canvas& canvas, Color ambient, const std::vector<Light>& li
         canvas.set_target(mask_.get());
         canvas.clear(use == background ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
         canvas.set_transform(saved.transform);
-        paint_masks([&members](uint32_t mask) {
-            return std::find(members.begin(), members.end(), mask) != members.end();
+        // An init-capture: clang 14 (the web build's) cannot capture a structured binding.
+        paint_masks([&in_group = members](uint32_t mask) {
+            return std::find(in_group.begin(), in_group.end(), mask) != in_group.end();
         });
         canvas.set_silhouette(std::nullopt);
         canvas.set_target(part_.get());

@@ -1,6 +1,8 @@
 #include "engine/text/font_locator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +13,7 @@ namespace engine {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // "Noto Sans Symbols 2" and "Noto Sans Symbols2" name the same family.
 std::string family_key(std::string_view name) {
     std::string key;
@@ -29,19 +32,34 @@ bool names_family(FcPattern* pattern, const std::string& wanted) {
     }
     return false;
 }
+#endif
 
 }  // namespace
+
+std::optional<FontFile> FontLocator::locate(const FontFace& face) const {
+    if (auto found = from_fontconfig(face)) return found;
+    return from_bundle(face);
+}
+
+#ifdef __EMSCRIPTEN__
+
+// The browser has no fonts of its own to search: the page bundles every face.
+FontLocator::FontLocator(std::filesystem::path content_root)
+    : content_root_(std::move(content_root)) {}
+
+FontLocator::~FontLocator() = default;
+
+std::optional<FontFile> FontLocator::from_fontconfig(const FontFace&) const {
+    return std::nullopt;
+}
+
+#else
 
 FontLocator::FontLocator(std::filesystem::path content_root)
     : content_root_(std::move(content_root)), config_(FcInitLoadConfigAndFonts()) {}
 
 FontLocator::~FontLocator() {
     if (config_) FcConfigDestroy(config_);
-}
-
-std::optional<FontFile> FontLocator::locate(const FontFace& face) const {
-    if (auto found = from_fontconfig(face)) return found;
-    return from_bundle(face);
 }
 
 std::optional<FontFile> FontLocator::from_fontconfig(const FontFace& face) const {
@@ -69,6 +87,8 @@ std::optional<FontFile> FontLocator::from_fontconfig(const FontFace& face) const
     FcPatternDestroy(match);
     return found;
 }
+
+#endif
 
 std::optional<FontFile> FontLocator::from_bundle(const FontFace& face) const {
     // The manifest names content only: an absolute path or ".." is refused.

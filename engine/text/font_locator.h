@@ -41,7 +41,9 @@ class FontLocator {
     std::optional<FontFile> from_bundle(const FontFace& face) const;
 
     std::filesystem::path content_root_;
+#ifndef __EMSCRIPTEN__
     _FcConfig* config_ = nullptr;
+#endif
 };
 
 }  // namespace engine

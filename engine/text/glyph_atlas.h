@@ -25,9 +25,10 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
   public:
-    static constexpr int PAGE_SIZE = 1024;
+    // Not PAGE_SIZE: the web build's C library defines that as a macro.
+    static constexpr int ATLAS_PAGE_SIZE = 1024;
 
-    explicit GlyphAtlas(FontLibrary& fonts, int page_size = PAGE_SIZE);
+    explicit GlyphAtlas(FontLibrary& fonts, int page_size = ATLAS_PAGE_SIZE);
 
     // Renders the glyph on first use; pages belong to the canvas's renderer.
     const AtlasGlyph& glyph(Canvas& canvas, const GlyphPick& pick, char32_t cp, bool italic,

@@ -260,10 +260,11 @@ void register_containers(TypeRegistry& types) {
                                                   {SIDE_TOP, "margin_top"},
                                                   {SIDE_RIGHT, "margin_right"},
                                                   {SIDE_BOTTOM, "margin_bottom"}};
+    // Init-captures: clang 14 (the web build's) cannot capture a structured binding.
     for (const auto& [side, key] : sides)
         margin.prop(
-            key, [side](MarginContainer& m, float v) { m.set_margin(side, v); },
-            [side](const MarginContainer& m) { return m.margin(side); });
+            key, [s = side](MarginContainer& m, float v) { m.set_margin(s, v); },
+            [s = side](const MarginContainer& m) { return m.margin(s); });
     types.add<ScrollContainer>("ScrollContainer", "Container")
         .prop("horizontal_scroll_mode",
               enum_setter(SCROLL_MODES, &ScrollContainer::set_horizontal_mode),

@@ -1,6 +1,7 @@
 #include "game/systems/save_slots.h"
 
 #include "engine/core/log.h"
+#include "engine/io/browser_storage.h"
 #include "engine/io/json_util.h"
 #include "game/systems/save_values.h"
 
@@ -110,6 +111,7 @@ bool SaveSlots::remove(int slot) const {
     bool removed = fs::remove(p, ec);
     if (!removed) removed = dir_.remove_file(file_name(slot));
     if (removed) dir_.remove_file(file_name(slot) + ".bak");
+    if (removed) engine::flush_browser_storage();
     return removed;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_io.h"
+#include "engine/platform/browser_bridge.h"
 #include "engine/platform/documents_folder.h"
 #include "engine/platform/file_dialog_request.h"
 #include "engine/platform/native_file_dialog.h"
@@ -116,6 +117,11 @@ std::filesystem::path FileTransfer::start_folder(const std::filesystem::path& fa
 void FileTransfer::write(engine::Node& owner, const std::string& title,
                          const std::string& suggested_name, std::string text,
                          const FileTransferPlace& place, std::function<void(bool)> on_done) {
+    if (engine::BrowserBridge::available()) {
+        bool offered = engine::BrowserBridge().offer_download(suggested_name, text, "text/plain");
+        if (on_done) on_done(offered);
+        return;
+    }
     auto body = std::make_shared<std::string>(std::move(text));
     open_picker(owner,
                 {engine::FileDialogMode::SAVE, title, suggested_name, place.folder,
@@ -129,6 +135,12 @@ void FileTransfer::write(engine::Node& owner, const std::string& title,
 void FileTransfer::read(engine::Node& owner, const std::string& title,
                         const FileTransferPlace& place,
                         std::function<void(const std::string&)> on_text) {
+    if (engine::BrowserBridge::available()) {
+        engine::BrowserBridge().start_pick({".bwick", ".txt", "text/plain"});
+        await_page_pick(
+            owner, [] { return engine::BrowserBridge().poll_pick(); }, std::move(on_text));
+        return;
+    }
     open_picker(owner,
                 {engine::FileDialogMode::OPEN, title, "", place.folder,
                  [got = std::move(on_text)](const std::string& path) {
@@ -136,6 +148,30 @@ void FileTransfer::read(engine::Node& owner, const std::string& title,
                      if (got) got(text);
                  }},
                 place.native_dialogs);
+}
+
+void FileTransfer::await_page_pick(engine::Node& owner,
+                                   std::function<std::optional<std::string>()> poll,
+                                   std::function<void(const std::string&)> on_text) {
+    engine::SceneTree* tree = owner.tree();
+    if (!tree) return;
+    std::shared_ptr<engine::Timer> timer =
+        tree->create_timer(PICK_POLL_SECONDS, &owner, false, false);
+    // The timer's own slot holds it weakly: the tree keeps it while it runs.
+    std::weak_ptr<engine::Timer> weak = timer;
+    auto polls_left = std::make_shared<int>(int(PICK_GIVE_UP_SECONDS / PICK_POLL_SECONDS));
+    timer->timeout.connect(&owner, [weak, polls_left, poll = std::move(poll),
+                                    got = std::move(on_text)] {
+        std::shared_ptr<engine::Timer> running = weak.lock();
+        if (!running) return;
+        std::optional<std::string> answer = poll();
+        if (!answer) {
+            if (--*polls_left <= 0) running->stop();
+            return;
+        }
+        running->stop();
+        if (!answer->empty() && got) got(*answer);
+    });
 }
 
 bool FileTransfer::write_text(const std::string& path, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
-// Moves a story's text to and from a file the player picks: through zenity or
+// Moves a story's text to and from a file the player picks: in a browser as a
+// download and through the page's file chooser; elsewhere through zenity or
 // kdialog when the run may use them and one is on PATH, else through the in-game
 // picker hosted by `owner`. Answers come through callbacks, never by waiting;
 // a cancel answers nothing.
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,25 @@ class FileTransfer {
     // The documents folder when the system names one, else `fallback`.
     static std::filesystem::path start_folder(const std::filesystem::path& fallback);
 
-    // A native tool that cannot start, or ends with an error other than a cancel,
-    // hands over to the in-game picker.
+    // The page picker's answer is polled this often, and given up on after this long.
+    static constexpr double PICK_POLL_SECONDS = 0.25;
+    static constexpr double PICK_GIVE_UP_SECONDS = 180;
+
+    // In a browser the download is offered (and reported saved) at once, or the
+    // page's chooser opens. Elsewhere a native tool that cannot start, or ends with
+    // an error other than a cancel, hands over to the in-game picker.
     static void write(engine::Node& owner, const std::string& title,
                       const std::string& suggested_name, std::string text,
                       const FileTransferPlace& place, std::function<void(bool)> on_done);
     static void read(engine::Node& owner, const std::string& title, const FileTransferPlace& place,
                      std::function<void(const std::string&)> on_text);
+
+    // Polls `poll` on a repeating timer of `owner` until it answers: a text is
+    // handed to `on_text`, "" (a cancel or a failed read) ends silently, and so
+    // does a picker left open past PICK_GIVE_UP_SECONDS.
+    static void await_page_pick(engine::Node& owner,
+                                std::function<std::optional<std::string>()> poll,
+                                std::function<void(const std::string&)> on_text);
 
     // False (logged with the error number) when the file can't be written.
     static bool write_text(const std::string& path, const std::string& text);

@@ -71,15 +71,16 @@ bool acceptable(int count) {
 template <class T, class Part, class V, std::size_t N>
 void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
                      const Field<Part, V> (&fields)[N]) {
+    // Init-captures: clang 14 (the web build's) cannot capture a structured binding.
     for (auto [name, member] : fields) {
         type.prop(
             name,
-            [part, member](T& node, V value) {
+            [part, m = member](T& node, V value) {
                 if (!acceptable(value)) return false;
-                (node.*part).*member = value;
+                (node.*part).*m = value;
                 return true;
             },
-            [part, member](const T& node) { return (node.*part).*member; });
+            [part, m = member](const T& node) { return (node.*part).*m; });
     }
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// The web build keeps the per-user folder in the browser's storage, which
+// holds only what is flushed to it: every finished write or removal asks for
+// a flush. Elsewhere the files are already on disk and this does nothing.
+
+namespace engine {
+
+void flush_browser_storage();
+
+}  // namespace engine
