@@ -1,6 +1,9 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
+
 #include "engine/render/shape_points.h"
+#include "engine/render/triangle_runs.h"
 #include "engine/render/triangulate.h"
 
 namespace engine {
@@ -315,11 +318,34 @@ void Canvas::flush() {
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(batch_blend_));
     }
-    SDL_RenderGeometry(renderer_, batch_texture_, batch_verts_.data(),
-                       static_cast<int>(batch_verts_.size()), batch_indices_.data(),
-                       static_cast<int>(batch_indices_.size()));
+    send_batch();
     batch_verts_.clear();
     batch_indices_.clear();
+}
+
+// On an accelerated renderer, runs of triangles reaching past the target go as
+// draws of their own (see triangle_runs.h), with SDL's queue sent around them.
+void Canvas::send_batch() {
+    if (software_) {
+        send_triangles(0, static_cast<int>(batch_indices_.size()));
+        return;
+    }
+    for (const TriangleRun& run : triangle_runs(batch_verts_, batch_indices_, size())) {
+        if (run.across) SDL_RenderFlush(renderer_);
+        send_triangles(run.first_index, run.index_count);
+        if (run.across) SDL_RenderFlush(renderer_);
+    }
+}
+
+// Hands SDL only the vertices the triangles use: it looks at every vertex it is given.
+void Canvas::send_triangles(int first_index, int index_count) {
+    const auto from = batch_indices_.begin() + first_index;
+    const auto [lo, hi] = std::minmax_element(from, from + index_count);
+    const int base = *lo;
+    sent_indices_.assign(from, from + index_count);
+    for (int& i : sent_indices_) i -= base;
+    SDL_RenderGeometry(renderer_, batch_texture_, batch_verts_.data() + base, *hi - base + 1,
+                       sent_indices_.data(), index_count);
 }
 
 Image Canvas::read_pixels() {

@@ -172,6 +172,8 @@ class Canvas {
 
     void batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
                const int* idx, int icount);
+    void send_batch();
+    void send_triangles(int first_index, int index_count);
     void fill_triangles(const std::vector<ScreenPoint>& pts, const std::vector<int>& idx);
     void fill_convex(const std::vector<ScreenPoint>& pts);
     void fringe(const std::vector<ScreenPoint>& ring, bool outward);
@@ -194,6 +196,7 @@ class Canvas {
 
     std::vector<SDL_Vertex> batch_verts_;
     std::vector<int> batch_indices_;
+    std::vector<int> sent_indices_;  // one draw's part of the batch, from its first vertex
     SDL_Texture* batch_texture_ = nullptr;
     BlendMode batch_blend_ = BlendMode::MIX;
 
