@@ -13,6 +13,7 @@
 #include "game/systems/locale.h"
 #include "game/systems/save_system.h"
 #include "game/systems/services.h"
+#include "game/ui/layout_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,27 +59,20 @@ Settings::Settings(Services& services, std::unique_ptr<engine::Control> layout, 
 Settings::~Settings() = default;
 
 bool Settings::find_parts(engine::Control& layout) {
-    bool complete = true;
-    auto part = [&]<class T>(T*& out, const std::string& path) {
-        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
-        if (!out) {
-            engine::log_error(LOG, "the layout has no " + (path.empty() ? "panel" : path));
-            complete = false;
-        }
-    };
+    LayoutParts parts(layout, LOG, "panel");
     const std::string column = "Center/Plate/Column/";
-    part(layer_, "");
-    part(master_, column + "Grid/Master");
-    part(music_, column + "Grid/Music");
-    part(effects_, column + "Grid/Effects");
-    part(resolution_button_, column + "Grid/Resolution");
-    part(portrait_button_, column + "Grid/Portrait");
-    part(language_button_, column + "Grid/Language");
-    part(close_button_, column + "Close");
-    part(story_label_, column + "StoryLabel");
-    part(name_row_, column + "NameRow");
-    part(name_field_, column + "NameRow/NameField");
-    return complete;
+    parts.find(layer_, "");
+    parts.find(master_, column + "Grid/Master");
+    parts.find(music_, column + "Grid/Music");
+    parts.find(effects_, column + "Grid/Effects");
+    parts.find(resolution_button_, column + "Grid/Resolution");
+    parts.find(portrait_button_, column + "Grid/Portrait");
+    parts.find(language_button_, column + "Grid/Language");
+    parts.find(close_button_, column + "Close");
+    parts.find(story_label_, column + "StoryLabel");
+    parts.find(name_row_, column + "NameRow");
+    parts.find(name_field_, column + "NameRow/NameField");
+    return parts.complete();
 }
 
 std::filesystem::path Settings::config_path() const {

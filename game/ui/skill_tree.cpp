@@ -14,6 +14,7 @@
 #include "game/systems/services.h"
 #include "game/systems/sfx.h"
 #include "game/systems/skill_system.h"
+#include "game/ui/layout_parts.h"
 #include "game/ui/text_fill.h"
 
 namespace game {
@@ -47,21 +48,14 @@ SkillTree::SkillTree(Services& services, std::unique_ptr<engine::Control> layout
 SkillTree::~SkillTree() = default;
 
 bool SkillTree::find_parts(engine::Control& layout) {
-    bool complete = true;
-    auto part = [&]<class T>(T*& out, const std::string& path) {
-        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
-        if (!out) {
-            engine::log_error(LOG, "the layout has no " + (path.empty() ? "board" : path));
-            complete = false;
-        }
-    };
+    LayoutParts parts(layout, LOG, "board");
     const std::string column = "Center/Plate/Column/";
-    part(layer_, "");
-    part(tabs_, column + "Tabs");
-    part(head_, column + "HeadPlate/Head");
-    part(tiles_, column + "Scroll/Tiles");
-    part(close_button_, column + "Close");
-    return complete;
+    parts.find(layer_, "");
+    parts.find(tabs_, column + "Tabs");
+    parts.find(head_, column + "HeadPlate/Head");
+    parts.find(tiles_, column + "Scroll/Tiles");
+    parts.find(close_button_, column + "Close");
+    return parts.complete();
 }
 
 void SkillTree::wire() {

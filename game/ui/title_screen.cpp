@@ -16,6 +16,7 @@
 #include "game/systems/save_system.h"
 #include "game/systems/services.h"
 #include "game/ui/file_transfer.h"
+#include "game/ui/layout_parts.h"
 #include "game/ui/settings.h"
 #include "game/ui/text_fill.h"
 
@@ -72,35 +73,28 @@ TitleScreen::TitleScreen(Services& services, std::unique_ptr<engine::Control> la
 TitleScreen::~TitleScreen() = default;
 
 bool TitleScreen::find_parts(engine::Control& layout) {
-    bool complete = true;
-    auto part = [&]<class T>(T*& out, const char* path) {
-        out = layout.get_node_as<T>(path);
-        if (!out) {
-            engine::log_error(LOG, std::string("the layout has no ") + path);
-            complete = false;
-        }
-    };
+    LayoutParts parts(layout, LOG, "layout");
     const std::string plate = "Center/Plate/Column/";
-    part(picture_, "Picture");
-    part(stories_, (plate + "Scroll/Stories").c_str());
-    part(saves_chip_, (plate + "SavesChip").c_str());
-    part(saves_text_, (plate + "SavesChip/Text").c_str());
-    part(new_story_, (plate + "Actions/NewStory").c_str());
-    part(import_, (plate + "Actions/Import").c_str());
-    part(settings_button_, (plate + "Actions/Settings").c_str());
+    parts.find(picture_, "Picture");
+    parts.find(stories_, plate + "Scroll/Stories");
+    parts.find(saves_chip_, plate + "SavesChip");
+    parts.find(saves_text_, plate + "SavesChip/Text");
+    parts.find(new_story_, plate + "Actions/NewStory");
+    parts.find(import_, plate + "Actions/Import");
+    parts.find(settings_button_, plate + "Actions/Settings");
     const std::string name = "NamePrompt/Center/Plate/Column/";
-    part(name_prompt_, "NamePrompt");
-    part(name_field_, (name + "NameField").c_str());
-    part(begin_, (name + "Buttons/Begin").c_str());
-    part(name_back_, (name + "Buttons/Back").c_str());
+    parts.find(name_prompt_, "NamePrompt");
+    parts.find(name_field_, name + "NameField");
+    parts.find(begin_, name + "Buttons/Begin");
+    parts.find(name_back_, name + "Buttons/Back");
     const std::string transfer = "TransferPrompt/Center/Plate/Column/";
-    part(transfer_prompt_, "TransferPrompt");
-    part(transfer_title_, (transfer + "Title").c_str());
-    part(transfer_hint_, (transfer + "Hint").c_str());
-    part(file_button_, (transfer + "FileButton").c_str());
-    part(code_button_, (transfer + "CodeButton").c_str());
-    part(transfer_back_, (transfer + "Back").c_str());
-    return complete;
+    parts.find(transfer_prompt_, "TransferPrompt");
+    parts.find(transfer_title_, transfer + "Title");
+    parts.find(transfer_hint_, transfer + "Hint");
+    parts.find(file_button_, transfer + "FileButton");
+    parts.find(code_button_, transfer + "CodeButton");
+    parts.find(transfer_back_, transfer + "Back");
+    return parts.complete();
 }
 
 void TitleScreen::wire() {

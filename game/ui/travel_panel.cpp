@@ -8,6 +8,7 @@
 #include "game/systems/game_state.h"
 #include "game/systems/locale.h"
 #include "game/systems/services.h"
+#include "game/ui/layout_parts.h"
 #include "game/world/main.h"
 
 #include <algorithm>
@@ -58,19 +59,12 @@ TravelPanel::TravelPanel(Services& services, std::unique_ptr<engine::Control> la
 TravelPanel::~TravelPanel() = default;
 
 bool TravelPanel::find_parts(engine::Control& layout) {
-    bool complete = true;
-    auto part = [&]<class T>(T*& out, const std::string& path) {
-        out = path.empty() ? dynamic_cast<T*>(&layout) : layout.get_node_as<T>(path);
-        if (!out) {
-            engine::log_error(LOG, "the layout has no " + (path.empty() ? "board" : path));
-            complete = false;
-        }
-    };
+    LayoutParts parts(layout, LOG, "board");
     const std::string column = "Center/Plate/Column/";
-    part(layer_, "");
-    part(areas_, column + "Areas");
-    part(close_button_, column + "Close");
-    return complete;
+    parts.find(layer_, "");
+    parts.find(areas_, column + "Areas");
+    parts.find(close_button_, column + "Close");
+    return parts.complete();
 }
 
 bool TravelPanel::is_open() const {
