@@ -30,9 +30,15 @@ std::vector<Vec2> rounded_rect_points(Rect2 rect, float radius, int steps) {
         {p.x + r, p.y + r}, {e.x - r, p.y + r}, {e.x - r, e.y - r}, {p.x + r, e.y - r}};
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(steps + 1) * 4);
+    // Each arc ends exactly on the rectangle's sides: cos and sin of a quarter turn in
+    // floats leave the straight edges a hair off the axis, and a renderer that fills
+    // such an edge as a rectangle then leaves a one-pixel seam beside the arc.
+    const Vec2 sides[5] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     for (int c = 0; c < 4; ++c) {
         float start = PI + c * (PI * 0.5f);
         auto arc = arc_points(centers[c], {r, r}, start, start + PI * 0.5f, steps);
+        arc.front() = centers[c] + sides[c] * r;
+        arc.back() = centers[c] + sides[c + 1] * r;
         pts.insert(pts.end(), arc.begin(), arc.end());
     }
     return pts;
