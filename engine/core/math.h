@@ -8,6 +8,16 @@
 
 namespace engine {
 
+// std::lround's result (halves away from zero) without its library call, which
+// the renderer would pay at every corner of every picture it draws. Values past
+// int's range, and NaN, still take lround.
+inline long round_half_away(float v) {
+    if (!(std::fabs(v) < 1073741824.0f)) return std::lround(v);
+    const int whole = static_cast<int>(v);              // toward zero
+    const float rest = v - static_cast<float>(whole);  // exact: v's own fraction bits
+    return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
+}
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
@@ -114,7 +124,7 @@ struct Color {
     }
     constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
     static uint8_t to8(float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        return static_cast<uint8_t>(round_half_away(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     }
 };
 

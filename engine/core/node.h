@@ -99,6 +99,9 @@ class Node : public Trackable {
 
     bool is_canvas_item() const { return (kind_ & KIND_CANVAS_ITEM) != 0; }
     bool is_canvas_layer() const { return (kind_ & KIND_CANVAS_LAYER) != 0; }
+    bool is_node_2d() const { return (kind_ & KIND_NODE_2D) != 0; }
+    // Lights, tints and cameras: they shape the canvas layer they stand in and draw nothing.
+    bool shapes_layer() const { return (kind_ & KIND_SHAPES_LAYER) != 0; }
 
     // Per-frame hooks the tree calls; public so tests can drive a node alone.
     virtual void process(double dt) { (void)dt; }
@@ -122,7 +125,13 @@ class Node : public Trackable {
     // nodes with cached transforms mark them stale first.
     virtual void invalidate_global_transform();
 
-    enum : uint8_t { KIND_CANVAS_ITEM = 1, KIND_CANVAS_LAYER = 2 };
+    // Bits the renderer reads for every node each frame, cheaper than casts.
+    enum : uint8_t {
+        KIND_CANVAS_ITEM = 1,
+        KIND_CANVAS_LAYER = 2,
+        KIND_NODE_2D = 4,
+        KIND_SHAPES_LAYER = 8,
+    };
     uint8_t kind_ = 0;
 
   private:

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Camera2D::Camera2D(std::string name) : Node2D(std::move(name)) {}
+Camera2D::Camera2D(std::string name) : Node2D(std::move(name)) { kind_ |= KIND_SHAPES_LAYER; }
 
 void Camera2D::enter_tree() {
     set_process(true);

@@ -104,9 +104,9 @@ void Canvas::push_clip(Rect2 rect) {
         x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
         x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
     }
-    SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
-    r.w = static_cast<int>(std::lround(x1)) - r.x;
-    r.h = static_cast<int>(std::lround(y1)) - r.y;
+    SDL_Rect r{static_cast<int>(round_half_away(x0)), static_cast<int>(round_half_away(y0)), 0, 0};
+    r.w = static_cast<int>(round_half_away(x1)) - r.x;
+    r.h = static_cast<int>(round_half_away(y1)) - r.y;
     if (!clip_stack_.empty()) {
         SDL_Rect cut;
         if (SDL_IntersectRect(&clip_stack_.back(), &r, &cut) == SDL_TRUE)
@@ -407,15 +407,15 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
         dst.size.y = -dst.size.y;
     }
     // Whole pixels on both edges: pixel art never shimmers and neighbours never gap.
-    int x0 = static_cast<int>(std::lround(dst.position.x)),
-        y0 = static_cast<int>(std::lround(dst.position.y));
-    SDL_Rect d{x0, y0, static_cast<int>(std::lround(dst.end().x)) - x0,
-               static_cast<int>(std::lround(dst.end().y)) - y0};
+    int x0 = static_cast<int>(round_half_away(dst.position.x)),
+        y0 = static_cast<int>(round_half_away(dst.position.y));
+    SDL_Rect d{x0, y0, static_cast<int>(round_half_away(dst.end().x)) - x0,
+               static_cast<int>(round_half_away(dst.end().y)) - y0};
     if (d.w <= 0 || d.h <= 0) return;
-    SDL_Rect s{static_cast<int>(std::lround(src.position.x)),
-               static_cast<int>(std::lround(src.position.y)),
-               static_cast<int>(std::lround(src.size.x)),
-               static_cast<int>(std::lround(src.size.y))};
+    SDL_Rect s{static_cast<int>(round_half_away(src.position.x)),
+               static_cast<int>(round_half_away(src.position.y)),
+               static_cast<int>(round_half_away(src.size.x)),
+               static_cast<int>(round_half_away(src.size.y))};
     SDL_Texture* tex = source(*texture);
     if (!software_) {
         // A GPU draws a batch of quads in one call; each separate copy costs a call.

@@ -12,7 +12,9 @@ namespace engine {
 
 class PointLight : public Node2D {
   public:
-    explicit PointLight(std::string name = "PointLight") : Node2D(std::move(name)) {}
+    explicit PointLight(std::string name = "PointLight") : Node2D(std::move(name)) {
+        kind_ |= KIND_SHAPES_LAYER;
+    }
 
     void set_enabled(bool on) { enabled_ = on; }
     bool is_enabled() const { return enabled_; }

@@ -10,7 +10,9 @@ namespace engine {
 
 class ScreenTint : public CanvasItem {
   public:
-    explicit ScreenTint(std::string name = "ScreenTint") : CanvasItem(std::move(name)) {}
+    explicit ScreenTint(std::string name = "ScreenTint") : CanvasItem(std::move(name)) {
+        kind_ |= KIND_SHAPES_LAYER;
+    }
 
     // Only the colour counts; alpha is ignored.
     void set_color(Color c) { color_ = c; }

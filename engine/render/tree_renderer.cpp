@@ -30,18 +30,17 @@ void TreeRenderer::collect(Node* node, size_t layer, Color modulate, int z) {
         modulate = modulate * item->modulate();
         z = std::clamp(z + item->z_index(), CanvasItem::Z_MIN, CanvasItem::Z_MAX);
         Layer& here = layers_[layer];
-        // Lights, tints and cameras shape the layer but draw nothing themselves.
-        if (auto* light = dynamic_cast<PointLight*>(item)) {
+        if (!item->shapes_layer()) {
+            here.items.push_back(Item{item, modulate, z});
+        } else if (auto* light = dynamic_cast<PointLight*>(item)) {
             if (light->is_enabled() && light->energy() > 0.0f && light->texture().valid())
                 here.lights.push_back(light);
         } else if (auto* tint = dynamic_cast<ScreenTint*>(item)) {
             here.tint = here.tint * tint->color();
         } else if (auto* camera = dynamic_cast<Camera2D*>(item)) {
             if (!camera_ && here.node == nullptr && camera->is_current()) camera_ = camera;
-        } else {
-            here.items.push_back(Item{item, modulate, z});
         }
-        auto* n2d = dynamic_cast<Node2D*>(item);
+        auto* n2d = item->is_node_2d() ? static_cast<Node2D*>(item) : nullptr;
         if (n2d && n2d->is_y_sort_enabled()) {
             for (CanvasItem* child : n2d->draw_order_children()) collect(child, layer, modulate, z);
             for (const auto& child : node->children())
