@@ -15,11 +15,11 @@ SpriteFrames SpriteFrames::parse(std::string_view json_text, TextureCache& textu
         return out;
     }
     Json anims = get_object(*doc, "animations");
-    for (const auto& [name, spec] : anims.items()) {
+    for (const auto& [name, anim_json] : anims.items()) {
         SpriteAnimation anim;
-        anim.speed = std::max(0.0f, get_float(spec, "speed", 5.0f));
-        anim.loop = get_bool(spec, "loop", true);
-        for (const Json& frame : get_array(spec, "frames")) {
+        anim.speed = std::max(0.0f, get_float(anim_json, "speed", 5.0f));
+        anim.loop = get_bool(anim_json, "loop", true);
+        for (const Json& frame : get_array(anim_json, "frames")) {
             if (!frame.is_string()) continue;
             const std::string path = frame.get<std::string>();
             TextureRegion region = textures.get(path);

@@ -181,18 +181,18 @@ const ThemeType& Theme::flatten_one(const std::string& name, const Json& raw_typ
         std::function<StyleBox(const std::string&, int)> build = [&](const std::string& key,
                                                                      int level) -> StyleBox {
             if (auto d = done.find(key); d != done.end()) return d->second;
-            const Json* spec = find_member(own, key);
-            if (!spec || !spec->is_object()) {
+            const Json* style_json = find_member(own, key);
+            if (!style_json || !style_json->is_object()) {
                 auto b = merged.styles.find(key);
                 return b == merged.styles.end() ? StyleBox{} : b->second;
             }
-            std::string from = get_string(*spec, "extends");
+            std::string from = get_string(*style_json, "extends");
             StyleBox box;
             if (!from.empty() && from != key && level < MAX_BASE_DEPTH)
                 box = build(from, level + 1);
             else if (auto b = merged.styles.find(key); b != merged.styles.end())
                 box = b->second;
-            apply_style(box, *spec, palette_);
+            apply_style(box, *style_json, palette_);
             done[key] = box;
             return box;
         };

@@ -88,7 +88,7 @@ void CafeRoom::show_title() {
 
 void CafeRoom::leave_for_main_room() {
     if (!tree()) return;
-    if (auto* world = tree()->first_in_group<DayWorld>(WORLD_GROUP))
+    if (auto* world = tree()->first_in_group<DayWorld>(DayWorld::GROUP))
         world->switch_to(MAIN_ROOM_NAME);
 }
 

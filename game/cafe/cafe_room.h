@@ -29,7 +29,6 @@ class CafeRoom : public engine::Node2D, public HostingRoom {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
-    static constexpr const char* WORLD_GROUP = "world";
     static constexpr const char* MAIN_ROOM_NAME = "MainRoom";
     // Scene parts found by name.
     static constexpr const char* TITLE_NODE = "Title";

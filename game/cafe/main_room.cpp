@@ -31,7 +31,7 @@ void MainRoom::unhandled_input(const engine::InputEvent& event) {
     if (!services()->game_state().tutorial_allows(tag)) return;
     // No one walks yet, so the player is there the moment they ask for it.
     if (std::string_view(tag) == "door") {
-        if (auto* world = tree()->first_in_group<DayWorld>(WORLD_GROUP))
+        if (auto* world = tree()->first_in_group<DayWorld>(DayWorld::GROUP))
             world->switch_to(GARDEN_ROOM_NAME);
     } else if (auto* board = tree()->first_in_group<OpenablePanel>(TRAVEL_PANEL_GROUP)) {
         board->open();

@@ -9,6 +9,9 @@ namespace game {
 
 class DayWorld {
   public:
+    // The world root's group; being in the tree also tells the game that a story is running.
+    static constexpr const char* GROUP = "world";
+
     virtual ~DayWorld() = default;
     virtual void switch_to(std::string_view scene) = 0;
     // Whether a child of the "CurrentScene" holder is visible; nothing without a holder.

@@ -6,13 +6,13 @@ std::string SfxKind::path(std::string_view name, int variant) const {
     std::string out(SFX_FOLDER);
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            const char spec = pattern[++i];
-            if (spec == 's')
+            const char conversion = pattern[++i];
+            if (conversion == 's')
                 out += name;
-            else if (spec == 'd')
+            else if (conversion == 'd')
                 out += std::to_string(variant);
             else
-                out += spec;
+                out += conversion;
             continue;
         }
         out += pattern[i];

@@ -9,6 +9,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/slider.h"
+#include "game/systems/day_world.h"
 #include "game/systems/game_state.h"
 #include "game/systems/locale.h"
 #include "game/systems/save_system.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* LOG = "Settings";
 constexpr const char* AUDIO = "audio";
 constexpr const char* DISPLAY = "display";
-constexpr const char* WORLD_GROUP = "world";
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\n";
@@ -215,7 +215,7 @@ void Settings::wire() {
 }
 
 bool Settings::in_story() const {
-    return tree() && !tree()->get_nodes_in_group(WORLD_GROUP).empty();
+    return tree() && !tree()->get_nodes_in_group(DayWorld::GROUP).empty();
 }
 
 bool Settings::is_open() const {

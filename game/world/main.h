@@ -29,7 +29,6 @@ struct AreaNode {
 class Main : public engine::Node, public DayWorld, public engine::Automatable {
   public:
     static constexpr const char* SCENE_PATH = "scenes/main.json";
-    static constexpr const char* GROUP = "world";
     static constexpr const char* HOLDER = "CurrentScene";
     // The screen-space layer for the game screen's panels, above the rooms.
     static constexpr const char* PANELS = "Panels";

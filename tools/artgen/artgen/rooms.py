@@ -114,10 +114,10 @@ def wall_skin(name):
     return cv
 
 
-def _floor_colour(kind, spec, u, v):
-    base = spec[1]
+def _floor_colour(kind, floor, u, v):
+    base = floor[1]
     if kind == "checker":
-        return spec[1] if ((u // 32) + (v // 32)) % 2 == 0 else spec[2]
+        return floor[1] if ((u // 32) + (v // 32)) % 2 == 0 else floor[2]
     width = {"boards": 16, "timber": 12, "rustic": 24}[kind]
     plank = v // width
     length = {"boards": 96, "timber": 160, "rustic": 128}[kind]
@@ -137,8 +137,8 @@ def _floor_colour(kind, spec, u, v):
 
 
 def floor_skin(name):
-    spec = FLOORS[name]
-    kind = spec[0]
+    floor = FLOORS[name]
+    kind = floor[0]
     cv = Canvas(W, H)
     tx, ty = FLOOR_TOP
     for y in range(ty, H):
@@ -147,7 +147,7 @@ def floor_skin(name):
             u = dy + dx / 2.0
             v = dy - dx / 2.0
             if 0 <= u < EDGE and 0 <= v < EDGE:
-                cv.px[y * W + x] = _floor_colour(kind, spec, int(u), int(v))
+                cv.px[y * W + x] = _floor_colour(kind, floor, int(u), int(v))
     return cv
 
 
