@@ -10,7 +10,7 @@ import math
 from . import colour as C
 from .canvas import Canvas
 from .icons import layer
-from .stations import fill, oval, polygon, rounded
+from .shapes import erase, fill, oval, polygon, rounded
 from .ui_skin import PAL
 
 HX = C.hexc
@@ -18,7 +18,6 @@ R = C.ramp
 
 HUD_DIR = "assets/sprites/hud"
 BUTTONS = ["decorate", "journal", "shop", "items", "rest", "settings", "save_exit"]
-CLEAR = (0, 0, 0, 0)
 
 
 def lit(r, cx, cy):
@@ -148,14 +147,6 @@ def rest(cv):
         cv.line(x, y, x + s, y, ink)
         cv.line(x + s, y, x, y + s, ink)
         cv.line(x, y + s, x + s, y + s, ink)
-
-
-def erase(cv, box, inside):
-    x0, y0, x1, y1 = box
-    for y in range(max(0, int(y0)), min(cv.h, int(math.ceil(y1)))):
-        for x in range(max(0, int(x0)), min(cv.w, int(math.ceil(x1)))):
-            if inside(x + 0.5, y + 0.5):
-                cv.px[y * cv.w + x] = CLEAR
 
 
 def settings(cv):

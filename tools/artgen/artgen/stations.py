@@ -14,6 +14,7 @@ import math
 from . import colour as C
 from .canvas import Canvas
 from .icons import layer
+from .shapes import erase, fill, oval, polygon, rounded
 
 HX = C.hexc
 R = C.ramp
@@ -42,43 +43,6 @@ def px(u):
 
 
 # ------------------------------------------------------------------ drawing helpers
-def fill(t, box, inside, colour):
-    """Fills the pixels of a box whose centres are inside; colour may depend on the point."""
-    x0, y0, x1, y1 = box
-    for y in range(int(math.floor(y0)), int(math.ceil(y1))):
-        for x in range(int(math.floor(x0)), int(math.ceil(x1))):
-            cx, cy = x + 0.5, y + 0.5
-            if inside(cx, cy):
-                t.set(x, y, colour(cx, cy) if callable(colour) else colour)
-
-
-def rounded(x0, y0, x1, y1, r):
-    def inside(x, y):
-        if not (x0 <= x < x1 and y0 <= y < y1):
-            return False
-        dx = max(x0 + r - x, 0, x - (x1 - r))
-        dy = max(y0 + r - y, 0, y - (y1 - r))
-        return dx * dx + dy * dy <= r * r
-    return (x0, y0, x1, y1), inside
-
-
-def oval(cx, cy, rx, ry):
-    return (cx - rx, cy - ry, cx + rx, cy + ry), lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
-
-
-def polygon(pts):
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-
-    def inside(x, y):
-        hit = False
-        for i in range(len(pts)):
-            (ax, ay), (bx, by) = pts[i], pts[i - 1]
-            if (ay <= y < by or by <= y < ay) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                hit = not hit
-        return hit
-    return (min(xs), min(ys), max(xs), max(ys)), inside
-
-
 def banded(r, x0, x1, shine=False):
     """A rounded front lit from the left: light, base and shade bands across x0 .. x1."""
     def colour(x, y):
@@ -109,12 +73,14 @@ def pot(cv):
     r = R(HX("c8463c"))
     inner = R(HX("f4e6cc"))
     shadow(cv, 100, 135, 60)
-    layer(cv, lambda t: [fill(t, *oval(100 + s * 60, 62, 9, 7), r[1]) for s in (-1, 1)])
+    def handles(t):
+        for s in (-1, 1):
+            fill(t, *oval(100 + s * 60, 62, 9, 7), r[1])
+            erase(t, *oval(100 + s * 62, 62, 3.5, 2.5))
+    layer(cv, handles)
     layer(cv, lambda t: cylinder(t, 100, 44, 124, 56, 11, r, top=r[3], shine=True))
     layer(cv, lambda t: (fill(t, *oval(100, 44, 50, 8), inner[0]), fill(t, *oval(100, 46, 48, 6), inner[1])), outline=False)
-    # the handles' holes and the rim's light front edge
-    for s in (-1, 1):
-        fill(cv, *oval(100 + s * 62, 62, 3.5, 2.5), (0, 0, 0, 0))
+    # the rim's light front edge
     for x in range(52, 149):
         y = 44 + 8 * math.sqrt(max(0.0, 1 - ((x + 0.5 - 100) / 50.0) ** 2))
         cv.set(x, int(y), r[3] if x < 100 else r[2])
@@ -248,7 +214,7 @@ def blender(cv):
     edge = HX("b8dce8", 200)
     handle = [(tr + 1, ty + 6), (tr + 13, ty + 8), (br + 11, by - 12), (br + 1, by - 8)]
     hole = [(tr + 5, ty + 12), (tr + 9, ty + 13), (br + 7, by - 15), (br + 4, by - 14)]
-    layer(cv, lambda t: fill(t, *polygon(handle), lambda x, y: C.P["silver"] if polygon(hole)[1](x, y) is False else (0, 0, 0, 0)))
+    layer(cv, lambda t: fill(t, *polygon(handle), lambda x, y: None if polygon(hole)[1](x, y) else C.P["silver"]))
     layer(cv, lambda t: fill(t, *polygon([(tl - 2, ty), (tr + 2, ty), (br + 2, by + 2), (bl - 2, by + 2)]), glass))
     for (ax, ay), (bx, b_y) in (((tl, ty), (bl, by)), ((tr, ty), (br, by))):
         cv.line(ax, ay + 1, bx, b_y, edge)
@@ -262,8 +228,8 @@ def cutting_board(cv):
     oak = R(HX("d9a868"))
     shadow(cv, 100, 122, 74, 3)
     layer(cv, lambda t: (fill(t, *rounded(24, 82, 170, 120, 8), lambda x, y: oak[0] if y >= 113 else oak[1]),
-                         fill(t, *rounded(164, 90, 192, 112, 7), lambda x, y: oak[0] if y >= 106 else oak[1])))
-    fill(cv, *oval(183, 98, 3.5, 2.5), (0, 0, 0, 0))
+                         fill(t, *rounded(164, 90, 192, 112, 7), lambda x, y: oak[0] if y >= 106 else oak[1]),
+                         erase(t, *oval(183, 98, 3.5, 2.5))))
     fill(cv, (30, 84, 160, 86), lambda x, y: True, oak[2])
     fill(cv, (26, 86, 28, 110), lambda x, y: True, oak[2])
     for j, y in enumerate((92, 99, 106)):
