@@ -5,15 +5,18 @@ import multiprocessing
 import os
 import sys
 
-from . import avatar, furniture, guests, items, rooms, sheets, ui_skin
+from . import areas, avatar, furniture, guests, hud, items, rooms, sheets, stations, ui_skin
 from .registry import Registry
 
 # (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
 RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("furniture", furniture.build, 1),
            ("rooms", rooms.build, 4),
+           ("areas", areas.build, 3),
            ("avatar", avatar.build, 1),
-           ("ui_skin", ui_skin.build, 1)]
+           ("ui_skin", ui_skin.build, 1),
+           ("stations", stations.build, 1),
+           ("hud", hud.build, 1)]
 # Drawn last, from what the recipes above made: (group, recipe, groups it draws from).
 FINISHING = [("title", rooms.build_title, ("guests", "furniture", "rooms"))]
 WORKERS = 4  # the machine is shared; more gains little
@@ -82,6 +85,7 @@ def main(argv=None):
     if args.sheets:
         if not args.only:
             reg.groups["room_corner"] = [("main room corner", rooms.corner_sheet(reg))]
+            reg.groups["side_rooms_staged"] = [(area, areas.staged(reg, area)) for area in areas.BACKDROPS]
         for path in sheets.write(reg.groups, args.sheets):
             print("artgen: sheet " + path)
     return 0

@@ -22,7 +22,7 @@ WALL_H = 200
 HX = C.hexc
 
 
-def _hash(a, b, c=0):
+def pixel_hash(a, b, c=0):
     h = (a * 73856093) ^ (b * 19349663) ^ (c * 83492791)
     h = (h ^ (h >> 13)) * 1274126177
     return (h ^ (h >> 16)) & 0xFFFFFFFF
@@ -73,7 +73,7 @@ def _wall_pattern(kind, base, ink, x, hh):
             return ink
         return base
     if kind == "stars":
-        h = _hash(x // 3, hh // 3, 7)
+        h = pixel_hash(x // 3, hh // 3, 7)
         if h % 97 == 0 and x % 3 == 1 and hh % 3 == 1:
             return ink
         if h % 131 == 0 and x % 3 == 1:
@@ -82,32 +82,42 @@ def _wall_pattern(kind, base, ink, x, hh):
     return base
 
 
+def wall_base(x):
+    """The screen row a back wall stands on at column x: the floor's upper edges."""
+    if x < FLOOR_TOP[0]:
+        return int(round(FLOOR_LEFT[1] - (x - FLOOR_LEFT[0]) / 2.0))
+    return int(round(FLOOR_TOP[1] + (x - FLOOR_TOP[0]) / 2.0))
+
+
+def paint_wall(cv, height, colour_at):
+    """Both back walls, `height` rows tall over the floor's upper edges. colour_at(x, hh, left)
+    gives the colour hh rows above the base in column x (None leaves it clear); in (x, hh)
+    a wall's rows follow its slope and its columns stay upright."""
+    for x in range(FLOOR_LEFT[0], FLOOR_RIGHT[0]):
+        by = wall_base(x)
+        left = x < FLOOR_TOP[0]
+        for hh in range(0, height):
+            y = by - hh
+            if 0 <= y < H:
+                c = colour_at(x, hh, left)
+                if c is not None:
+                    cv.px[y * W + x] = c
+
+
 def wall_skin(name):
     kind, base, ink = WALLS[name]
     cv = Canvas(W, H)
     trim = C.ramp(HX("f4ecdc"))
     skirt = C.ramp(HX("9a6a3e"))
-    for x in range(FLOOR_LEFT[0], FLOOR_RIGHT[0]):
-        if x < FLOOR_TOP[0]:
-            base_y = FLOOR_LEFT[1] - (x - FLOOR_LEFT[0]) / 2.0
-            shade = 0.0
-        else:
-            base_y = FLOOR_TOP[1] + (x - FLOOR_TOP[0]) / 2.0
-            shade = -0.18
-        by = int(round(base_y))
-        for hh in range(0, WALL_H):
-            y = by - hh
-            if not (0 <= y < H):
-                continue
-            if hh < 10:
-                c = skirt[2] if hh == 9 else skirt[1] if shade == 0 else skirt[0]
-            elif hh >= WALL_H - 6:
-                c = trim[2] if shade == 0 else trim[1]
-            else:
-                c = _wall_pattern(kind, base, ink, x, hh)
-                if shade:
-                    c = C.shade(c, shade)
-            cv.px[y * W + x] = c
+
+    def colour_at(x, hh, left):
+        if hh < 10:
+            return skirt[2] if hh == 9 else skirt[1] if left else skirt[0]
+        if hh >= WALL_H - 6:
+            return trim[2] if left else trim[1]
+        c = _wall_pattern(kind, base, ink, x, hh)
+        return c if left else C.shade(c, -0.18)
+    paint_wall(cv, WALL_H, colour_at)
     # the corner seam
     for hh in range(0, WALL_H):
         cv.set(FLOOR_TOP[0], FLOOR_TOP[1] - hh, C.shade(base, -0.45))
@@ -123,7 +133,7 @@ def _floor_colour(kind, floor, u, v):
     length = {"boards": 96, "timber": 160, "rustic": 128}[kind]
     off = (plank * 37) % length
     seg = (u + off) // length
-    h = _hash(plank, seg, 3)
+    h = pixel_hash(plank, seg, 3)
     vary = {"boards": 0.06, "timber": 0.05, "rustic": 0.14}[kind]
     t = ((h % 1000) / 1000.0 - 0.5) * 2 * vary
     c = C.shade(base, t) if t >= 0 else C.shade(base, t * 1.4)
@@ -136,10 +146,9 @@ def _floor_colour(kind, floor, u, v):
     return c
 
 
-def floor_skin(name):
-    floor = FLOORS[name]
-    kind = floor[0]
-    cv = Canvas(W, H)
+def paint_floor(cv, colour_at):
+    """The floor diamond, cut where the canvas ends: colour_at(u, v) in whole floor units,
+    u along the right wall's edge, v along the left wall's, from the back corner."""
     tx, ty = FLOOR_TOP
     for y in range(ty, H):
         for x in range(0, W):
@@ -147,7 +156,15 @@ def floor_skin(name):
             u = dy + dx / 2.0
             v = dy - dx / 2.0
             if 0 <= u < EDGE and 0 <= v < EDGE:
-                cv.px[y * W + x] = _floor_colour(kind, floor, int(u), int(v))
+                c = colour_at(int(u), int(v))
+                if c is not None:
+                    cv.px[y * W + x] = c
+
+
+def floor_skin(name):
+    floor = FLOORS[name]
+    cv = Canvas(W, H)
+    paint_floor(cv, lambda u, v: _floor_colour(floor[0], floor, u, v))
     return cv
 
 
@@ -180,7 +197,7 @@ def build(reg, data, share=(0, 1)):
 
 
 # ------------------------------------------------------------------ the staged corner
-def _load(reg, path):
+def load_picture(reg, path):
     w, h, px = decode(reg.files[path])
     cv = Canvas(w, h)
     cv.px = list(px)
@@ -195,13 +212,13 @@ def room_point(u, v):
 def corner_sheet(reg):
     """The main room's back corner and right wall, with pieces and guests at their true sizes."""
     room = Canvas(W, H, HX("efe4d2"))
-    room.blit(_load(reg, "assets/sprites/skins/floor_cream.png"), 0, 0)
-    room.blit(_load(reg, "assets/sprites/skins/wallpaper_pink.png"), 0, 0)
+    room.blit(load_picture(reg, "assets/sprites/skins/floor_cream.png"), 0, 0)
+    room.blit(load_picture(reg, "assets/sprites/skins/wallpaper_pink.png"), 0, 0)
     objects = []  # (sort y, left, top, picture)
 
     def place(path, u, v, lift=0, mirror=False):
         # a sprite piece: its bottom centre on its origin
-        pic = _load(reg, path)
+        pic = load_picture(reg, path)
         if mirror:
             pic = pic.mirrored()
         x, y = room_point(u, v)
@@ -209,7 +226,7 @@ def corner_sheet(reg):
 
     def stand(path, x, y):
         # a guest: the lowest opaque row of its frame on its origin, as the game anchors it
-        pic = _load(reg, path)
+        pic = load_picture(reg, path)
         b = pic.bounds() or (0, 0, pic.w, pic.h)
         objects.append((y, int(round(x - pic.w / 2)), int(round(y - b[3])), pic))
 
@@ -217,7 +234,7 @@ def corner_sheet(reg):
         # a seat piece drawn by its scene; its sitter where the rooms seat a guest
         tree = json.loads(reg.files[seats.scene_path(item_id)].decode("utf-8"))
         nodes = {c["name"]: c["props"] for c in tree["children"] if "props" in c}
-        pic = _load(reg, nodes["Sprite"]["texture"])
+        pic = load_picture(reg, nodes["Sprite"]["texture"])
         ox, oy = nodes["Sprite"]["offset"]
         mx, my = nodes["Seat"]["position"]
         facing = nodes["Seat"]["facing"]
@@ -232,11 +249,11 @@ def corner_sheet(reg):
 
     # wall pieces hang on the right back wall (the v = 0 line), drawn before everything standing
     def hang(path, u, z):
-        pic = _load(reg, path)
+        pic = load_picture(reg, path)
         x, y = room_point(u, 0)
         room.blit(pic, int(x - pic.w / 2), int(y - z - pic.h / 2))
 
-    win = _load(reg, "assets/sprites/furniture/window_white.png").mirrored()
+    win = load_picture(reg, "assets/sprites/furniture/window_white.png").mirrored()
     x, y = room_point(170, 0)
     room.blit(win, int(x - win.w / 2), int(y - win.h - 60))
     hang("assets/sprites/decor/wall_clock.png", 300, 130)
@@ -253,7 +270,7 @@ def corner_sheet(reg):
     place("assets/sprites/decor/potted_fern.png", 300, 30)
     def on_host(path, u, v, height, dx=0):
         # a surface piece: its art on the host's plane, sorted just in front of the host
-        pic = _load(reg, path)
+        pic = load_picture(reg, path)
         x, y = room_point(u, v)
         objects.append((y + 1, int(round(x + dx - pic.w / 2)), int(round(y - height - pic.h)) + 1, pic))
 

@@ -2,7 +2,9 @@
 chips, badges, slider, scroll and progress parts, in the theme's own palette.
 
 Every picture is 24 x 24 (the small knobs 16 x 16) with 8-pixel slice margins: the
-corners hold the rounded border and stay put, the edges and middle stretch.
+corners hold the rounded border and stay put, the edges and middle stretch. The
+heads-up display's plates (the cafe plate, the hint bar) are 32 x 32 with 12-pixel
+margins, room for the studs and the inner line their corners carry.
 """
 from . import colour as C
 from .canvas import Canvas
@@ -44,6 +46,23 @@ def box(bg, border, size=24, radius=6, shadow=True, sheen=True, inset=False):
     return cv
 
 
+def plate(bg, border, line, studs=None):
+    """A 32 x 32 plate: the box, a thin inner line 4 px in, and optional studs in its corners."""
+    size, bottom = 32, 30
+    cv = box(bg, border, size=size, radius=9)
+    _rounded(cv, 4, 4, size - 4, bottom - 4, 5, line)
+    _rounded(cv, 5, 5, size - 5, bottom - 5, 4, bg)
+    for x in range(9, size - 9):
+        cv.set(x, 5, C.shade(bg, 0.5))
+    if studs:
+        for x, y in ((7, 7), (24, 7), (7, 22), (24, 22)):
+            cv.set(x + 1, y, C.shade(studs, -0.35))
+            cv.set(x, y + 1, C.shade(studs, -0.35))
+            cv.set(x + 1, y + 1, C.shade(studs, -0.55))
+            cv.set(x, y, C.shade(studs, 0.5))
+    return cv
+
+
 PARTS = {
     "panel": lambda: box(PAL["paper"], PAL["caramel"], radius=7),
     "panel_dark": lambda: box(PAL["mocha"], PAL["espresso"], radius=7),
@@ -70,6 +89,8 @@ PARTS = {
     "progress_fill": lambda: box(PAL["sage"], C.shade(PAL["sage"], -0.5), size=16, radius=4, shadow=False),
     "line_edit": lambda: box(PAL["cream"], PAL["latte"], radius=5, shadow=False, sheen=False, inset=True),
     "line_edit_focus": lambda: box(PAL["cream"], PAL["rose"], radius=5, shadow=False, sheen=False, inset=True),
+    "cafe_plate": lambda: plate(PAL["paper"], PAL["toffee"], PAL["latte"], studs=PAL["honey"]),
+    "hint_bar": lambda: plate(PAL["blush"], PAL["rose"], C.mix(PAL["rose"], PAL["blush"], 0.55)),
 }
 
 
