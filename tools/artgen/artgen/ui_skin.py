@@ -68,7 +68,7 @@ def ring(colour, size=24, radius=6, lift="raised"):
     return cv
 
 
-def knob(bg, border, size=16):
+def knob(bg, border, size=20):
     """A round slider knob on its shadow, one pixel narrower on each side than the picture."""
     cv = Canvas(size, size)
     d = size - 2
