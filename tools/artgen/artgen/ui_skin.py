@@ -4,8 +4,10 @@ chips, badges, slider, scroll and progress parts, in the theme's own palette.
 The boxes are 24 x 24, sliced 8 pixels in from each side: the corners hold the
 rounded border and stay put, the edges and middle are one colour along the way they
 stretch. The thin parts (slider, scroll bar and progress parts) are 16 x 16 with a
-radius of 4, sliced at 4, so a bar can be 8 pixels thick; the badge is a 16 x 16 pill
-sliced at 8. The knobs are drawn at their own size, never stretched.
+radius of 4, sliced at 4, so a bar can be 8 pixels thick; the badge is 20 x 20 with a
+radius of 8, sliced at 8, a pill at its smallest (16 high). The slider's knobs are
+20 x 20 and drawn at their own size, never stretched. The theme names the margins
+(`texture_margins`); the toolkit's tests check them against these pictures.
 
 A raised box keeps its bottom two rows for its shadow. Every state of one button has
 that same footprint, so a state change never moves the outline: pressed sinks into
