@@ -572,10 +572,12 @@ void Control::draw(Canvas& canvas) {
 
 void Control::draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const {
     if (!style || !style->visible()) return;
-    TextureRegion picture;
-    if (!style->texture.empty() && gui_ && gui_->textures())
-        picture = gui_->textures()->get(style->texture);
-    style->draw(canvas, r, picture);
+    style->draw(canvas, r, style_picture(style));
+}
+
+TextureRegion Control::style_picture(const StyleBox* style) const {
+    if (!style || style->texture.empty() || !gui_ || !gui_->textures()) return {};
+    return gui_->textures()->get(style->texture);
 }
 
 }  // namespace engine

@@ -209,6 +209,8 @@ class Control : public CanvasItem, public Automatable {
     // Size of what the control anchors in: the parent control, or the canvas.
     Vec2 parent_area() const;
     void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const;
+    // The style's nine-slice picture, or an invalid region for the flat look.
+    TextureRegion style_picture(const StyleBox* style) const;
 
   private:
     friend class Gui;

@@ -28,7 +28,17 @@ void ProgressBar::draw_control(Canvas& canvas) {
     draw_style(canvas, t.style("background"), box);
     const StyleBox* fill = t.style("fill");
     float w = std::round(size().x * static_cast<float>(ratio()));
-    if (w > 0) draw_style(canvas, fill, {0, 0, w, size().y});
+    // A pictured fill narrower than its two end caps is cut, not squeezed.
+    float caps = fill && style_picture(fill).valid()
+                     ? fill->texture_margins.left + fill->texture_margins.right
+                     : 0.0f;
+    if (w > 0 && w < caps) {
+        canvas.push_clip({0, 0, w, size().y});
+        draw_style(canvas, fill, {0, 0, caps, size().y});
+        canvas.pop_clip();
+    } else if (w > 0) {
+        draw_style(canvas, fill, {0, 0, w, size().y});
+    }
     if (!show_percentage_) return;
     std::string text = std::to_string(static_cast<int>(std::lround(ratio() * 100))) + "%";
     TextLayout l = layout_control_text(*this, text, control_run_style(*this, font_color()), {});

@@ -170,17 +170,28 @@ void ScrollContainer::draw_control(Canvas& canvas) {
     if (!c) return;
     Vec2 cm = c->combined_minimum_size();
     const float w = t.constant("bar_width", 4.0f);
+    const StyleBox* track = t.style("scroll");
+    const StyleBox* grabber = t.style("grabber");
     Color bar = t.color("bar_color", Color(0.5f, 0.36f, 0.27f, 0.45f));
+    auto draw_bar = [&](Rect2 strip, Rect2 knob) {
+        if (track) draw_style(canvas, track, strip);
+        if (grabber)
+            draw_style(canvas, grabber, knob);
+        else
+            canvas.draw_rounded_box(knob, w * 0.5f, bar);
+    };
     Vec2 top = max_scroll();
     if (bar_shown(true) && cm.y > 0) {
         float len = std::max(16.0f, size().y * size().y / std::max(cm.y, size().y));
-        float at = top.y > 0 ? (size().y - len) * scroll_.y / top.y : 0.0f;
-        canvas.draw_rounded_box({size().x - w - BAR_GAP, at, w, len}, w * 0.5f, bar);
+        float at = top.y > 0 ? std::round((size().y - len) * scroll_.y / top.y) : 0.0f;
+        float x = size().x - w - BAR_GAP;
+        draw_bar({x, 0, w, size().y}, {x, at, w, std::round(len)});
     }
     if (bar_shown(false) && cm.x > 0) {
         float len = std::max(16.0f, size().x * size().x / std::max(cm.x, size().x));
-        float at = top.x > 0 ? (size().x - len) * scroll_.x / top.x : 0.0f;
-        canvas.draw_rounded_box({at, size().y - w - BAR_GAP, len, w}, w * 0.5f, bar);
+        float at = top.x > 0 ? std::round((size().x - len) * scroll_.x / top.x) : 0.0f;
+        float y = size().y - w - BAR_GAP;
+        draw_bar({0, y, size().x, w}, {at, y, std::round(len), w});
     }
 }
 

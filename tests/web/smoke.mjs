@@ -26,17 +26,17 @@ const USER_DIR = '/libsdl/Bramblewick';
 // Where the title screen's controls sit on the 1280 x 720 canvas (the page's
 // viewport, so one canvas pixel is one page pixel).
 const AT = {
-  import: [730, 395],
+  import: [730, 394],
   // Once a story is listed, the buttons sit below the list.
-  importBelowList: [730, 529],
-  paste: [640, 404],
-  send: [828, 295],
-  saveToFile: [640, 361],
-  copyCode: [640, 404],
-  openFile: [640, 361],
-  settings: [864, 529],
-  language: [689, 441],
-  settingsDone: [639, 481],
+  importBelowList: [730, 527],
+  paste: [640, 402],
+  send: [828, 294],
+  saveToFile: [640, 358],
+  copyCode: [640, 402],
+  openFile: [640, 358],
+  settings: [864, 527],
+  language: [689, 440],
+  settingsDone: [639, 482],
 };
 
 const story = fs.readFileSync(path.join(ROOT, 'tests/web/story.json'), 'utf8');
@@ -83,6 +83,48 @@ function desktopExport() {
   const file = fs.readdirSync(userDir).find((f) => f.endsWith('.bwick'));
   check(ok && file, 'the desktop build exports the story to a file');
   return file ? fs.readFileSync(path.join(userDir, file), 'utf8') : '';
+}
+
+// The page is clicked at the fixed positions above. The desktop build lays the title
+// screen out the same way, so a control that moved away from its position fails here,
+// by name, before the browser runs.
+function desktopClickPositions(code) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'bwick-desktop-'));
+  const userDir = path.join(dir, 'user');
+  fs.mkdirSync(userDir);
+  const at = (name) => `${AT[name][0]},${AT[name][1]}`;
+  const prompt = 'TitleLayout/TransferPrompt/Center/Plate/Column';
+  const grid = 'Settings/SettingsLayout/Center/Plate/Column/Grid';
+  const ok = runDesktop(userDir, [
+    'wait_frames 2',
+    `clipboard_set ${JSON.stringify(code)}`,
+    `click ${at('import')}`,
+    `assert_text ${prompt}/Title "Bring in a story"`,
+    `click ${at('paste')}`,
+    'assert_visible Notice',
+    'click Notice/Center/Plate/Column/Buttons/OK',
+    `click ${at('send')}`,
+    `assert_text ${prompt}/Title "Send this story"`,
+    `click ${at('saveToFile')}`,
+    'assert_text FileTransferDialog/Plate/Column/Title "Save story to a file"',
+    'click FileTransferDialog/Plate/Column/Buttons/Cancel',
+    `click ${at('send')}`,
+    `click ${at('copyCode')}`,
+    'assert_visible Notice',
+    'click Notice/Center/Plate/Column/Buttons/OK',
+    `click ${at('importBelowList')}`,
+    `assert_text ${prompt}/Title "Bring in a story"`,
+    `click ${at('openFile')}`,
+    'assert_text FileTransferDialog/Plate/Column/Title "Open a story file"',
+    'click FileTransferDialog/Plate/Column/Buttons/Cancel',
+    `click ${at('settings')}`,
+    'assert_visible Settings/SettingsLayout',
+    `click ${at('language')}`,
+    `assert_text ${grid}/Language "中文"`,
+    `click ${at('settingsDone')}`,
+    'assert_hidden Settings/SettingsLayout',
+  ]);
+  check(ok, 'every fixed click position lands on its control in the desktop build\'s layout');
 }
 
 function desktopImport(code, expectContinue) {
@@ -178,6 +220,7 @@ async function dismissNotice(page) {
 async function main() {
   const desktopCode = desktopExport();
   check(decode(desktopCode) === story, 'the desktop file is a save code of the story');
+  desktopClickPositions(desktopCode);
 
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;

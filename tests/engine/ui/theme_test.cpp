@@ -49,6 +49,43 @@ TEST(ThemeTest, VariationsInheritTheirBaseAndStylesExtendOneAnother) {
     EXPECT_EQ(primary.style("hover")->corner_radius, 10);
 }
 
+TEST(ThemeTest, PicturedStylesPassTheirPictureAndMarginsOn) {
+    auto theme = Theme::parse(R"({
+      "types": {
+        "Button": { "styles": {
+          "normal": { "bg": "#f0e0d0", "padding": [14, 6, 14, 8],
+                      "texture": "skin/normal.png", "texture_margins": 8 },
+          "hover": { "extends": "normal", "texture": "skin/hover.png" },
+          "pressed": { "extends": "normal", "texture_margins": [4, 6, 4, 2] },
+          "focus": { "texture": "skin/ring.png", "texture_margins": [8, 7] },
+          "bad": { "texture_margins": [1, 2, 3] }
+        } },
+        "SmallButton": { "base": "Button", "styles": { "normal": { "padding": 2 } } }
+      }
+    })");
+    ASSERT_TRUE(theme);
+    const ThemeType& button = theme->resolve("", "Button");
+    const StyleBox* hover = button.style("hover");
+    EXPECT_EQ(hover->texture, "skin/hover.png");
+    EXPECT_EQ(hover->texture_margins.left, 8);
+    EXPECT_EQ(hover->content.bottom, 8);
+    const StyleBox* pressed = button.style("pressed");
+    EXPECT_EQ(pressed->texture, "skin/normal.png");
+    EXPECT_EQ(pressed->texture_margins.top, 6);
+    EXPECT_EQ(pressed->texture_margins.bottom, 2);
+    EXPECT_EQ(button.style("focus")->texture_margins.right, 8);
+    EXPECT_EQ(button.style("focus")->texture_margins.bottom, 7);
+    EXPECT_TRUE(button.style("bad")->texture.empty());
+    EXPECT_EQ(button.style("bad")->texture_margins.left, 0);
+    // A pictured box counts as shown even with no colour of its own.
+    EXPECT_TRUE(button.style("focus")->visible());
+    // A variation keeps its base's picture and changes only what it names.
+    const StyleBox* small = theme->resolve("SmallButton", "Button").style("normal");
+    EXPECT_EQ(small->texture, "skin/normal.png");
+    EXPECT_EQ(small->texture_margins.right, 8);
+    EXPECT_EQ(small->content.top, 2);
+}
+
 TEST(ThemeTest, UnknownNamesAndBadValuesFallBack) {
     auto theme = Theme::parse(SMALL_THEME);
     ASSERT_TRUE(theme);

@@ -199,5 +199,41 @@ class SeatScenes(unittest.TestCase):
             self.assertEqual(seats.mirrored_facing(facing), mirrored)
 
 
+class SkinSlices(unittest.TestCase):
+    """The theme's nine-slice boxes: each picture is there, its corners hold all of the
+    rounding and its edges and middle are one colour along the way they stretch, so a
+    box of any size shows the drawn corners unchanged."""
+
+    def textured_styles(self):
+        with open(os.path.join(ROOT, "assets", "themes", "default.json"), encoding="utf-8") as f:
+            types = json.load(f)["types"]
+        for type_name, entry in types.items():
+            for key, style in entry.get("styles", {}).items():
+                if "texture" in style:
+                    yield "%s.%s" % (type_name, key), style
+
+    def test_every_pictured_style_slices_where_its_picture_is_uniform(self):
+        seen = 0
+        for name, style in self.textured_styles():
+            with self.subTest(style=name):
+                with open(os.path.join(ROOT, style["texture"]), "rb") as f:
+                    w, h, px = png.decode(f.read())
+                m = style.get("texture_margins")
+                if m is None:
+                    continue  # drawn at its own size, never stretched
+                left, top, right, bottom = (m, m, m, m) if isinstance(m, int) else m
+                # A middle to stretch: a slice of no width draws nothing.
+                self.assertLess(left + right, w)
+                self.assertLess(top + bottom, h)
+                at = lambda x, y: px[y * w + x]  # noqa: E731
+                xs, ys = range(left, w - right), range(top, h - bottom)
+                for y in range(h):
+                    self.assertEqual({at(x, y) for x in xs}, {at(left, y)}, "row %d" % y)
+                for x in range(w):
+                    self.assertEqual({at(x, y) for y in ys}, {at(x, top)}, "column %d" % x)
+                seen += 1
+        self.assertGreater(seen, 20)
+
+
 if __name__ == "__main__":
     unittest.main()
