@@ -1,5 +1,6 @@
 #include "engine/physics/kinematic_body_2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -47,21 +48,41 @@ Vec2 core_centre(const RoundedHull& hull) {
     return sum / static_cast<float>(hull.points.size());
 }
 
+// How far the hull reaches from its centre toward `dir`.
+float reach(const RoundedHull& hull, Vec2 centre, Vec2 dir) {
+    float most = 0;
+    for (Vec2 p : hull.points) most = std::max(most, (p - centre).dot(dir));
+    return most + hull.radius;
+}
+
+// Out of a polygon that holds the hull's centre: through its nearest edge,
+// the hull's whole reach beyond it.
+Vec2 out_of_polygon(const RoundedHull& hull, Vec2 centre, const std::vector<Vec2>& outline) {
+    Vec2 exit = centre, edge_dir{1, 0};
+    float best = INFINITY;
+    for (size_t i = 0, n = outline.size(); i < n; ++i) {
+        Vec2 a = outline[i], b = outline[(i + 1) % n];
+        Vec2 q = closest_point_on_segment(centre, a, b);
+        if ((q - centre).length_squared() < best) {
+            best = (q - centre).length_squared();
+            exit = q;
+            edge_dir = (b - a).normalized();
+        }
+    }
+    Vec2 dir = (exit - centre).normalized();
+    if (dir.length_squared() == 0) {
+        // On the edge itself: whichever side of it is outside.
+        dir = {-edge_dir.y, edge_dir.x};
+        if (is_point_in_polygon(exit + dir * 0.01f, outline)) dir = -dir;
+    }
+    return exit - centre + dir * (reach(hull, centre, dir) + KinematicBody2D::SAFE_MARGIN);
+}
+
 // How far to move `hull` to leave `collider` with the margin kept; nothing when it is clear.
 std::optional<Vec2> push_out(const RoundedHull& hull, const WorldCollider& collider) {
     const Vec2 centre = core_centre(hull);
-    if (collider.filled.size() >= 3 && is_point_in_polygon(centre, collider.filled)) {
-        // Deep inside a polygon: out through its nearest edge, past the hull's reach.
-        Vec2 exit = centre;
-        float best = INFINITY;
-        for (size_t i = 0, n = collider.filled.size(); i < n; ++i) {
-            Vec2 q =
-                closest_point_on_segment(centre, collider.filled[i], collider.filled[(i + 1) % n]);
-            if ((q - centre).length_squared() < best)
-                best = (q - centre).length_squared(), exit = q;
-        }
-        return exit - centre;
-    }
+    if (collider.filled.size() >= 3 && is_point_in_polygon(centre, collider.filled))
+        return out_of_polygon(hull, centre, collider.filled);
     std::optional<Vec2> push;
     for (const auto& piece : collider.pieces) {
         auto c = hull_contact(hull, piece);

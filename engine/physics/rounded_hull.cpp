@@ -49,11 +49,12 @@ std::optional<HullContact> overlap_contact(const RoundedHull& a, const RoundedHu
     Vec2 normal{0, -1};
     for (Vec2 axis : axes) {
         Interval pa = project(a.points, axis), pb = project(b.points, axis);
-        float overlap = std::min(pa.hi, pb.hi) - std::max(pa.lo, pb.lo);
-        if (overlap < 0) return std::nullopt;  // separated after all
-        if (overlap < least) {
-            least = overlap;
-            normal = (pa.lo + pa.hi) >= (pb.lo + pb.hi) ? axis : -axis;
+        // How far a must go up the axis, or down it, to clear b.
+        float up = pb.hi - pa.lo, down = pa.hi - pb.lo;
+        if (up < 0 || down < 0) return std::nullopt;  // separated after all
+        if (std::min(up, down) < least) {
+            least = std::min(up, down);
+            normal = up <= down ? axis : -axis;
         }
     }
     return HullContact{-least - a.radius - b.radius, normal};
