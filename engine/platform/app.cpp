@@ -110,8 +110,8 @@ bool App::init() {
     tree_ = std::make_unique<SceneTree>();
     renderer_ = std::make_unique<TreeRenderer>();
     scene_root_ = nullptr;
-    navigation_ = tree_->root()->make_child<NavigationMap>();
     make_gui();
+    navigation_ = tree_->root()->make_child<NavigationMap>();
     // A desktop keyboard types at any time; a phone's appears only for a field.
     if (screen_.device_kind() == DeviceKind::PHONE)
         SDL_StopTextInput();
