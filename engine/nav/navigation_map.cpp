@@ -31,7 +31,8 @@ constexpr int SEARCH_NODES = 4096;
 constexpr int MAX_CORRIDOR = 1024;
 constexpr int MAX_CORNERS = 256;
 // Ground is looked for near the point first, then anywhere.
-constexpr float NEAR_EXTENTS[3] = {32.0f, 4.0f, 32.0f};
+constexpr float NEAR = 32.0f;
+constexpr float NEAR_EXTENTS[3] = {NEAR, 4.0f, NEAR};
 constexpr float FAR_EXTENTS[3] = {TILE_SPAN, 4.0f, TILE_SPAN};
 
 struct Ground {
@@ -44,10 +45,13 @@ Ground nearest_ground(const dtNavMeshQuery& query, const dtQueryFilter& filter, 
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return g;
     float p[3];
     to3(at, p);
-    for (const float* extents : {NEAR_EXTENTS, FAR_EXTENTS}) {
-        if (dtStatusSucceed(query.findNearestPoly(p, extents, &filter, &g.ref, g.point)) && g.ref)
-            return g;
-    }
+    // What the near box finds is the nearest only when it lies within the
+    // box's inner circle: ground just past a side may be nearer than its corner.
+    if (dtStatusSucceed(query.findNearestPoly(p, NEAR_EXTENTS, &filter, &g.ref, g.point)) &&
+        g.ref && (from3(g.point) - at).length_squared() <= NEAR * NEAR)
+        return g;
+    if (dtStatusSucceed(query.findNearestPoly(p, FAR_EXTENTS, &filter, &g.ref, g.point)) && g.ref)
+        return g;
     return {};
 }
 

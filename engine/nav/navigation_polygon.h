@@ -1,8 +1,9 @@
 #pragma once
 // A baked walkable region: where an agent of the given radius may stand on a
 // flat floor outline, clear of every obstruction outline. The obstructions
-// may overlap, nest or cross each other and the floor's edge; the bake sees
-// only their union. Outlines are in world points.
+// may overlap, nest, cross each other or the floor's edge and wind either
+// way; the bake sees only the ground they cover together. Outlines are in
+// world points.
 
 #include <memory>
 #include <vector>

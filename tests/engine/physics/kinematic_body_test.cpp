@@ -48,6 +48,7 @@ class MovingBody : public testing::Test {
     float clearance_of(const Node& shape) {
         auto mover = moving_hull(shape);
         float least = INFINITY;
+        if (!mover) return least;
         for (auto* solid : tree.nodes_in_group<StaticBody2D>(StaticBody2D::GROUP))
             for (const auto& child : solid->children())
                 if (auto collider = world_collider(*child))
