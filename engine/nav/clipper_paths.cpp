@@ -8,7 +8,8 @@ namespace engine::clipper_paths {
 namespace {
 
 constexpr double SCALE = 1024.0;
-constexpr double LIMIT = 1.0e9;  // pixels; far beyond any room
+constexpr double LIMIT = 1.0e9;         // pixels; far beyond any room
+constexpr double ARC_TOLERANCE = 0.25;  // pixels
 
 ClipperLib::cInt to_int(float v) {
     return static_cast<ClipperLib::cInt>(
@@ -48,8 +49,12 @@ std::vector<std::vector<Vec2>> from_paths(const ClipperLib::Paths& paths) {
     return out;
 }
 
-double to_units(float pixels) {
-    return pixels * SCALE;
+ClipperLib::Paths grown(const ClipperLib::Paths& rings, float pixels) {
+    ClipperLib::ClipperOffset offset(2.0, ARC_TOLERANCE * SCALE);
+    offset.AddPaths(rings, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offset.Execute(out, pixels * SCALE);
+    return out;
 }
 
 }  // namespace engine::clipper_paths

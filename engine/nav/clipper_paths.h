@@ -19,7 +19,9 @@ ClipperLib::Paths covered(const std::vector<Vec2>& outline);
 std::vector<Vec2> from_path(const ClipperLib::Path& path);
 std::vector<std::vector<Vec2>> from_paths(const ClipperLib::Paths& paths);
 
-// Clipper's own lengths for a length in pixels.
-double to_units(float pixels);
+// Rings grown by `pixels` (shrunk when negative) with round corners whose
+// chords stay within a quarter pixel of the true arcs. Outer rings must wind
+// as covered() winds them, holes the other way.
+ClipperLib::Paths grown(const ClipperLib::Paths& rings, float pixels);
 
 }  // namespace engine::clipper_paths

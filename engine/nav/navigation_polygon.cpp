@@ -14,8 +14,6 @@ struct NavigationPolygon::Baked {
 
 namespace {
 
-constexpr float ARC_TOLERANCE = 0.25f;  // pixels
-
 // The floor minus the union of the obstructions, kept `radius` clear of
 // both, as outer rings and holes. Clipper erodes exactly (round corners
 // where the true clearance is round); Recast's own erosion counts in cells.
@@ -30,12 +28,7 @@ std::vector<std::vector<Vec2>> walkable_rings(const std::vector<Vec2>& floor,
         clipper.AddPaths(clipper_paths::covered(obstruction), ClipperLib::ptClip, true);
     ClipperLib::Paths open;
     clipper.Execute(ClipperLib::ctDifference, open, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    if (radius <= 0) return clipper_paths::from_paths(open);
-    ClipperLib::ClipperOffset offset(2.0, clipper_paths::to_units(ARC_TOLERANCE));
-    offset.AddPaths(open, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths eroded;
-    offset.Execute(eroded, -clipper_paths::to_units(radius));
-    return clipper_paths::from_paths(eroded);
+    return clipper_paths::from_paths(radius > 0 ? clipper_paths::grown(open, -radius) : open);
 }
 
 }  // namespace

@@ -6,13 +6,7 @@
 
 namespace engine {
 
-namespace {
-
 using namespace clipper_paths;
-
-constexpr float ARC_TOLERANCE = 0.25f;  // pixels
-
-}  // namespace
 
 std::vector<std::vector<Vec2>> merge_polygons(const std::vector<Vec2>& a,
                                               const std::vector<Vec2>& b) {
@@ -26,12 +20,7 @@ std::vector<std::vector<Vec2>> merge_polygons(const std::vector<Vec2>& a,
 
 std::vector<std::vector<Vec2>> offset_polygon(const std::vector<Vec2>& outline, float delta) {
     if (!std::isfinite(delta)) return {};
-    // Clipper grows a ring by its winding: covered() winds every ring one way.
-    ClipperLib::ClipperOffset offset(2.0, to_units(ARC_TOLERANCE));
-    offset.AddPaths(covered(outline), ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths out;
-    offset.Execute(out, to_units(delta));
-    return from_paths(out);
+    return from_paths(grown(covered(outline), delta));
 }
 
 bool is_point_in_polygon(Vec2 point, const std::vector<Vec2>& outline) {
