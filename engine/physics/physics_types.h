@@ -1,7 +1,7 @@
 #pragma once
-// Registers the physics node types scene files may name: StaticBody2D and its
-// colliders, CollisionShape2D and CollisionPolygon2D. Needs the scene types
-// (Node2D) in the same registry.
+// Registers the physics node types scene files may name: StaticBody2D,
+// KinematicBody2D, Area2D and their colliders, CollisionShape2D and
+// CollisionPolygon2D. Needs the scene types (Node2D) in the same registry.
 
 #include "engine/scene/type_registry.h"
 

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-StaticBody2D::StaticBody2D(std::string name) : Node2D(std::move(name)) {}
+StaticBody2D::StaticBody2D(std::string name) : Node2D(std::move(name)) {
+    add_to_group(GROUP);
+}
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 
 class StaticBody2D : public Node2D {
   public:
+    // Every static body joins it, so moving bodies find what is in their way.
+    static constexpr const char* GROUP = "static_bodies";
+
     explicit StaticBody2D(std::string name = "StaticBody2D");
 };
 

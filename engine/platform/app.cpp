@@ -9,22 +9,24 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/nav/nav_types.h"
+#include "engine/nav/navigation_map.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/browser_bridge.h"
 #include "engine/platform/frame_timing.h"
 #include "engine/render/canvas.h"
-#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "engine/scene/scene_types.h"
-#include "engine/ui/ui_types.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/tree_renderer.h"
+#include "engine/scene/scene_types.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -101,14 +103,15 @@ bool App::init() {
         return false;
     }
     text_ = TextEngine::from_content(content_.root());
-    audio_ = std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(),
-                                           config_.audio);
+    audio_ =
+        std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(), config_.audio);
     audio_->open();
     make_drawing();
     tree_ = std::make_unique<SceneTree>();
     renderer_ = std::make_unique<TreeRenderer>();
     scene_root_ = nullptr;
     make_gui();
+    navigation_ = tree_->root()->make_child<NavigationMap>();
     // A desktop keyboard types at any time; a phone's appears only for a field.
     if (screen_.device_kind() == DeviceKind::PHONE)
         SDL_StopTextInput();
@@ -125,6 +128,7 @@ void App::make_drawing() {
     textures_ = std::make_unique<TextureCache>(*canvas_, content_);
     register_scene_types(types_);
     register_physics_types(types_);
+    register_nav_types(types_);
     register_render_types(types_, *textures_);
     register_ui_types(types_);
 }

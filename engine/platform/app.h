@@ -36,6 +36,7 @@ namespace engine {
 class AudioEngine;
 class Canvas;
 class Gui;
+class NavigationMap;
 class SceneTree;
 class Node;
 class TextEngine;
@@ -105,6 +106,8 @@ class App {
     // The controls' side of the tree, a child of the root, wired to the
     // app's text and translation; the game installs its theme on it.
     Gui& gui() { return *gui_; }
+    // The rooms' walkable regions and the paths on them, a child of the root.
+    NavigationMap& navigation() { return *navigation_; }
     // The hook every control translates through; the game's locale sets its look-up.
     Translation& translation() { return translation_; }
 
@@ -197,6 +200,7 @@ class App {
     std::vector<InputEvent> pending_;
     Node* scene_root_ = nullptr;
     Gui* gui_ = nullptr;
+    NavigationMap* navigation_ = nullptr;
     bool portrait_ = false;
     bool quitting_ = false;
     int exit_code_ = 0;
