@@ -39,7 +39,11 @@ class DialogueTextBox : public Control {
     bool is_revealing() const { return !reveal_.done(); }
     // Shows the rest of the line at once; the rest is not reported letter by letter.
     void finish_reveal();
-    void set_reveal_speed(double code_points_per_second) { speed_ = code_points_per_second; }
+    // Takes effect at once, on the line in view too.
+    void set_reveal_speed(double code_points_per_second) {
+        speed_ = code_points_per_second;
+        reveal_.set_speed(speed_);
+    }
     double reveal_speed() const { return speed_; }
 
     // The portrait for characters without a picture (a drawn stand-in); none

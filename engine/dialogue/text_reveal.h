@@ -15,6 +15,8 @@ class TextReveal {
     std::u32string_view step(double dt);
     // Shows the rest at once.
     void finish();
+    // From the next step on, the line in view included.
+    void set_speed(double speed) { speed_ = speed; }
 
     const std::u32string& text() const { return text_; }
     size_t shown() const { return shown_; }
