@@ -13,7 +13,7 @@ namespace engine {
 // int's range, and NaN, still take lround.
 inline long round_half_away(float v) {
     if (!(std::fabs(v) < 1073741824.0f)) return std::lround(v);
-    const int whole = static_cast<int>(v);              // toward zero
+    const int whole = static_cast<int>(v);             // toward zero
     const float rest = v - static_cast<float>(whole);  // exact: v's own fraction bits
     return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
 }
@@ -123,6 +123,8 @@ struct Color {
         return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};
     }
     constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
+    // Relative luminance (Rec. 709 weights) on the colour's own values: a light or dark background.
+    constexpr float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
     static uint8_t to8(float v) {
         return static_cast<uint8_t>(round_half_away(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     }

@@ -13,6 +13,22 @@ int sequence_length(unsigned char lead) {
     return 0;
 }
 
+// The code point of the sequence at `i` and its length; 0 for a malformed one.
+int decode_at(std::string_view text, size_t i, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = sequence_length(lead);
+    if (length == 0 || i + length > text.size()) return 0;
+    cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return length;
+}
+
 }  // namespace
 
 std::u32string decode_utf8(std::string_view text) {
@@ -20,33 +36,22 @@ std::u32string decode_utf8(std::string_view text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = sequence_length(lead);
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(REPLACEMENT_CHARACTER);
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-        if (!valid || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(REPLACEMENT_CHARACTER);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += length;
+        char32_t cp = 0;
+        const int length = decode_at(text, i, cp);
+        out.push_back(length ? cp : REPLACEMENT_CHARACTER);
+        i += length ? length : 1;
     }
     return out;
+}
+
+bool is_valid_utf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const int length = decode_at(text, i, cp);
+        if (!length) return false;
+        i += length;
+    }
+    return true;
 }
 
 void append_utf8(std::string& out, char32_t cp) {

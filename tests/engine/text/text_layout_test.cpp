@@ -151,6 +151,9 @@ TEST(Utf8Test, MalformedBytesReadAsReplacement) {
     EXPECT_EQ(decode_utf8("\xC0\xAF"), U"\uFFFD\uFFFD");
     EXPECT_EQ(decode_utf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(encode_utf8(decode_utf8("茶☕🍰")), "茶☕🍰");
+    EXPECT_TRUE(is_valid_utf8("茶☕🍰 tea"));
+    for (const char* bad : {"a\xFF", "\xE8\x8C", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+        EXPECT_FALSE(is_valid_utf8(bad)) << bad;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "engine/io/content.h"
 #include "engine/render/canvas.h"
@@ -21,14 +22,26 @@ inline std::filesystem::path env_path(const char* name) {
     return v ? v : ".";
 }
 
+// One picture a gallery writes for people to look at: its file, the canvas
+// size and whether the texts are in Chinese.
+struct Shot {
+    const char* file;
+    int w, h;
+    bool zh;
+};
+
+inline void PrintTo(const Shot& shot, std::ostream* os) {
+    *os << shot.file;
+}
+
 class OffscreenCanvas {
   public:
     OffscreenCanvas(int width, int height) : content_(env_path("BW_CONTENT_DIR")) {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, width, height);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height);
         canvas_ = std::make_unique<Canvas>(renderer_, target_);
         text_ = TextEngine::from_content(content_.root());
         canvas_->set_text_backend(text_.get());

@@ -38,6 +38,7 @@ namespace {
 constexpr const char* SCENE = "scenes/tests/ui_gallery.json";
 
 using test::env_path;
+using test::Shot;
 
 // The gallery's texts as the Chinese table would give them.
 const std::map<std::string, std::string, std::less<>>& chinese() {
@@ -110,16 +111,6 @@ Image cup_icon() {
             img.set_rgba8(x, y, c);
         }
     return img;
-}
-
-struct Shot {
-    const char* file;
-    int w, h;
-    bool zh;
-};
-
-void PrintTo(const Shot& shot, std::ostream* os) {
-    *os << shot.file;
 }
 
 class UiGallery : public testing::TestWithParam<Shot> {
