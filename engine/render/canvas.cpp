@@ -124,12 +124,15 @@ void Canvas::push_clip(Rect2 rect) {
             r = SDL_Rect{r.x, r.y, 0, 0};
     }
     if (r.w <= 0 || r.h <= 0) r.w = r.h = 0;
+    // What is batched was drawn under the clip before.
+    flush_batch();
     clip_stack_.push_back(r);
     apply_clip();
 }
 
 void Canvas::pop_clip() {
     if (clip_stack_.empty()) return;
+    flush_batch();
     clip_stack_.pop_back();
     apply_clip();
 }
