@@ -9,8 +9,10 @@
 // software renderer, SDL itself drawing one opaque full-screen picture
 // straight to its output (no canvas, no target texture, no blending); on the
 // accelerated renderer, its empty frame. `x_floor` is the median frame over
-// the floor's median frame, `p99_x_floor` the 99th percentile over it. The
-// canvas's own empty and picture frames stay beside them as figures.
+// the floor's median frame, `p99_x_floor` the 99th percentile over it; the
+// floor is timed again right before each such case, so a machine shared with
+// other work loads both alike. The canvas's own empty and picture frames stay
+// beside them as figures.
 //
 // Software renderer always; the accelerated renderer (OpenGL) when a display
 // offers one, e.g. `SDL_RENDER_DRIVER=opengl xvfb-run -a bench/bench_frame`.
@@ -45,7 +47,7 @@ using namespace engine;
 constexpr int W = 1280, H = 720;
 constexpr const char* SCENE = "scenes/tests/bench_frame.json";
 constexpr const char* TICKER_GROUP = "ticker";
-// Frames the floor is timed over when a run leaves its own case out.
+// Frames the floor is timed over before each case measured against it.
 constexpr int WARM_UP_FRAMES = 30, FLOOR_FRAMES = 300;
 
 enum class Backend { SOFTWARE, ACCELERATED };
@@ -160,20 +162,17 @@ class Rig {
         else
             empty_frame();
     }
+    // The floor's median frame, timed now.
     double floor_ms() {
-        if (floor_ms_ <= 0.0) {
-            for (int i = 0; i < WARM_UP_FRAMES; ++i) floor_frame();
-            std::vector<double> times;
-            for (int i = 0; i < FLOOR_FRAMES; ++i) {
-                const auto start = Clock::now();
-                floor_frame();
-                times.push_back(ms_since(start));
-            }
-            floor_ms_ = percentile(times, 0.5);
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) floor_frame();
+        std::vector<double> times;
+        for (int i = 0; i < FLOOR_FRAMES; ++i) {
+            const auto start = Clock::now();
+            floor_frame();
+            times.push_back(ms_since(start));
         }
-        return floor_ms_;
+        return percentile(times, 0.5);
     }
-    void set_floor_ms(double ms) { floor_ms_ = ms; }
 
     int items() const { return last_ ? last_->renderer.items_drawn_last_frame() : 0; }
     int pages() const { return textures_->page_count(); }
@@ -238,16 +237,16 @@ class Rig {
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
-    double floor_ms_ = 0.0;
 };
 
-enum class Ratio { NONE, IS_FLOOR, TO_FLOOR };
+enum class Ratio { NONE, TO_FLOOR };
 
 void run(benchmark::State& state, Rig& rig, void (Rig::*frame)(), Ratio ratio) {
     if (!rig.ready()) {
         state.SkipWithError("the scene or its pictures could not be loaded");
         return;
     }
+    const double floor = ratio == Ratio::TO_FLOOR ? rig.floor_ms() : 0.0;
     for (int i = 0; i < WARM_UP_FRAMES; ++i) (rig.*frame)();
     std::vector<double> times;
     for (auto _ : state) {
@@ -256,12 +255,10 @@ void run(benchmark::State& state, Rig& rig, void (Rig::*frame)(), Ratio ratio) {
         times.push_back(ms_since(start));
     }
     const double median = percentile(times, 0.5), p99 = percentile(times, 0.99);
-    if (ratio == Ratio::IS_FLOOR) rig.set_floor_ms(median);
     state.SetLabel(rig.renderer_name());
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
     if (ratio == Ratio::TO_FLOOR) {
-        const double floor = rig.floor_ms();
         state.counters["x_floor"] = median / floor;
         state.counters["p99_x_floor"] = p99 / floor;
     }
@@ -277,8 +274,8 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     };
     const bool software = backend == Backend::SOFTWARE;
     std::vector<Case> cases;
-    if (software) cases.push_back({"Floor", &Rig::raw_picture_frame, Ratio::IS_FLOOR});
-    cases.push_back({"EmptyFrame", &Rig::empty_frame, software ? Ratio::NONE : Ratio::IS_FLOOR});
+    if (software) cases.push_back({"Floor", &Rig::raw_picture_frame, Ratio::NONE});
+    cases.push_back({"EmptyFrame", &Rig::empty_frame, software ? Ratio::NONE : Ratio::NONE});
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});

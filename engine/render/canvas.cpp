@@ -312,6 +312,18 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
     });
     if (SDL_UpdateTexture(copy->sdl(), nullptr, pixels.data(), dst.w * 4) != 0) return nullptr;
     SDL_SetTextureBlendMode(copy->sdl(), SDL_BLENDMODE_BLEND);
+    copy->set_opaque(
+        Rect2(Vec2{}, copy->size()),
+        texture->is_opaque(Rect2(static_cast<float>(src.x), static_cast<float>(src.y),
+                                 static_cast<float>(src.w), static_cast<float>(src.h))));
+    copy->ink.resize(static_cast<size_t>(dst.h));
+    for (int y = 0; y < dst.h; ++y) {
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * dst.w;
+        int first = 0, end = dst.w;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        copy->ink[y] = {first, end};
+    }
     const Texture* made = copy.get();
     scaled_.add(key, texture, std::move(copy));
     return made;
@@ -430,7 +442,7 @@ void Canvas::sdl_draws(const SDL_Rect* rect) {
 
 template <class PassList>
 bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
-                      const PassList& passes) {
+                      const PassList& passes, const Texture* known) {
     if (!own_blits_ || target_override_ || !memory_.bound()) return false;
     for (const Pass& pass : passes) {
         const SDL_Color k = to_sdl(pass.color);
@@ -456,23 +468,36 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     if (SDL_IntersectRect(&dst, &clip, &out) != SDL_TRUE) return true;
     uint32_t* pixels = own_pixels();
     const int stride = memory_.pitch(), texel_stride = pitch / 4;
-    const uint32_t* from = static_cast<const uint32_t*>(locked) +
-                           static_cast<size_t>(src.y + out.y - dst.y) * texel_stride +
-                           (src.x + out.x - dst.x);
+    const int left = src.x + out.x - dst.x, top = src.y + out.y - dst.y;
+    const bool ink = known && static_cast<int>(known->ink.size()) == h;
+    // Blending a fully opaque picture copies it.
+    const bool opaque =
+        known && known->is_opaque(Rect2(static_cast<float>(left), static_cast<float>(top),
+                                        static_cast<float>(out.w), static_cast<float>(out.h)));
     for (const Pass& pass : passes) {
         const SDL_Color k = to_sdl(pass.color);
         const pixels::Modulation m{k.r, k.g, k.b, k.a};
         for (int row = 0; row < out.h; ++row) {
-            uint32_t* to = pixels + static_cast<size_t>(out.y + row) * stride + out.x;
-            const uint32_t* in = from + static_cast<size_t>(row) * texel_stride;
+            int from = left, to_end = left + out.w;
+            // Fully clear pixels leave a blend's target as it was.
+            if (ink && pass.mode == BlendMode::MIX) {
+                from = std::max(from, known->ink[top + row].first);
+                to_end = std::min(to_end, known->ink[top + row].end);
+                if (from >= to_end) continue;
+            }
+            const int count = to_end - from;
+            uint32_t* to =
+                pixels + static_cast<size_t>(out.y + row) * stride + out.x + (from - left);
+            const uint32_t* in = static_cast<const uint32_t*>(locked) +
+                                 static_cast<size_t>(top + row) * texel_stride + from;
             if (pass.mode == BlendMode::MULTIPLY)
-                pixels::multiply(to, in, out.w);
-            else if (pass.mode == BlendMode::REPLACE)
-                std::copy(in, in + out.w, to);
+                pixels::multiply(to, in, count);
+            else if (pass.mode == BlendMode::REPLACE || (opaque && m.none()))
+                std::copy(in, in + count, to);
             else if (m.none())
-                pixels::blend(to, in, out.w);
+                pixels::blend(to, in, count);
             else
-                pixels::blend_modulated(to, in, out.w, m);
+                pixels::blend_modulated(to, in, count, m);
         }
     }
     memory_.drew(out);
@@ -592,9 +617,11 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
                       cover);
         return;
     }
+    const Texture* enlarged = nullptr;
     const bool own = tex == texture->sdl();
     if (software_ && (own || (texture->silhouette && tex == texture->silhouette->sdl()))) {
         if (const Texture* copy = scaled_copy(own ? texture : texture->silhouette, s, d)) {
+            enlarged = copy;
             tex = copy->sdl();
             s = SDL_Rect{0, 0, d.w, d.h};
         }
@@ -602,7 +629,7 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush_batch();
     const Passes passes = tint_passes(c, blend_);
-    if (flip == 0 && s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes)) return;
+    if (flip == 0 && s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged)) return;
     sdl_draws(&d);
     for (const Pass& pass : passes) {
         SDL_Color k = to_sdl(pass.color);

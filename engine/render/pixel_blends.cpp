@@ -1,5 +1,7 @@
 #include "engine/render/pixel_blends.h"
 
+#include "engine/render/pixel_blends_avx2.h"
+
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -107,7 +109,7 @@ __m128i lanes_of(Modulation m) {
 }  // namespace
 
 void blend(uint32_t* dst, const uint32_t* src, int count) {
-    int i = 0;
+    int i = avx2::available() ? avx2::blend(dst, src, count) : 0;
 #if defined(__SSE2__)
     const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; i + 4 <= count; i += 4) {
@@ -133,18 +135,45 @@ void blend(uint32_t* dst, const uint32_t* src, int count) {
     for (; i < count; ++i) dst[i] = blend_pixel(dst[i], src[i]);
 }
 
-void blend_modulated(uint32_t* dst, const uint32_t* src, int count, Modulation m) {
+void blend_solid(uint32_t* dst, int count, uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        fill(dst, count, argb);
+        return;
+    }
     int i = 0;
 #if defined(__SSE2__)
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(argb)), ZERO);
+    each_four(dst, dst, count, i, [&s](__m128i, __m128i d) { return mmx_blend(s, d); });
+#endif
+    for (; i < count; ++i) dst[i] = blend_pixel(dst[i], argb);
+}
+
+void blend_modulated(uint32_t* dst, const uint32_t* src, int count, Modulation m) {
+    const uint64_t lanes = static_cast<uint64_t>(m.a) << 48 | static_cast<uint64_t>(m.r) << 32 |
+                           static_cast<uint64_t>(m.g) << 16 | m.b;
+    int i = avx2::available() ? avx2::blend_modulated(dst, src, count, lanes) : 0;
+#if defined(__SSE2__)
     const __m128i mod = lanes_of(m);
-    each_four(dst, src, count, i,
-              [&mod](__m128i s, __m128i d) { return modulated_blend(s, d, mod); });
+    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = load(src + i);
+        // Fully clear pixels leave the target as it was: glyphs are mostly clear.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha_mask), ZERO)) == 0xffff)
+            continue;
+        const __m128i d = load(dst + i);
+        store(dst + i,
+              _mm_packus_epi16(
+                  modulated_blend(_mm_unpacklo_epi8(s, ZERO), _mm_unpacklo_epi8(d, ZERO), mod),
+                  modulated_blend(_mm_unpackhi_epi8(s, ZERO), _mm_unpackhi_epi8(d, ZERO), mod)));
+    }
 #endif
     for (; i < count; ++i) dst[i] = blend_modulated_pixel(dst[i], src[i], m);
 }
 
 void multiply(uint32_t* dst, const uint32_t* src, int count) {
-    int i = 0;
+    int i = avx2::available() ? avx2::multiply(dst, src, count) : 0;
 #if defined(__SSE2__)
     each_four(dst, src, count, i, [](__m128i s, __m128i d) {
         return div255(_mm_mullo_epi16(d, _mm_or_si128(s, ALPHA_255)));

@@ -18,6 +18,8 @@ struct Modulation {
 // A picture over the target with plain alpha blending (SDL's MMX blit of
 // per-pixel alpha: fully clear pixels skipped, fully opaque ones copied).
 void blend(uint32_t* dst, const uint32_t* src, int count);
+// One 0xAARRGGBB colour blended over `count` pixels as `blend` blends a picture of it.
+void blend_solid(uint32_t* dst, int count, uint32_t argb);
 // The same with a colour and alpha modulation (SDL's generic modulate-and-blend
 // loop, which premultiplies in integer steps of its own).
 void blend_modulated(uint32_t* dst, const uint32_t* src, int count, Modulation m);

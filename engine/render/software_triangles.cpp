@@ -51,6 +51,30 @@ struct Target {
     SDL_Rect clip;
 };
 
+// n / d rounded down, as SDL's integer division gives it (n >= 0, d > 0), by a
+// multiplication: a division per channel per pixel is the filler's largest cost.
+uint32_t exact_quotient(int64_t n, int d, double per_d) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) * per_d);
+    if (q * d > n) --q;
+    if ((q + 1) * d <= n) ++q;
+    return static_cast<uint32_t>(q);
+}
+
+// The pixels of a row inside every edge, where `start + x * step >= 0` holds
+// for each: worked out once per row rather than tested pixel by pixel.
+struct Span {
+    int begin, end;
+    void keep(int start, int step) {
+        if (step > 0) {
+            if (start < 0) begin = std::max(begin, (-start + step - 1) / step);
+        } else if (step < 0) {
+            end = start < 0 ? begin : std::min(end, start / -step + 1);
+        } else if (start < 0) {
+            end = begin;
+        }
+    }
+};
+
 void fill_triangle(const Target& t, const SDL_Vertex& v0, const SDL_Vertex& v1,
                    const SDL_Vertex& v2) {
     const Point d0 = fixed_point(v0.position), d1 = fixed_point(v1.position),
@@ -81,25 +105,32 @@ void fill_triangle(const Target& t, const SDL_Vertex& v0, const SDL_Vertex& v1,
     const int bias1 = top_left(d2, d0, clockwise) ? 0 : -1;
     const int bias2 = top_left(d0, d1, clockwise) ? 0 : -1;
 
+    const double per_area = 1.0 / area;
     const uint32_t flat = argb(c0);
     for (int y = 0; y < box.h; ++y) {
         uint32_t* out = t.pixels + static_cast<size_t>(box.y + y) * t.pitch + box.x;
-        int w0 = row0, w1 = row1, w2 = row2;
-        for (int x = 0; x < box.w; ++x, w0 += step_x0, w1 += step_x1, w2 += step_x2) {
-            if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
-            uint32_t colour = flat;
-            if (!uniform) {
+        Span span{0, box.w};
+        span.keep(row0 + bias0, step_x0);
+        span.keep(row1 + bias1, step_x1);
+        span.keep(row2 + bias2, step_x2);
+        if (span.begin < span.end && uniform) {
+            pixels::blend_solid(out + span.begin, span.end - span.begin, flat);
+        } else if (span.begin < span.end) {
+            int w0 = row0 + span.begin * step_x0, w1 = row1 + span.begin * step_x1,
+                w2 = row2 + span.begin * step_x2;
+            for (int x = span.begin; x < span.end;
+                 ++x, w0 += step_x0, w1 += step_x1, w2 += step_x2) {
                 auto mix = [&](Uint8 a, Uint8 b, Uint8 c) {
-                    return static_cast<uint32_t>((static_cast<int64_t>(w0) * a +
-                                                  static_cast<int64_t>(w1) * b +
-                                                  static_cast<int64_t>(w2) * c) /
-                                                 area);
+                    return exact_quotient(static_cast<int64_t>(w0) * a +
+                                              static_cast<int64_t>(w1) * b +
+                                              static_cast<int64_t>(w2) * c,
+                                          area, per_area);
                 };
-                colour = (mix(c0.a, c1.a, c2.a) & 0xff) << 24 |
-                         (mix(c0.r, c1.r, c2.r) & 0xff) << 16 |
-                         (mix(c0.g, c1.g, c2.g) & 0xff) << 8 | (mix(c0.b, c1.b, c2.b) & 0xff);
+                const uint32_t colour =
+                    (mix(c0.a, c1.a, c2.a) & 0xff) << 24 | (mix(c0.r, c1.r, c2.r) & 0xff) << 16 |
+                    (mix(c0.g, c1.g, c2.g) & 0xff) << 8 | (mix(c0.b, c1.b, c2.b) & 0xff);
+                out[x] = pixels::blend_pixel(out[x], colour);
             }
-            out[x] = pixels::blend_pixel(out[x], colour);
         }
         row0 += step_y0;
         row1 += step_y1;
