@@ -275,7 +275,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     const bool software = backend == Backend::SOFTWARE;
     std::vector<Case> cases;
     if (software) cases.push_back({"Floor", &Rig::raw_picture_frame, Ratio::NONE});
-    cases.push_back({"EmptyFrame", &Rig::empty_frame, software ? Ratio::NONE : Ratio::NONE});
+    cases.push_back({"EmptyFrame", &Rig::empty_frame, Ratio::NONE});
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
