@@ -3,8 +3,16 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Beside it, the floors it is measured against in the same run: an empty frame
-// and one full-screen picture.
+// Then the busy room of the game's own art (see busy_room.h).
+//
+// Both are given as ratios to a floor measured in the same run: on the
+// software renderer, SDL itself drawing one opaque full-screen picture
+// straight to its output (no canvas, no target texture, no blending); on the
+// accelerated renderer, its empty frame. `x_floor` is the median frame over
+// the floor's median frame, `p99_x_floor` the 99th percentile over it; the
+// floor is timed again right before each such case, so a machine shared with
+// other work loads both alike. The canvas's own empty and picture frames stay
+// beside them as figures.
 //
 // Software renderer always; the accelerated renderer (OpenGL) when a display
 // offers one, e.g. `SDL_RENDER_DRIVER=opengl xvfb-run -a bench/bench_frame`.
@@ -12,10 +20,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "bench/busy_room.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -35,13 +47,35 @@ using namespace engine;
 constexpr int W = 1280, H = 720;
 constexpr const char* SCENE = "scenes/tests/bench_frame.json";
 constexpr const char* TICKER_GROUP = "ticker";
+// Frames the floor is timed over before each case measured against it.
+constexpr int WARM_UP_FRAMES = 30, FLOOR_FRAMES = 300;
 
 enum class Backend { SOFTWARE, ACCELERATED };
 
-// A renderer with the logical canvas as its target, the services and the scene.
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The value below which `share` of the times lie (they are sorted in place).
+double percentile(std::vector<double>& times, double share) {
+    if (times.empty()) return 0.0;
+    std::sort(times.begin(), times.end());
+    const size_t at = static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    return times[std::min(at, times.size() - 1)];
+}
+
+// A scene tree of its own with what draws it.
+struct Scene {
+    SceneTree tree;
+    TreeRenderer renderer;
+};
+
+// A renderer with the logical canvas as its target, the services and the scenes.
 class Rig {
   public:
-    explicit Rig(Backend backend) : content_(Content::find_root({})) {
+    explicit Rig(Backend backend) : backend_(backend), content_(Content::find_root({})) {
         if (backend == Backend::SOFTWARE) {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
             renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -56,6 +90,8 @@ class Rig {
         if (!renderer_) return;
         target_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+        // As the app's screen shows its canvas: copied over the output, not blended.
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
         canvas_ = std::make_unique<Canvas>(renderer_, target_);
         text_ = TextEngine::from_content(content_.root());
         canvas_->set_text_backend(text_.get());
@@ -63,15 +99,19 @@ class Rig {
         register_scene_types(types_);
         register_render_types(types_, *textures_);
         SceneLoader loader(types_, content_);
-        scene_ = tree_.root()->add_child(loader.instance(SCENE));
-        tickers_ = tree_.nodes_in_group<Label2D>(TICKER_GROUP);
+        cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
+        tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
+        busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
+        raw_floor_ = make_raw_floor();
     }
     ~Rig() {
-        if (scene_) tree_.root()->remove_child(scene_);
+        cafe_.reset();
+        busy_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
+        if (raw_floor_) SDL_DestroyTexture(raw_floor_);
         if (target_) SDL_DestroyTexture(target_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -80,13 +120,22 @@ class Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    bool ready() const { return scene_ != nullptr && floor_.valid(); }
+    bool ready() const { return cafe_root_ != nullptr && floor_.valid() && raw_floor_; }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
         if (renderer_) SDL_GetRendererInfo(renderer_, &info);
         return info.name ? info.name : "none";
     }
 
+    // SDL alone: the floor of the software renderer.
+    void raw_picture_frame() {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, raw_floor_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        SDL_SetRenderTarget(renderer_, target_);
+    }
     void empty_frame() {
         canvas_->clear(Color(0, 0, 0, 1));
         show();
@@ -99,12 +148,33 @@ class Rig {
     void cafe_frame() {
         ++frame_;
         for (Label2D* label : tickers_) label->set_text("Order #" + std::to_string(frame_));
-        tree_.frame(1.0 / 60.0);
-        canvas_->clear(Color(0, 0, 0, 1));
-        renderer_tree_.draw(tree_, *canvas_);
-        show();
+        draw(*cafe_);
     }
-    int items() const { return renderer_tree_.items_drawn_last_frame(); }
+    void busy_room_frame() {
+        busy_room_->step();
+        draw(*busy_);
+    }
+
+    // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
+    void floor_frame() {
+        if (backend_ == Backend::SOFTWARE)
+            raw_picture_frame();
+        else
+            empty_frame();
+    }
+    // The floor's median frame, timed now.
+    double floor_ms() {
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) floor_frame();
+        std::vector<double> times;
+        for (int i = 0; i < FLOOR_FRAMES; ++i) {
+            const auto start = Clock::now();
+            floor_frame();
+            times.push_back(ms_since(start));
+        }
+        return percentile(times, 0.5);
+    }
+
+    int items() const { return last_ ? last_->renderer.items_drawn_last_frame() : 0; }
     int pages() const { return textures_->page_count(); }
 
   private:
@@ -117,6 +187,27 @@ class Rig {
                     ((x / 40 + y / 20) % 2) ? Color(0.8f, 0.7f, 0.55f) : Color(0.75f, 0.62f, 0.5f));
         return img;
     }
+    // In the output's own format, so SDL copies it row by row.
+    SDL_Texture* make_raw_floor() const {
+        const Image img = floor_picture();
+        std::vector<uint32_t> argb(static_cast<size_t>(W) * H);
+        SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_ABGR8888, img.data(), img.pitch(),
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), W * 4);
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
+        if (!tex) return nullptr;
+        SDL_UpdateTexture(tex, nullptr, argb.data(), W * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        return tex;
+    }
+
+    void draw(Scene& scene) {
+        last_ = &scene;
+        scene.tree.frame(1.0 / 60.0);
+        canvas_->clear(Color(0, 0, 0, 1));
+        scene.renderer.draw(scene.tree, *canvas_);
+        show();
+    }
 
     // The canvas shown on the renderer's output, as the app shows each frame;
     // presenting waits for an accelerated renderer to finish the frame.
@@ -128,44 +219,70 @@ class Rig {
         SDL_SetRenderTarget(renderer_, target_);
     }
 
+    Backend backend_;
     Content content_;
     SDL_Surface* surface_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    SDL_Texture* raw_floor_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<TextureCache> textures_;
     TypeRegistry types_;
-    SceneTree tree_;
-    Node* scene_ = nullptr;
+    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>();
+    Scene* last_ = nullptr;
+    Node* cafe_root_ = nullptr;
+    std::unique_ptr<bench::BusyRoom> busy_room_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
-    TreeRenderer renderer_tree_;
     long frame_ = 0;
 };
 
-void run(benchmark::State& state, Rig& rig, void (Rig::*frame)()) {
+enum class Ratio { NONE, TO_FLOOR };
+
+void run(benchmark::State& state, Rig& rig, void (Rig::*frame)(), Ratio ratio) {
     if (!rig.ready()) {
         state.SkipWithError("the scene or its pictures could not be loaded");
         return;
     }
-    for (auto _ : state) (rig.*frame)();
+    const double floor = ratio == Ratio::TO_FLOOR ? rig.floor_ms() : 0.0;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) (rig.*frame)();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        (rig.*frame)();
+        times.push_back(ms_since(start));
+    }
+    const double median = percentile(times, 0.5), p99 = percentile(times, 0.99);
     state.SetLabel(rig.renderer_name());
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = p99;
+    if (ratio == Ratio::TO_FLOOR) {
+        state.counters["x_floor"] = median / floor;
+        state.counters["p99_x_floor"] = p99 / floor;
+    }
     state.counters["items"] = rig.items();
     state.counters["pages"] = rig.pages();
 }
 
-void register_backend(const std::string& prefix, Rig& rig) {
-    const std::pair<const char*, void (Rig::*)()> cases[] = {
-        {"EmptyFrame", &Rig::empty_frame},
-        {"FullScreenPicture", &Rig::picture_frame},
-        {"CafeFrame", &Rig::cafe_frame},
+void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
+    struct Case {
+        const char* name;
+        void (Rig::*frame)();
+        Ratio ratio;
     };
-    for (const auto& [name, frame] : cases)
-        benchmark::RegisterBenchmark((prefix + "/" + name).c_str(), [&rig, frame = frame](
-                                                                        benchmark::State& s) {
-            run(s, rig, frame);
+    const bool software = backend == Backend::SOFTWARE;
+    std::vector<Case> cases;
+    if (software) cases.push_back({"Floor", &Rig::raw_picture_frame, Ratio::NONE});
+    cases.push_back({"EmptyFrame", &Rig::empty_frame, Ratio::NONE});
+    cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
+    cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
+    cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    for (const Case& c : cases)
+        benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
+                                                                       c](benchmark::State& s) {
+            run(s, rig, c.frame, c.ratio);
         })->Unit(benchmark::kMillisecond);
 }
 
@@ -195,12 +312,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     {
         Rig software(Backend::SOFTWARE);
-        register_backend("Software", software);
+        register_backend(Backend::SOFTWARE, "Software", software);
         std::unique_ptr<Rig> accelerated;
         if (has_accelerated_video()) {
             accelerated = std::make_unique<Rig>(Backend::ACCELERATED);
             if (accelerated->ready())
-                register_backend("Accelerated", *accelerated);
+                register_backend(Backend::ACCELERATED, "Accelerated", *accelerated);
             else
                 accelerated.reset();
         }

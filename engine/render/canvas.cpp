@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/pixel_blends.h"
 #include "engine/render/shape_points.h"
+#include "engine/render/software_triangles.h"
 #include "engine/render/triangle_runs.h"
 #include "engine/render/triangulate.h"
 
@@ -76,6 +78,13 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Texture* target)
                 std::string_view(info.name) == "software";
     if (info.name && std::string_view(info.name) == "opengl" && SDL_GL_GetCurrentContext())
         gl_flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (software_) memory_.bind(renderer_, main_target_);
+}
+
+void Canvas::set_own_blits(bool on) {
+    flush();
+    own_blits_ = on;
+    memory_.bind(renderer_, on && software_ ? main_target_ : nullptr);
 }
 
 Canvas::~Canvas() = default;
@@ -115,18 +124,21 @@ void Canvas::push_clip(Rect2 rect) {
             r = SDL_Rect{r.x, r.y, 0, 0};
     }
     if (r.w <= 0 || r.h <= 0) r.w = r.h = 0;
+    // What is batched was drawn under the clip before.
+    flush_batch();
     clip_stack_.push_back(r);
     apply_clip();
 }
 
 void Canvas::pop_clip() {
     if (clip_stack_.empty()) return;
+    flush_batch();
     clip_stack_.pop_back();
     apply_clip();
 }
 
 void Canvas::apply_clip() {
-    flush();
+    flush_batch();
     if (clip_stack_.empty() || clip_stack_.back().w <= 0)
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
@@ -169,8 +181,11 @@ int upload(SDL_Texture* tex, const SDL_Rect* rect, const Image& image) {
 
 std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
     if (image.empty()) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                         image.width(), image.height());
+    // The software renderer's own blits read streaming textures' pixels in place.
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, TEXTURE_FORMAT,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          image.width(), image.height());
     if (!tex) return nullptr;
     upload(tex, nullptr, image);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -184,7 +199,7 @@ bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) 
     if (image.empty() || x < 0 || y < 0 || x + image.width() > texture.width() ||
         y + image.height() > texture.height())
         return false;
-    flush();
+    flush_batch();
     SDL_Rect r{x, y, image.width(), image.height()};
     texture.pixels_changed();
     texture.set_opaque(whole_of(x, y, image), fully_opaque(image));
@@ -212,7 +227,7 @@ std::shared_ptr<Texture> Canvas::create_streaming(int width, int height) {
 
 bool Canvas::write_pixels(Texture& texture,
                           const std::function<void(uint32_t* pixels, int pitch)>& write) {
-    flush();
+    flush_batch();
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture.sdl(), nullptr, &pixels, &pitch) != 0) return false;
@@ -226,19 +241,20 @@ bool Canvas::write_pixels(Texture& texture,
 void Canvas::set_main_target(SDL_Texture* target) {
     flush();
     main_target_ = target;
+    if (software_ && own_blits_) memory_.bind(renderer_, main_target_);
     if (!target_override_) SDL_SetRenderTarget(renderer_, main_target_);
     apply_clip();
 }
 
 void Canvas::set_target(Texture* target) {
-    flush();
+    flush_batch();
     target_override_ = target;
     SDL_SetRenderTarget(renderer_, target ? target->sdl() : main_target_);
     apply_clip();
 }
 
 void Canvas::set_silhouette(std::optional<Color> color) {
-    flush();
+    flush_batch();
     silhouette_ = color;
 }
 
@@ -264,7 +280,7 @@ SDL_Texture* Canvas::source(Texture& texture) {
 }
 
 void Canvas::paint_into(Texture& target, const std::function<void()>& paint) {
-    flush();
+    flush_batch();
     SDL_SetRenderTarget(renderer_, target.sdl());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -282,35 +298,73 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
         return nullptr;
     const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, fx, fy};
     if (const Texture* copy = scaled_.find(key, texture)) return copy;
-    auto copy = create_target(dst.w, dst.h);
-    if (!copy) return nullptr;
-    paint_into(*copy, [&] {
+    auto enlarged = create_target(dst.w, dst.h);
+    auto copy = create_streaming(dst.w, dst.h);
+    if (!enlarged || !copy) return nullptr;
+    // Enlarged by SDL, then kept where the canvas's own blits can read it.
+    std::vector<uint32_t> pixels(static_cast<size_t>(dst.w) * dst.h);
+    paint_into(*enlarged, [&] {
         SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(texture->sdl(), 255, 255, 255);
         SDL_SetTextureAlphaMod(texture->sdl(), 255);
         SDL_RenderCopy(renderer_, texture->sdl(), &src, nullptr);
+        SDL_RenderReadPixels(renderer_, nullptr, TEXTURE_FORMAT, pixels.data(), dst.w * 4);
     });
+    if (SDL_UpdateTexture(copy->sdl(), nullptr, pixels.data(), dst.w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(copy->sdl(), SDL_BLENDMODE_BLEND);
+    copy->set_opaque(
+        Rect2(Vec2{}, copy->size()),
+        texture->is_opaque(Rect2(static_cast<float>(src.x), static_cast<float>(src.y),
+                                 static_cast<float>(src.w), static_cast<float>(src.h))));
+    copy->ink.resize(static_cast<size_t>(dst.h));
+    for (int y = 0; y < dst.h; ++y) {
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * dst.w;
+        int first = 0, end = dst.w;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        copy->ink[y] = {first, end};
+    }
     const Texture* made = copy.get();
     scaled_.add(key, texture, std::move(copy));
     return made;
 }
 
 void Canvas::clear(Color color) {
-    flush();
+    flush_batch();
     SDL_Color c = to_sdl(color);
+    if (own_pixels()) {
+        memory_.clear(static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                      static_cast<uint32_t>(c.g) << 8 | c.b);
+        return;
+    }
+    sdl_draws();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
 void Canvas::submit() {
-    flush();
+    flush_batch();
     if (!gl_flush_) return;
     SDL_RenderFlush(renderer_);
     gl_flush_();
 }
 
 void Canvas::flush() {
+    flush_batch();
+    memory_.hand_over();
+}
+
+void Canvas::flush_batch() {
     if (batch_indices_.empty()) return;
+    if (own_triangles()) {
+        batch_verts_.clear();
+        batch_indices_.clear();
+        return;
+    }
+    if (!target_override_ && memory_.bound()) {
+        const SDL_Rect reach = batch_reach();
+        sdl_draws(&reach);
+    }
     if (batch_texture_) {
         SDL_SetTextureBlendMode(batch_texture_, sdl_blend(batch_blend_));
         SDL_SetTextureColorMod(batch_texture_, 255, 255, 255);
@@ -359,12 +413,141 @@ Image Canvas::read_pixels() {
 
 void Canvas::batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
                    const int* idx, int icount) {
-    if (batch_texture_ != tex || batch_blend_ != mode) flush();
+    if (batch_texture_ != tex || batch_blend_ != mode) flush_batch();
     batch_texture_ = tex;
     batch_blend_ = mode;
     int base = static_cast<int>(batch_verts_.size());
     batch_verts_.insert(batch_verts_.end(), verts, verts + vcount);
     for (int i = 0; i < icount; ++i) batch_indices_.push_back(base + idx[i]);
+}
+
+// --- drawing in memory (software renderer)
+
+uint32_t* Canvas::own_pixels() {
+    if (!own_blits_ || target_override_ || !memory_.bound()) return nullptr;
+    return memory_.pixels();
+}
+
+SDL_Rect Canvas::own_clip() const {
+    const SDL_Rect whole{0, 0, memory_.width(), memory_.height()};
+    if (clip_stack_.empty()) return whole;
+    SDL_Rect cut{0, 0, 0, 0};
+    SDL_IntersectRect(&clip_stack_.back(), &whole, &cut);
+    return cut;
+}
+
+void Canvas::sdl_draws(const SDL_Rect* rect) {
+    if (!target_override_) memory_.before_sdl_draws(rect);
+}
+
+template <class PassList>
+bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
+                      const PassList& passes, const Texture* known) {
+    if (!own_blits_ || target_override_ || !memory_.bound()) return false;
+    for (const Pass& pass : passes) {
+        const SDL_Color k = to_sdl(pass.color);
+        const bool plain = (k.r & k.g & k.b) == 255;
+        const bool drawable = pass.mode == BlendMode::MIX ||
+                              (pass.mode == BlendMode::MULTIPLY && plain) ||
+                              (pass.mode == BlendMode::REPLACE && plain && k.a == 255);
+        if (!drawable) return false;
+    }
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != TEXTURE_FORMAT || src.x < 0 ||
+        src.y < 0 || src.x + src.w > w || src.y + src.h > h)
+        return false;
+    // A streaming texture of the software renderer is locked in place: its pixels as they are.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &locked, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    const SDL_Rect clip = own_clip();
+    SDL_Rect out;
+    if (SDL_IntersectRect(&dst, &clip, &out) != SDL_TRUE) return true;
+    uint32_t* pixels = own_pixels();
+    const int stride = memory_.pitch(), texel_stride = pitch / 4;
+    const int left = src.x + out.x - dst.x, top = src.y + out.y - dst.y;
+    const bool ink = known && static_cast<int>(known->ink.size()) == h;
+    // Blending a fully opaque picture copies it.
+    const bool opaque =
+        known && known->is_opaque(Rect2(static_cast<float>(left), static_cast<float>(top),
+                                        static_cast<float>(out.w), static_cast<float>(out.h)));
+    for (const Pass& pass : passes) {
+        const SDL_Color k = to_sdl(pass.color);
+        const pixels::Modulation m{k.r, k.g, k.b, k.a};
+        for (int row = 0; row < out.h; ++row) {
+            int from = left, to_end = left + out.w;
+            // Fully clear pixels leave a blend's target as it was.
+            if (ink && pass.mode == BlendMode::MIX) {
+                from = std::max(from, known->ink[top + row].first);
+                to_end = std::min(to_end, known->ink[top + row].end);
+                if (from >= to_end) continue;
+            }
+            const int count = to_end - from;
+            uint32_t* to =
+                pixels + static_cast<size_t>(out.y + row) * stride + out.x + (from - left);
+            const uint32_t* in = static_cast<const uint32_t*>(locked) +
+                                 static_cast<size_t>(top + row) * texel_stride + from;
+            if (pass.mode == BlendMode::MULTIPLY)
+                pixels::multiply(to, in, count);
+            else if (pass.mode == BlendMode::REPLACE || (opaque && m.none()))
+                std::copy(in, in + count, to);
+            else if (m.none())
+                pixels::blend(to, in, count);
+            else
+                pixels::blend_modulated(to, in, count, m);
+        }
+    }
+    memory_.drew(out);
+    return true;
+}
+
+bool Canvas::own_fill(const SDL_Rect& rect, SDL_Color k, BlendMode mode) {
+    if (mode == BlendMode::ADD) return false;
+    uint32_t* pixels = own_pixels();
+    if (!pixels) return false;
+    const SDL_Rect clip = own_clip();
+    SDL_Rect out;
+    if (SDL_IntersectRect(&rect, &clip, &out) != SDL_TRUE) return true;
+    const pixels::Modulation m{k.r, k.g, k.b, k.a};
+    const uint32_t argb = static_cast<uint32_t>(k.a) << 24 | static_cast<uint32_t>(k.r) << 16 |
+                          static_cast<uint32_t>(k.g) << 8 | k.b;
+    for (int row = out.y; row < out.y + out.h; ++row) {
+        uint32_t* to = pixels + static_cast<size_t>(row) * memory_.pitch() + out.x;
+        if (mode == BlendMode::MIX)
+            pixels::fill_blend(to, out.w, m);
+        else if (mode == BlendMode::MULTIPLY)
+            pixels::fill_multiply(to, out.w, m);
+        else
+            pixels::fill(to, out.w, argb);
+    }
+    memory_.drew(out);
+    return true;
+}
+
+bool Canvas::own_triangles() {
+    if (batch_texture_ || batch_blend_ != BlendMode::MIX) return false;
+    uint32_t* pixels = own_pixels();
+    if (!pixels) return false;
+    const SDL_Rect clip = own_clip();
+    ::engine::fill_triangles(pixels, memory_.pitch(), memory_.width(), memory_.height(), clip,
+                             batch_verts_, batch_indices_);
+    memory_.drew(batch_reach());
+    return true;
+}
+
+SDL_Rect Canvas::batch_reach() const {
+    float x0 = batch_verts_[0].position.x, y0 = batch_verts_[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : batch_verts_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    // Whole pixels round the vertices, with a margin for SDL's rounding.
+    return SDL_Rect{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                    static_cast<int>(std::ceil(x1 - x0)) + 3,
+                    static_cast<int>(std::ceil(y1 - y0)) + 3};
 }
 
 // --- pictures
@@ -425,24 +608,30 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
                          static_cast<float>(s.h));
         // A large opaque picture covers what is behind it: no blending, no reading back.
         // Small ones stay in the blended batch, as a batch break costs more than they save.
-        const bool cover = blend_ == BlendMode::MIX && c.a >= 1.0f && !silhouette_ &&
-                           static_cast<float>(d.w) * static_cast<float>(d.h) >= LARGE_COVER_PIXELS &&
-                           texture->is_opaque(from);
+        const bool cover =
+            blend_ == BlendMode::MIX && c.a >= 1.0f && !silhouette_ &&
+            static_cast<float>(d.w) * static_cast<float>(d.h) >= LARGE_COVER_PIXELS &&
+            texture->is_opaque(from);
         textured_quad(tex, texture->size(), from,
                       {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}, c, flip_h, flip_v,
                       cover);
         return;
     }
+    const Texture* enlarged = nullptr;
     const bool own = tex == texture->sdl();
     if (software_ && (own || (texture->silhouette && tex == texture->silhouette->sdl()))) {
         if (const Texture* copy = scaled_copy(own ? texture : texture->silhouette, s, d)) {
+            enlarged = copy;
             tex = copy->sdl();
             s = SDL_Rect{0, 0, d.w, d.h};
         }
     }
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
-    flush();
-    for (const Pass& pass : tint_passes(c, blend_)) {
+    flush_batch();
+    const Passes passes = tint_passes(c, blend_);
+    if (flip == 0 && s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged)) return;
+    sdl_draws(&d);
+    for (const Pass& pass : passes) {
         SDL_Color k = to_sdl(pass.color);
         SDL_SetTextureBlendMode(tex, sdl_blend(pass.mode));
         SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
@@ -512,7 +701,13 @@ void Canvas::draw_three_slice(const TextureRegion& region, Rect2 dst, float star
 }
 
 void Canvas::draw_fullscreen(const Texture& texture, BlendMode mode, Color tint) {
-    flush();
+    flush_batch();
+    const Pass pass[1] = {{tint * modulate_, mode}};
+    const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+    if (whole.w == memory_.width() && whole.h == memory_.height() &&
+        own_copy(texture.sdl(), whole, whole, pass))
+        return;
+    sdl_draws();
     SDL_Color k = to_sdl(tint * modulate_);
     SDL_SetTextureBlendMode(texture.sdl(), sdl_blend(mode));
     SDL_SetTextureColorMod(texture.sdl(), k.r, k.g, k.b);
@@ -652,11 +847,13 @@ void Canvas::draw_rect(Rect2 rect, Color color, bool filled, float width) {
     SDL_Color k = to_sdl(c);
     // The software renderer fills a large rectangle far faster than it rasterises triangles.
     if (software_ && (x1 - x0) * (y1 - y0) >= LARGE_FILL_PIXELS) {
-        flush();
-        SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend_));
-        SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+        flush_batch();
         const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                          static_cast<int>(y1 - y0)};
+        if (own_fill(r, k, blend_)) return;
+        sdl_draws(&r);
+        SDL_SetRenderDrawBlendMode(renderer_, sdl_blend(blend_));
+        SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
         SDL_RenderFillRect(renderer_, &r);
         return;
     }

@@ -7,7 +7,10 @@
 // first, so paint order always holds.
 //
 // On the software renderer, pictures drawn at whole scales come from copies
-// enlarged ahead (see ScaledCopies).
+// enlarged ahead (see ScaledCopies), and what is drawn on the canvas's own
+// target is worked out in memory where SDL's software loops are slow (see
+// MemoryTarget, pixel_blends.h and software_triangles.h), pixel for pixel as
+// SDL would draw it.
 //
 // Tints above 1 brighten: the picture is drawn once with the tint capped at
 // 1, then again additively with the excess (each pass adds up to 1 more).
@@ -23,6 +26,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/image.h"
+#include "engine/render/memory_target.h"
 #include "engine/render/scaled_copies.h"
 #include "engine/render/text_backend.h"
 #include "engine/render/texture.h"
@@ -65,6 +69,10 @@ class Canvas {
     // (alpha): the light map's masks are painted this way.
     void set_silhouette(std::optional<Color> color);
     const std::optional<Color>& silhouette() const { return silhouette_; }
+    // On (the default), the software renderer draws what it can on the canvas's
+    // own target in memory; off, everything goes through SDL. The pictures are
+    // the same either way: tests hold one against the other.
+    void set_own_blits(bool on);
     void set_text_backend(TextBackend* backend) { text_ = backend; }
     TextBackend* text_backend() const { return text_; }
 
@@ -90,7 +98,8 @@ class Canvas {
     Texture* target() const { return target_override_; }
 
     void clear(Color color);
-    // Sends what is batched; the frame's owner calls it before presenting or reading.
+    // Sends what is batched and hands what was drawn in memory to the target;
+    // the frame's owner calls it before presenting or reading the target.
     void flush();
     // Sends what is batched on to the GPU without waiting, so a software GL
     // (which draws only what it was handed) draws it on its threads while the
@@ -172,6 +181,8 @@ class Canvas {
 
     void batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, int vcount,
                const int* idx, int icount);
+    // Sends what is batched (paint order), keeping what was drawn in memory there.
+    void flush_batch();
     void send_batch();
     void send_triangles(int first_index, int index_count);
     void fill_triangles(const std::vector<ScreenPoint>& pts, const std::vector<int>& idx);
@@ -183,6 +194,23 @@ class Canvas {
               bool antialiased);
     std::vector<ScreenPoint> to_screen_points(const std::vector<Vec2>& local, SDL_Color c) const;
     void apply_clip();
+
+    // The canvas's own target in memory, when the software renderer draws there
+    // now; null otherwise.
+    uint32_t* own_pixels();
+    SDL_Rect own_clip() const;
+    // SDL is about to draw on the current target, within `rect` when given.
+    void sdl_draws(const SDL_Rect* rect = nullptr);
+    // `src` of `tex` (the same size as `dst`) drawn in memory pass by pass;
+    // false, with nothing drawn, when a pass or the texture needs SDL. `known`
+    // is the texture's own record, when at hand (its opaque parts and ink).
+    template <class PassList>
+    bool own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
+                  const PassList& passes, const Texture* known = nullptr);
+    bool own_fill(const SDL_Rect& rect, SDL_Color colour, BlendMode mode);
+    bool own_triangles();
+    // The batch's vertices' bounding box in whole pixels, with a margin.
+    SDL_Rect batch_reach() const;
 
     SDL_Renderer* renderer_;
     SDL_Texture* main_target_;
@@ -201,8 +229,10 @@ class Canvas {
     BlendMode batch_blend_ = BlendMode::MIX;
 
     bool software_ = false;
+    bool own_blits_ = true;
     void (*gl_flush_)() = nullptr;  // glFlush on an OpenGL renderer
     ScaledCopies scaled_;
+    MemoryTarget memory_;
 };
 
 }  // namespace engine

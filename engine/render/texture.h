@@ -33,6 +33,13 @@ class Texture {
     void set_opaque(Rect2 part, bool opaque);
     bool is_opaque(Rect2 part) const;
 
+    // Per row, the columns [first, end) holding any pixel not fully clear, where
+    // the canvas knows them (its enlarged copies); empty otherwise.
+    struct Ink {
+        int first = 0, end = 0;
+    };
+    std::vector<Ink> ink;
+
     // The white-with-alpha copy light masks draw with; the canvas makes it when first needed.
     std::shared_ptr<Texture> silhouette;
     unsigned silhouette_version = 0;

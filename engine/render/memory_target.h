@@ -1,0 +1,49 @@
+#pragma once
+// The canvas's own target held in memory as well, for the software renderer:
+// SDL gives no pointer to a target texture's pixels, and the canvas's own
+// blits (see pixel_blends.h) need one. Whichever side drew last owns a part:
+// before SDL draws on the target, what was drawn here is handed over; before
+// drawing here again, what SDL drew is read back. A frame drawn here
+// throughout costs one hand-over, when the frame's owner flushes.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class MemoryTarget {
+  public:
+    // The target texture to keep in step with (null: none, and `pixels` gives null).
+    void bind(SDL_Renderer* renderer, SDL_Texture* target);
+    bool bound() const { return target_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int pitch() const { return width_; }  // in pixels
+
+    // The pixels to draw on here, with everything SDL drew read back first.
+    uint32_t* pixels();
+    // `rect` (target pixels) was drawn on here.
+    void drew(const SDL_Rect& rect);
+    // The whole target set to one 0xAARRGGBB colour, as SDL clears it.
+    void clear(uint32_t argb);
+
+    // SDL is about to draw on the target, within `rect` when given.
+    void before_sdl_draws(const SDL_Rect* rect = nullptr);
+    // Hands what was drawn here to the texture.
+    void hand_over();
+
+  private:
+    static void unite(SDL_Rect& into, const SDL_Rect& rect);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> storage_;
+    uint32_t* pixels_ = nullptr;   // in `storage_`, on a 64-byte boundary
+    SDL_Rect ours_{0, 0, 0, 0};    // drawn here, not yet in the texture
+    SDL_Rect theirs_{0, 0, 0, 0};  // drawn by SDL, not yet read back
+};
+
+}  // namespace engine
