@@ -117,6 +117,11 @@ void Button::activate() {
     pressed.emit();
 }
 
+void Button::announce_down() {
+    if (gui()) gui()->button_down.emit(this);
+    button_down.emit();
+}
+
 bool Button::gui_input(const InputEvent& e) {
     if (e.type == InputType::MOUSE_BUTTON && e.button == MOUSE_LEFT) {
         if (e.pressed) {
@@ -124,8 +129,7 @@ bool Button::gui_input(const InputEvent& e) {
             held_ = true;
             inside_ = true;
             queue_redraw();
-            if (gui()) gui()->button_down.emit(this);
-            button_down.emit();
+            announce_down();
             return true;
         }
         if (!held_) return !disabled_ && has_point(e.position);
@@ -145,6 +149,8 @@ bool Button::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::KEY && e.pressed && !e.repeat && has_focus()) {
         if (e.keycode == SDLK_RETURN || e.keycode == SDLK_KP_ENTER || e.keycode == SDLK_SPACE) {
+            // A key press is a press too: whoever clicks on presses hears it.
+            if (!disabled_) announce_down();
             activate();
             return true;
         }

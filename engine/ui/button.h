@@ -70,6 +70,7 @@ class Button : public Control {
 
   private:
     void rebuild();
+    void announce_down();
     const TextLayout& text_layout() const;
     Vec2 icon_size() const;
     // The width left for the text inside a button this wide.

@@ -147,6 +147,8 @@ void Gui::push_modal(ModalLayer* layer) {
     modals_.push_back(layer);
     if (focus_ && !in_scope(focus_)) set_focus(nullptr);
     if (pressed_ && !in_scope(pressed_)) pressed_ = nullptr;
+    // The control under the pointer is behind the layer now: its hover and tooltip end.
+    if (hovered_ && !in_scope(hovered_)) set_hovered(nullptr);
 }
 
 void Gui::remove_modal(ModalLayer* layer) {
@@ -485,6 +487,11 @@ void Gui::focus_towards(Vec2 direction) {
 // --- tooltips
 
 void Gui::update_tooltip(double dt) {
+    // A panel may have opened over the hovered control without the pointer moving.
+    if (hovered_ && !pressed_ && !hovered_->tooltip_text().empty()) {
+        Control* under = control_at(pointer_);
+        if (under != hovered_) set_hovered(under);
+    }
     Control* c = hovered_;
     if (!c || pressed_ || c->tooltip_text().empty() || !c->is_visible_in_tree()) {
         if (tooltip_for_) hide_tooltip();

@@ -3,6 +3,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/modal_layer.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/slider.h"
@@ -78,6 +80,42 @@ TEST_F(ControlsTest, HoverShowsTheCursorAndTheTooltipAfterADelay) {
     frame();
     EXPECT_EQ(gui->tooltip_shown(), "");
     EXPECT_EQ(cursors, (std::vector<CursorShape>{CursorShape::POINTING_HAND, CursorShape::ARROW}));
+}
+
+// The pointer rests where it was while a press opens a dialog or a panel over the
+// control: the tooltip must not come up over what opened.
+TEST_F(ControlsTest, ATooltipHidesWhenItsControlIsCoveredByAModalOrAPanel) {
+    auto* b = add<Button>("Settings", "Settings");
+    b->set_position({10, 10});
+    b->set_size({100, 30});
+    b->set_tooltip_text("Settings");
+    auto* modal = add<ModalLayer>("Dialog");
+    modal->hide();
+    auto* panel = add<Panel>("Panel");
+    panel->set_position({0, 0});
+    panel->set_size({300, 300});
+    panel->hide();
+    auto rest = [&] {
+        for (int i = 0; i < 60; ++i) frame();
+    };
+
+    b->pressed.connect([&] { modal->popup(); });
+    send(InputEvent::mouse_motion({20, 20}, {}));
+    rest();
+    ASSERT_EQ(gui->tooltip_shown(), "Settings");
+    click({20, 20});
+    rest();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    EXPECT_NE(gui->hovered(), b);
+
+    modal->hide();
+    send(InputEvent::mouse_motion({21, 20}, {}));
+    rest();
+    ASSERT_EQ(gui->tooltip_shown(), "Settings");
+    panel->show();
+    rest();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    EXPECT_EQ(gui->hovered(), panel);
 }
 
 TEST_F(ControlsTest, TextFieldsAskForTextInputWhileFocused) {
