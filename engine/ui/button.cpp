@@ -183,6 +183,12 @@ const char* Button::state_color() const {
     return "font_color";
 }
 
+Color Button::text_color() const {
+    // A colour given to the button (a toggle's on and off) must not hide that it is disabled.
+    if (disabled_) return theme_type().color("font_disabled_color", font_color());
+    return font_color(state_color());
+}
+
 const TextLayout& Button::text_layout() const {
     float width = autowrap_ ? text_width(size().x) : 0.0f;
     if (text_dirty_ || width != layout_width_) {
@@ -252,7 +258,7 @@ void Button::draw_control(Canvas& canvas) {
         x += icon.x + gap;
     }
     if (l.lines.empty()) return;
-    Color want = font_color(state_color());
+    Color want = text_color();
     for (RunStyle& style : layout_.styles) style.color = want;
     float y = inner.position.y + std::floor((inner.size.y - l.size.y) * 0.5f);
     draw_control_text(*this, canvas, {std::round(x), y}, l);

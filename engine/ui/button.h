@@ -43,6 +43,9 @@ class Button : public Control {
     void set_pressed_no_signal(bool on);
     // Held down by the pointer right now.
     bool is_held() const { return held_; }
+    // What the text is drawn in now: the state's theme colour, or the colour override
+    // unless the button is disabled.
+    Color text_color() const;
     // Runs the button as a click would (keyboard activation, scripts).
     void activate();
 

@@ -61,6 +61,28 @@ TEST_F(ControlsTest, RangesSnapToTheirStepWithinBounds) {
     }
 }
 
+// A settings file stores what it is given: 0.35, never 0.35000000000000003.
+TEST_F(ControlsTest, RangesKeepValuesExactlyAtTheirDecimalSteps) {
+    auto* slider = add<Slider>("Volume");
+    slider->set_max(1);
+    slider->set_step(0.05);
+    for (int k = 0; k <= 20; ++k) {
+        slider->set_value(0.05 * k);
+        EXPECT_EQ(slider->value(), k / 20.0) << k;
+    }
+    slider->set_value(0.8);
+    for (int k = 16; k > 0; --k) {
+        slider->set_value(slider->value() - slider->step());
+        EXPECT_EQ(slider->value(), (k - 1) / 20.0) << k;
+    }
+    auto* bar = add<ProgressBar>("Bar");
+    bar->set_min(0.1);
+    bar->set_max(2);
+    bar->set_step(0.1);
+    bar->set_value(0.3);
+    EXPECT_EQ(bar->value(), 0.3);
+}
+
 TEST_F(ControlsTest, HoverShowsTheCursorAndTheTooltipAfterADelay) {
     auto* b = add<Button>("Lock", "Locked");
     b->set_position({10, 10});

@@ -25,6 +25,8 @@
 #include "tests/support/fake_program.h"
 #include "tests/support/path_override.h"
 
+#include <SDL_keycode.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -168,6 +170,25 @@ TEST_F(TitleScreenTest, DeleteAsksFirstAndRemovesOnlyTheStoryLastAskedAbout) {
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(title.saves_chip()->is_visible());
     EXPECT_EQ(title.new_story_button()->theme_type_variation(), "PrimaryButton");
+}
+
+TEST_F(TitleScreenTest, OneReturnOnTheDeleteQuestionKeepsTheStory) {
+    put_story(0, 3, "spring");
+    TitleScreen& title = open();
+    auto key = [this](int keycode) {
+        for (bool down : {true, false}) {
+            engine::InputEvent e = engine::InputEvent::key(keycode, 0, down);
+            tree_.dispatch_input(e);
+        }
+    };
+    for (int keycode : {SDLK_RETURN, SDLK_ESCAPE}) {
+        row_button(0, "Delete")->activate();
+        engine::ConfirmationDialog* ask = title.delete_confirmation();
+        EXPECT_EQ(gui_->focus_owner(), ask->cancel_button());
+        key(keycode);
+        EXPECT_FALSE(ask->is_visible()) << keycode;
+        EXPECT_TRUE(exists("save_0.json")) << keycode;
+    }
 }
 
 TEST_F(TitleScreenTest, PastedCodeArrivesAsANewListedStory) {
