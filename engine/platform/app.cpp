@@ -9,22 +9,22 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/browser_bridge.h"
 #include "engine/platform/frame_timing.h"
 #include "engine/render/canvas.h"
-#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "engine/scene/scene_types.h"
-#include "engine/ui/ui_types.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/tree_renderer.h"
+#include "engine/scene/scene_types.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -101,8 +101,8 @@ bool App::init() {
         return false;
     }
     text_ = TextEngine::from_content(content_.root());
-    audio_ = std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(),
-                                           config_.audio);
+    audio_ =
+        std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(), config_.audio);
     audio_->open();
     make_drawing();
     tree_ = std::make_unique<SceneTree>();
@@ -135,6 +135,8 @@ void App::make_gui() {
     gui_->set_text_engine(text_.get());
     gui_->set_measurer(&text_->measurer());
     gui_->set_textures(textures_.get());
+    gui_->set_clipboard([this] { return clipboard_text(); },
+                        [this](const std::string& text) { return set_clipboard_text(text); });
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
     gui_->set_theme(Theme::load(content_));

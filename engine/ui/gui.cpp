@@ -90,6 +90,12 @@ void Gui::set_measurer(TextMeasurer* measurer) {
     if (is_inside_tree()) propagate(tree()->root(), &Control::theme_changed);
 }
 
+void Gui::set_clipboard(std::function<std::string()> read,
+                        std::function<bool(const std::string&)> write) {
+    clipboard_read_ = std::move(read);
+    clipboard_write_ = std::move(write);
+}
+
 void Gui::translation_changed() {
     if (is_inside_tree()) propagate(tree()->root(), &Control::translation_changed);
 }

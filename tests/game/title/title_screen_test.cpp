@@ -172,6 +172,18 @@ TEST_F(TitleScreenTest, DeleteAsksFirstAndRemovesOnlyTheStoryLastAskedAbout) {
     EXPECT_EQ(title.new_story_button()->theme_type_variation(), "PrimaryButton");
 }
 
+TEST_F(TitleScreenTest, OneEscapeClosesTheNamePromptFromItsField) {
+    TitleScreen& title = open();
+    title.new_story_button()->activate();
+    ASSERT_TRUE(title.name_field()->has_focus());
+    for (bool down : {true, false}) {
+        engine::InputEvent e = engine::InputEvent::key(SDLK_ESCAPE, 0, down);
+        tree_.dispatch_input(e);
+    }
+    EXPECT_FALSE(title.name_prompt()->is_visible());
+    EXPECT_TRUE(chosen_.empty());
+}
+
 TEST_F(TitleScreenTest, OneReturnOnTheDeleteQuestionKeepsTheStory) {
     put_story(0, 3, "spring");
     TitleScreen& title = open();
