@@ -51,6 +51,11 @@ AppConfig app_config_from(const CommandLine& options) {
 
 namespace {
 
+// Half the canvas each way: smaller, its text could no longer be read.
+ScreenSize minimum_window(ScreenSize canvas) {
+    return {canvas.width / 2, canvas.height / 2};
+}
+
 uint64_t start_seed(const AppConfig& config) {
     if (config.seed) return *config.seed;
     if (config.headless) return 0;
@@ -100,6 +105,7 @@ bool App::init() {
         log_error("App", error);
         return false;
     }
+    screen_.set_minimum_window_size(minimum_window(sc.canvas));
     text_ = TextEngine::from_content(content_.root());
     audio_ =
         std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(), config_.audio);
@@ -244,6 +250,7 @@ void App::handle_window_event(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SHOWN) enter_foreground();
     }
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
+    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_resized.emit(screen_.window_size());
     window_event.emit(e);
 }
 
@@ -272,6 +279,7 @@ void App::set_portrait(bool on) {
     if (on == portrait_) return;
     if (!screen_.set_canvas_size(on ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS)) return;
     portrait_ = on;
+    screen_.set_minimum_window_size(minimum_window(screen_.canvas_size()));
     canvas_->set_main_target(screen_.canvas_target());
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
     ScreenSize size = screen_.canvas_size();

@@ -111,13 +111,18 @@ class App {
     // --- display
     ScreenSize canvas_size() const { return screen_.canvas_size(); }
     bool portrait() const { return portrait_; }
-    // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched.
+    // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched
+    // but for its smallest size, half the canvas each way, so text stays readable.
     void set_portrait(bool on);
     Signal<ScreenSize> canvas_resized;
     ScreenSize screen_size() const { return screen_.screen_size(); }
     ScreenSize window_size() const { return screen_.window_size(); }
     void set_window_size(ScreenSize size) { screen_.set_window_size(size); }
+    // The largest window the display has room for, frame included.
+    ScreenSize window_room() const { return screen_.window_room(); }
     void center_window() { screen_.center_window(); }
+    // The player resized the window (or the platform did): its new size.
+    Signal<ScreenSize> window_resized;
     ScreenPoint window_position() const { return screen_.window_position(); }
     DeviceKind device_kind() const { return screen_.device_kind(); }
     bool headless() const { return config_.headless; }
