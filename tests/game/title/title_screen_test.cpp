@@ -14,6 +14,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
@@ -170,6 +171,14 @@ TEST_F(TitleScreenTest, DeleteAsksFirstAndRemovesOnlyTheStoryLastAskedAbout) {
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(title.saves_chip()->is_visible());
     EXPECT_EQ(title.new_story_button()->theme_type_variation(), "PrimaryButton");
+}
+
+// The picture is landscape: in a portrait window it must cover the screen, not stretch.
+TEST_F(TitleScreenTest, ThePictureKeepsItsShapeInEitherOrientation) {
+    TitleScreen& title = open();
+    auto* picture = title.get_node_as<engine::TextureRect>("TitleLayout/Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->stretch_mode(), engine::StretchMode::KEEP_ASPECT_COVERED);
 }
 
 TEST_F(TitleScreenTest, OneEscapeClosesTheNamePromptFromItsField) {
