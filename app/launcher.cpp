@@ -78,6 +78,7 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     auto* main = static_cast<Main*>(app.tree().root()->add_child(std::move(world)));
     day.set_world(main);
     app.set_scene_root(main);
+    app.set_still_screen(false);
     title.queue_free();
 }
 
@@ -120,6 +121,8 @@ void show_title_screen(engine::App& app, Services& services, AppTimeControl& tim
         app.window_resized.connect(settings,
                                    [settings](engine::ScreenSize) { settings->window_resized(); });
     app.set_scene_root(screen);
+    // Nothing on it moves unless the player does something.
+    app.set_still_screen(true);
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ namespace engine {
 
 namespace {
 
-// How often a suspended app looks for its return.
+// How often a suspended headless app looks for its return.
 constexpr Uint32 BACKGROUND_POLL_MS = 50;
-// A minimised window shows nothing to wait for, so frames come at about 60 a second.
-constexpr Uint32 MINIMIZED_FRAME_MS = 16;
+
+double seconds_now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -173,11 +175,21 @@ void App::run() {
 #endif
     while (!quitting_) {
         run_frame();
-        if (in_background())
-            SDL_Delay(BACKGROUND_POLL_MS);
-        else if (!config_.headless && screen_.minimized())
-            SDL_Delay(MINIMIZED_FRAME_MS);
+        if (config_.headless) {
+            if (in_background()) SDL_Delay(BACKGROUND_POLL_MS);
+            continue;
+        }
+        const double now = seconds_now();
+        const double rest = pacer_.wait(now, pace(now));
+        if (rest > 0 && !quitting_) SDL_Delay(Uint32(rest * 1000.0));
     }
+}
+
+FramePace App::pace(double now) const {
+    if (in_background() || screen_.out_of_sight()) return FramePace::HIDDEN;
+    if (still_screen_ && now - last_input_ > FramePacer::RESTING_AFTER_SECONDS)
+        return FramePace::RESTING;
+    return FramePace::SHOWN;
 }
 
 void App::quit(int exit_code) {
@@ -209,7 +221,8 @@ void App::run_frame() {
     // The step above was measured across the absence; the first frame back starts afresh.
     if (resumed_ && !clock_.is_virtual()) last_step_ = last_real_step_ = 0;
     tree_->frame(last_step_);
-    draw();
+    // Nobody sees a hidden or minimised window: the game goes on undrawn.
+    if (config_.headless || !screen_.out_of_sight()) draw();
     ++frames_;
     if (config_.frame_limit > 0 && frames_ >= config_.frame_limit) quit(exit_code_);
 }
@@ -221,6 +234,7 @@ void App::read_events() {
 }
 
 void App::handle_event(const SDL_Event& e) {
+    if (!clock_.is_virtual()) last_input_ = seconds_now();
     switch (e.type) {
         case SDL_QUIT:
             quit(0);

@@ -20,6 +20,7 @@
 #include "engine/io/content.h"
 #include "engine/io/user_dir.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/input_translator.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/platform_clock.h"
@@ -73,8 +74,11 @@ class App {
     bool init();
 
     void run_frame();
-    // The desktop's loop: frames until quit.
+    // The desktop's loop: frames until quit, paced to 60 a second (10 out of sight).
     void run();
+    // The screen shows nothing that moves by itself (the title screen): a second after
+    // the player's last input, frames slow to 20 a second until the next input.
+    void set_still_screen(bool still) { still_screen_ = still; }
     void quit(int exit_code = 0);
     bool quitting() const { return quitting_; }
     int exit_code() const { return exit_code_; }
@@ -173,6 +177,7 @@ class App {
     void make_drawing();
     void make_gui();
     double next_real_step();
+    FramePace pace(double now) const;
 
     struct SdlSession {
         bool started = false;
@@ -197,6 +202,9 @@ class App {
     std::unique_ptr<TreeRenderer> renderer_;
     std::unique_ptr<SceneTree> tree_;
     InputTranslator input_;
+    FramePacer pacer_;
+    bool still_screen_ = false;
+    double last_input_ = 0;
     Lifecycle lifecycle_;
     SystemCursors cursors_;
     std::vector<InputEvent> pending_;

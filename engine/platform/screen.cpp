@@ -262,8 +262,9 @@ Screen::Area Screen::usable_area() const {
     return {{r.x, r.y}, {r.w, r.h}};
 }
 
-bool Screen::minimized() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+bool Screen::out_of_sight() const {
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 ScreenSize Screen::screen_size() const {

@@ -94,7 +94,8 @@ class Screen {
     void center_window();
     // The window's top-left corner on its screen.
     ScreenPoint window_position() const;
-    bool minimized() const;
+    // Minimised or hidden: nothing of the window can be seen.
+    bool out_of_sight() const;
     ScreenSize screen_size() const;
     DeviceKind device_kind() const;
     bool headless() const { return config_.headless; }
