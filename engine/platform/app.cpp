@@ -53,11 +53,6 @@ AppConfig app_config_from(const CommandLine& options) {
 
 namespace {
 
-// Half the canvas each way: smaller, its text could no longer be read.
-ScreenSize minimum_window(ScreenSize canvas) {
-    return {canvas.width / 2, canvas.height / 2};
-}
-
 uint64_t start_seed(const AppConfig& config) {
     if (config.seed) return *config.seed;
     if (config.headless) return 0;
@@ -107,7 +102,7 @@ bool App::init() {
         log_error("App", error);
         return false;
     }
-    screen_.set_minimum_window_size(minimum_window(sc.canvas));
+    limit_window();
     text_ = TextEngine::from_content(content_.root());
     audio_ =
         std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(), config_.audio);
@@ -293,12 +288,20 @@ void App::set_portrait(bool on) {
     if (on == portrait_) return;
     if (!screen_.set_canvas_size(on ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS)) return;
     portrait_ = on;
-    screen_.set_minimum_window_size(minimum_window(screen_.canvas_size()));
+    limit_window();
     canvas_->set_main_target(screen_.canvas_target());
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
     canvas_resized.emit(size);
+}
+
+// Half the canvas each way: smaller, its text could no longer be read. A browser tab
+// and a phone's screen are the size they are.
+void App::limit_window() {
+    if (screen_.device_kind() != DeviceKind::DESKTOP) return;
+    ScreenSize canvas = screen_.canvas_size();
+    screen_.set_minimum_window_size({canvas.width / 2, canvas.height / 2});
 }
 
 void App::set_time_scale(double scale) {

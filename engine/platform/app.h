@@ -116,7 +116,8 @@ class App {
     ScreenSize canvas_size() const { return screen_.canvas_size(); }
     bool portrait() const { return portrait_; }
     // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched
-    // but for its smallest size, half the canvas each way, so text stays readable.
+    // but for its smallest size on the desktop, half the canvas each way, so text stays
+    // readable.
     void set_portrait(bool on);
     Signal<ScreenSize> canvas_resized;
     ScreenSize screen_size() const { return screen_.screen_size(); }
@@ -178,6 +179,7 @@ class App {
     void make_gui();
     double next_real_step();
     FramePace pace(double now) const;
+    void limit_window();
 
     struct SdlSession {
         bool started = false;

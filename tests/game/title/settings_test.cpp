@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/config_file.h"
 #include "engine/io/content.h"
+#include "engine/io/file_io.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/ui/button.h"
@@ -135,6 +136,16 @@ TEST_F(SettingsTest, EachChangeIsStoredWithoutLosingTheOthers) {
     EXPECT_DOUBLE_EQ(next.slider("music")->value(), 0.25);
     EXPECT_EQ(next.resolution_index(), 1);
     EXPECT_EQ(next.language_button()->text(), "中文");
+}
+
+// Nine steps down from 0.8 is 0.35, and the file says so.
+TEST_F(SettingsTest, ALevelIsStoredAtItsStep) {
+    Settings& panel = make();
+    engine::Slider* music = panel.slider("music");
+    for (int i = 0; i < 9; ++i) music->set_value(music->value() - music->step());
+    std::optional<std::string> text = engine::read_file(file(Settings::CONFIG_PATH), 4096);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("music = 0.35\n"), std::string::npos) << *text;
 }
 
 TEST_F(SettingsTest, InPortraitTheSizeButtonRestsAndTheWindowFollowsTheOrientation) {
