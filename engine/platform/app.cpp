@@ -175,8 +175,15 @@ void App::run() {
             continue;
         }
         const double now = seconds_now();
-        const double rest = pacer_.wait(now, pace(now));
-        if (rest > 0 && !quitting_) SDL_Delay(Uint32(rest * 1000.0));
+        const FramePace frame_pace = pace(now);
+        const double rest = pacer_.wait(now, frame_pace);
+        if (rest <= 0 || quitting_) continue;
+        // At the slow paces the player's first press or key must not wait its turn.
+        const int ms = int(rest * 1000.0);
+        if (frame_pace == FramePace::SHOWN)
+            SDL_Delay(Uint32(ms));
+        else
+            SDL_WaitEventTimeout(nullptr, ms);
     }
 }
 

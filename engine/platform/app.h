@@ -77,7 +77,7 @@ class App {
     // The desktop's loop: frames until quit, paced to 60 a second (10 out of sight).
     void run();
     // The screen shows nothing that moves by itself (the title screen): a second after
-    // the player's last input, frames slow to 20 a second until the next input.
+    // the player's last input, frames slow to 10 a second until the next input.
     void set_still_screen(bool still) { still_screen_ = still; }
     void quit(int exit_code = 0);
     bool quitting() const { return quitting_; }

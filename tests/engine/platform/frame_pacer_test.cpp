@@ -19,9 +19,9 @@ int frames_in(double span, double work, FramePace pace) {
     return frames;
 }
 
-TEST(FramePacer, HoldsAQuickLoopToSixtyInSightTwentyAtRestAndTenOutOfSight) {
+TEST(FramePacer, HoldsAQuickLoopToSixtyInSightAndTenAtRestOrOutOfSight) {
     EXPECT_NEAR(frames_in(10.0, 0.002, FramePace::SHOWN), 600, 2);
-    EXPECT_NEAR(frames_in(10.0, 0.002, FramePace::RESTING), 200, 2);
+    EXPECT_NEAR(frames_in(10.0, 0.002, FramePace::RESTING), 100, 2);
     EXPECT_NEAR(frames_in(10.0, 0.002, FramePace::HIDDEN), 100, 2);
     // A loop slower than the pace is never held back.
     EXPECT_NEAR(frames_in(10.0, 0.05, FramePace::SHOWN), 200, 2);
