@@ -78,6 +78,7 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     auto* main = static_cast<Main*>(app.tree().root()->add_child(std::move(world)));
     day.set_world(main);
     app.set_scene_root(main);
+    app.set_still_screen(false);
     title.queue_free();
 }
 
@@ -104,13 +105,24 @@ void show_title_screen(engine::App& app, Services& services, AppTimeControl& tim
     window.set_portrait = [&app, forced_portrait](bool on) {
         app.set_portrait(on || std::exchange(*forced_portrait, false));
     };
-    window.set_window_size = [&app](engine::ScreenSize size) { app.set_window_size(size); };
-    window.center_window = [&app] { app.center_window(); };
-    window.screen_size = [&app] { return app.screen_size(); };
+    // A browser tab's size is the page's, and the canvas follows it.
+    if (app.device_kind() != engine::DeviceKind::BROWSER) {
+        window.set_window_size = [&app](engine::ScreenSize size) { app.set_window_size(size); };
+        window.center_window = [&app] { app.center_window(); };
+    }
+    window.window_room = [&app] { return app.window_room(); };
+    window.window_size = [&app] { return app.window_size(); };
     window.mobile = app.device_kind() == engine::DeviceKind::PHONE;
     screen->attach_settings(std::make_unique<Settings>(
         services, loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), std::move(window)));
+    // The panel outlives the title screen (the game screen takes it over).
+    Settings* settings = screen->settings();
+    if (settings)
+        app.window_resized.connect(settings,
+                                   [settings](engine::ScreenSize) { settings->window_resized(); });
     app.set_scene_root(screen);
+    // Nothing on it moves unless the player does something.
+    app.set_still_screen(true);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
-// Per-play pitch is served by resampled copies, so pitches are rounded to a
-// few steps per octave: nearby requests share one copy.
+// Per-play pitch is served by resampled copies, so pitches are rounded to steps:
+// a cent each (0.06 %), finer than an ear tells apart, so a small random spread of
+// pitches still gives as many pitches as there are plays.
 
 namespace engine {
 
 struct PitchSteps {
-    int per_octave = 24;
-    // Steps either side of 1.0; ±48 at 24 per octave is two octaves.
-    int max_steps = 48;
+    int per_octave = 1200;
+    // Steps either side of 1.0; ±2400 at 1200 per octave is two octaves.
+    int max_steps = 2400;
 
     // The nearest step of a playback-speed factor; 1.0, zero, negative or NaN → 0.
     int step_of(double pitch) const;

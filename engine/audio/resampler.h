@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Silence appended before resampling (times the pitch when above 1): SDL's stream holds back its last block
-// (512 frames) and its filter's reach even when flushed, and without room after
-// the sound its tail would be cut.
+// Silence appended before resampling (times the pitch when above 1): SDL's stream holds back its
+// last block (512 frames) and its filter's reach even when flushed, and without room after the
+// sound its tail would be cut.
 constexpr int RESAMPLE_PAD_MS = 50;
 // Frames kept after the sound's own end, for the filter's ring-out.
 constexpr int RESAMPLE_RING_FRAMES = 64;

@@ -1,7 +1,8 @@
 #pragma once
 // One loaded sound file and its resampled copies, made on first use for each
-// pitch step and kept for the whole run.
+// pitch step; the few used last are kept (a player holds the one it plays).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -14,6 +15,9 @@ class AudioBackend;
 
 class Sound {
   public:
+    // Copies kept; random pitches rarely repeat, fixed ones always hit.
+    static constexpr int MAX_COPIES = 8;
+
     explicit Sound(std::shared_ptr<const AudioClip> original) : original_(std::move(original)) {}
 
     const AudioClip& original() const { return *original_; }
@@ -25,8 +29,14 @@ class Sound {
     int copies() const { return static_cast<int>(copies_.size()); }
 
   private:
+    struct Copy {
+        std::shared_ptr<const AudioClip> clip;
+        std::uint64_t used = 0;
+    };
+
     std::shared_ptr<const AudioClip> original_;
-    std::map<int, std::shared_ptr<const AudioClip>> copies_;
+    std::map<int, Copy> copies_;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace engine

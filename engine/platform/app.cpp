@@ -32,10 +32,12 @@ namespace engine {
 
 namespace {
 
-// How often a suspended app looks for its return.
+// How often a suspended headless app looks for its return.
 constexpr Uint32 BACKGROUND_POLL_MS = 50;
-// A minimised window shows nothing to wait for, so frames come at about 60 a second.
-constexpr Uint32 MINIMIZED_FRAME_MS = 16;
+
+double seconds_now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -102,6 +104,7 @@ bool App::init() {
         log_error("App", error);
         return false;
     }
+    limit_window();
     text_ = TextEngine::from_content(content_.root());
     audio_ =
         std::make_unique<AudioEngine>(content_, std::make_unique<SdlAudioBackend>(), config_.audio);
@@ -139,6 +142,8 @@ void App::make_gui() {
     gui_->set_text_engine(text_.get());
     gui_->set_measurer(&text_->measurer());
     gui_->set_textures(textures_.get());
+    gui_->set_clipboard([this] { return clipboard_text(); },
+                        [this](const std::string& text) { return set_clipboard_text(text); });
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
     gui_->set_theme(Theme::load(content_));
@@ -169,11 +174,28 @@ void App::run() {
 #endif
     while (!quitting_) {
         run_frame();
-        if (in_background())
-            SDL_Delay(BACKGROUND_POLL_MS);
-        else if (!config_.headless && screen_.minimized())
-            SDL_Delay(MINIMIZED_FRAME_MS);
+        if (config_.headless) {
+            if (in_background()) SDL_Delay(BACKGROUND_POLL_MS);
+            continue;
+        }
+        const double now = seconds_now();
+        const FramePace frame_pace = pace(now);
+        const double rest = pacer_.wait(now, frame_pace);
+        if (rest <= 0 || quitting_) continue;
+        // At the slow paces the player's first press or key must not wait its turn.
+        const int ms = int(rest * 1000.0);
+        if (frame_pace == FramePace::SHOWN)
+            SDL_Delay(Uint32(ms));
+        else
+            SDL_WaitEventTimeout(nullptr, ms);
     }
+}
+
+FramePace App::pace(double now) const {
+    if (in_background() || screen_.out_of_sight()) return FramePace::HIDDEN;
+    if (still_screen_ && now - last_input_ > FramePacer::RESTING_AFTER_SECONDS)
+        return FramePace::RESTING;
+    return FramePace::SHOWN;
 }
 
 void App::quit(int exit_code) {
@@ -205,7 +227,8 @@ void App::run_frame() {
     // The step above was measured across the absence; the first frame back starts afresh.
     if (resumed_ && !clock_.is_virtual()) last_step_ = last_real_step_ = 0;
     tree_->frame(last_step_);
-    draw();
+    // Nobody sees a hidden or minimised window: the game goes on undrawn.
+    if (config_.headless || !screen_.out_of_sight()) draw();
     ++frames_;
     if (config_.frame_limit > 0 && frames_ >= config_.frame_limit) quit(exit_code_);
 }
@@ -217,6 +240,7 @@ void App::read_events() {
 }
 
 void App::handle_event(const SDL_Event& e) {
+    if (!clock_.is_virtual()) last_input_ = seconds_now();
     switch (e.type) {
         case SDL_QUIT:
             quit(0);
@@ -246,6 +270,7 @@ void App::handle_window_event(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SHOWN) enter_foreground();
     }
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
+    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_resized.emit(screen_.window_size());
     window_event.emit(e);
 }
 
@@ -274,11 +299,20 @@ void App::set_portrait(bool on) {
     if (on == portrait_) return;
     if (!screen_.set_canvas_size(on ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS)) return;
     portrait_ = on;
+    limit_window();
     canvas_->set_main_target(screen_.canvas_target());
     input_.set_view(screen_.pointer_fit(), screen_.window_size());
     ScreenSize size = screen_.canvas_size();
     gui_->set_canvas_size({float(size.width), float(size.height)});
     canvas_resized.emit(size);
+}
+
+// Half the canvas each way: smaller, its text could no longer be read. A browser tab
+// and a phone's screen are the size they are.
+void App::limit_window() {
+    if (screen_.device_kind() != DeviceKind::DESKTOP) return;
+    ScreenSize canvas = screen_.canvas_size();
+    screen_.set_minimum_window_size({canvas.width / 2, canvas.height / 2});
 }
 
 void App::set_time_scale(double scale) {

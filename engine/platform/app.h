@@ -20,6 +20,7 @@
 #include "engine/io/content.h"
 #include "engine/io/user_dir.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/input_translator.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/platform/platform_clock.h"
@@ -74,8 +75,11 @@ class App {
     bool init();
 
     void run_frame();
-    // The desktop's loop: frames until quit.
+    // The desktop's loop: frames until quit, paced to 60 a second (10 out of sight).
     void run();
+    // The screen shows nothing that moves by itself (the title screen): a second after
+    // the player's last input, frames slow to 10 a second until the next input.
+    void set_still_screen(bool still) { still_screen_ = still; }
     void quit(int exit_code = 0);
     bool quitting() const { return quitting_; }
     int exit_code() const { return exit_code_; }
@@ -114,13 +118,19 @@ class App {
     // --- display
     ScreenSize canvas_size() const { return screen_.canvas_size(); }
     bool portrait() const { return portrait_; }
-    // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched.
+    // The logical canvas becomes 720 × 1280 (or 1280 × 720); the window is not touched
+    // but for its smallest size on the desktop, half the canvas each way, so text stays
+    // readable.
     void set_portrait(bool on);
     Signal<ScreenSize> canvas_resized;
     ScreenSize screen_size() const { return screen_.screen_size(); }
     ScreenSize window_size() const { return screen_.window_size(); }
     void set_window_size(ScreenSize size) { screen_.set_window_size(size); }
+    // The largest window the display has room for, frame included.
+    ScreenSize window_room() const { return screen_.window_room(); }
     void center_window() { screen_.center_window(); }
+    // The player resized the window (or the platform did): its new size.
+    Signal<ScreenSize> window_resized;
     ScreenPoint window_position() const { return screen_.window_position(); }
     DeviceKind device_kind() const { return screen_.device_kind(); }
     bool headless() const { return config_.headless; }
@@ -171,6 +181,8 @@ class App {
     void make_drawing();
     void make_gui();
     double next_real_step();
+    FramePace pace(double now) const;
+    void limit_window();
 
     struct SdlSession {
         bool started = false;
@@ -195,6 +207,9 @@ class App {
     std::unique_ptr<TreeRenderer> renderer_;
     std::unique_ptr<SceneTree> tree_;
     InputTranslator input_;
+    FramePacer pacer_;
+    bool still_screen_ = false;
+    double last_input_ = 0;
     Lifecycle lifecycle_;
     SystemCursors cursors_;
     std::vector<InputEvent> pending_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +21,15 @@ void prepare_headless_environment() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+ScreenSize shrink_to_fit(ScreenSize window, ScreenSize room) {
+    if (room.width <= 0 || room.height <= 0 || window.width <= 0 || window.height <= 0)
+        return window;
+    if (window.width <= room.width && window.height <= room.height) return window;
+    const double scale =
+        std::min(double(room.width) / window.width, double(room.height) / window.height);
+    return {std::max(1, int(window.width * scale)), std::max(1, int(window.height * scale))};
+}
+
 Screen::~Screen() {
     if (intermediate_) SDL_DestroyTexture(intermediate_);
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -36,8 +46,11 @@ bool Screen::open(const ScreenConfig& config, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.headless) flags |= SDL_WINDOW_HIDDEN;
+    // Before the window is up its frame is unknown: the usable area is the room.
+    const ScreenSize start =
+        config.headless ? config.window : shrink_to_fit(config.window, usable_area().size);
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.window.width, config.window.height, flags);
+                               start.width, start.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -193,12 +206,31 @@ void Screen::set_window_size(ScreenSize size) {
     SDL_SetWindowSize(window_, size.width, size.height);
 }
 
+void Screen::set_minimum_window_size(ScreenSize size) {
+    if (window_) SDL_SetWindowMinimumSize(window_, size.width, size.height);
+}
+
+std::array<int, 4> Screen::frame() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (config_.headless || !window_ ||
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        return {0, 0, 0, 0};
+    return {top, left, bottom, right};
+}
+
+ScreenSize Screen::window_room() const {
+    const Area usable = usable_area();
+    const auto [top, left, bottom, right] = frame();
+    return {usable.size.width - left - right, usable.size.height - top - bottom};
+}
+
 void Screen::center_window() {
-    ScreenSize screen = screen_size(), win = window_size();
-    int x = (screen.width - win.width) / 2;
-    int y = (screen.height - win.height) / 2;
-    ScreenPoint origin = screen_origin();
-    SDL_SetWindowPosition(window_, origin.x + x, origin.y + y);
+    const Area usable = usable_area();
+    const auto [top, left, bottom, right] = frame();
+    const ScreenSize win = window_size();
+    int x = (usable.size.width - (win.width + left + right)) / 2 + left;
+    int y = (usable.size.height - (win.height + top + bottom)) / 2 + top;
+    SDL_SetWindowPosition(window_, usable.origin.x + x, usable.origin.y + y);
 }
 
 ScreenPoint Screen::window_position() const {
@@ -212,22 +244,33 @@ ScreenPoint Screen::window_position() const {
 // screen is the only one and starts at 0, 0.
 ScreenPoint Screen::screen_origin() const {
     SDL_Rect bounds{0, 0, 0, 0};
-    if (!config_.headless) {
-        int display = SDL_GetWindowDisplayIndex(window_);
-        if (display >= 0) SDL_GetDisplayBounds(display, &bounds);
-    }
+    if (!config_.headless) SDL_GetDisplayBounds(display_index(), &bounds);
     return {bounds.x, bounds.y};
 }
 
-bool Screen::minimized() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+int Screen::display_index() const {
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    return display < 0 ? 0 : display;
+}
+
+Screen::Area Screen::usable_area() const {
+    if (config_.headless) return {{0, 0}, config_.headless_screen};
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display_index(), &r) != 0 &&
+        SDL_GetDisplayBounds(display_index(), &r) != 0)
+        return {};
+    return {{r.x, r.y}, {r.w, r.h}};
+}
+
+bool Screen::out_of_sight() const {
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 ScreenSize Screen::screen_size() const {
     if (config_.headless) return config_.headless_screen;
-    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return {0, 0};
+    if (SDL_GetDisplayBounds(display_index(), &bounds) != 0) return {0, 0};
     return {bounds.w, bounds.h};
 }
 

@@ -3,6 +3,7 @@
 // logical canvas size, and `present` shows it fitted to the window (whole
 // scale nearest, then smooth for the rest). Also answers display questions.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ struct ScreenConfig {
 // video, software drawing with batching, dummy audio.
 void prepare_headless_environment();
 
+// `window` made smaller, keeping its shape, until it fits `room`; as it is when it
+// fits already or the room is unknown (zero).
+ScreenSize shrink_to_fit(ScreenSize window, ScreenSize room);
+
 class Screen {
   public:
     Screen() = default;
@@ -79,11 +84,18 @@ class Screen {
 
     ScreenSize window_size() const;
     void set_window_size(ScreenSize size);
-    // Centred on its screen: each side at (screen − window) / 2 in whole pixels.
+    // The player may make the window no smaller than this.
+    void set_minimum_window_size(ScreenSize size);
+    // The largest window that fits the display's usable area (without its task bars)
+    // with the window's frame, where the window manager says how large that is.
+    ScreenSize window_room() const;
+    // Centred, frame included, in the display's usable area: each side at
+    // (room − window) / 2 in whole pixels.
     void center_window();
     // The window's top-left corner on its screen.
     ScreenPoint window_position() const;
-    bool minimized() const;
+    // Minimised or hidden: nothing of the window can be seen.
+    bool out_of_sight() const;
     ScreenSize screen_size() const;
     DeviceKind device_kind() const;
     bool headless() const { return config_.headless; }
@@ -93,6 +105,15 @@ class Screen {
     SDL_Texture* intermediate_target(int w, int h);
     ScreenSize output_size() const;
     ScreenPoint screen_origin() const;
+    struct Area {
+        ScreenPoint origin;  // in SDL's global coordinates
+        ScreenSize size;
+    };
+    int display_index() const;
+    // The display's usable area; the whole headless screen in a headless run.
+    Area usable_area() const;
+    // The frame's widths: top, left, bottom, right; zero where nothing is known.
+    std::array<int, 4> frame() const;
     Image read_target(SDL_Texture* target, ScreenSize size) const;
 
     ScreenConfig config_;

@@ -8,12 +8,18 @@ namespace {
 
 SDL_SystemCursor system_cursor(CursorShape shape) {
     switch (shape) {
-        case CursorShape::POINTING_HAND: return SDL_SYSTEM_CURSOR_HAND;
-        case CursorShape::IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
-        case CursorShape::DRAG: return SDL_SYSTEM_CURSOR_SIZEALL;
-        case CursorShape::FORBIDDEN: return SDL_SYSTEM_CURSOR_NO;
-        case CursorShape::WAIT: return SDL_SYSTEM_CURSOR_WAIT;
-        case CursorShape::ARROW: break;
+        case CursorShape::POINTING_HAND:
+            return SDL_SYSTEM_CURSOR_HAND;
+        case CursorShape::IBEAM:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case CursorShape::DRAG:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case CursorShape::FORBIDDEN:
+            return SDL_SYSTEM_CURSOR_NO;
+        case CursorShape::WAIT:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case CursorShape::ARROW:
+            break;
     }
     return SDL_SYSTEM_CURSOR_ARROW;
 }

@@ -84,8 +84,7 @@ std::vector<std::string> FontLibrary::chain(std::string_view role) const {
     if (own < 0) return out;
     out.push_back(sources_[own].face.role);
     for (const std::string& fallback : fallbacks_) {
-        if (has_role(fallback) &&
-            std::find(out.begin(), out.end(), fallback) == out.end()) {
+        if (has_role(fallback) && std::find(out.begin(), out.end(), fallback) == out.end()) {
             out.push_back(fallback);
         }
     }
@@ -132,14 +131,22 @@ int FontLibrary::choose(int base, char32_t cp) {
     return base;
 }
 
-GlyphPick FontLibrary::pick(std::string_view role, int size, char32_t cp) {
-    int base = source_index(role);
-    if (base < 0) base = default_source();
-    if (base < 0) return {};
+int FontLibrary::chosen_for(int base, char32_t cp) {
     const auto key = std::make_pair(base, cp);
     auto known = chosen_.find(key);
     if (known == chosen_.end()) known = chosen_.emplace(key, choose(base, cp)).first;
-    const int chosen = known->second;
+    return known->second;
+}
+
+GlyphPick FontLibrary::pick(std::string_view role, int size, char32_t cp, char32_t face_of) {
+    int base = source_index(role);
+    if (base < 0) base = default_source();
+    if (base < 0) return {};
+    int chosen = chosen_for(base, cp);
+    if (face_of != 0) {
+        const int beside = chosen_for(base, face_of);
+        if (beside != chosen && provides(beside, cp)) chosen = beside;
+    }
     GlyphPick pick;
     pick.source = chosen;
     pick.font_size = font_size_for(sources_[chosen], size);

@@ -82,7 +82,8 @@ class FontLibrary {
 
     // The first face along the chain that has the character; the role's own face when
     // none has it (it then draws its missing-glyph box). Source -1 when no face loaded.
-    GlyphPick pick(std::string_view role, int size, char32_t cp);
+    // With `face_of`, the face that draws that character, when it has `cp` too.
+    GlyphPick pick(std::string_view role, int size, char32_t cp, char32_t face_of = 0);
     LineMetrics line_metrics(std::string_view role, int size);
 
     // Text pixels of stroke widening for a face at a size, its own plus `extra` strength.
@@ -104,6 +105,7 @@ class FontLibrary {
     float scale_for(int source, int font_size, int size, int base_source);
     bool provides(int source, char32_t cp);
     int choose(int base, char32_t cp);
+    int chosen_for(int base, char32_t cp);
 
     std::vector<FontSource> sources_;
     std::vector<std::string> bases_;

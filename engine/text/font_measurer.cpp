@@ -10,8 +10,9 @@ float FontMeasurer::embolden_px(const RunStyle& style, const GlyphPick& pick) co
     return fonts_.embolden_width(pick.source, style.size, extra);
 }
 
-float FontMeasurer::advance(const RunStyle& style, char32_t previous, char32_t cp) {
-    const GlyphPick pick = fonts_.pick(style.font_role, style.size, cp);
+float FontMeasurer::advance(const RunStyle& style, char32_t previous, char32_t cp,
+                            char32_t face_of) {
+    const GlyphPick pick = fonts_.pick(style.font_role, style.size, cp, face_of);
     float width = fonts_.advance(pick, cp, style.italic, embolden_px(style, pick));
     if (previous != 0) {
         // Kerning pairs only mean something inside one face.
@@ -23,9 +24,9 @@ float FontMeasurer::advance(const RunStyle& style, char32_t previous, char32_t c
     return width;
 }
 
-float FontMeasurer::overhang(const RunStyle& style, char32_t cp) {
+float FontMeasurer::overhang(const RunStyle& style, char32_t cp, char32_t face_of) {
     if (cp == U' ') return 0.0f;
-    const GlyphPick pick = fonts_.pick(style.font_role, style.size, cp);
+    const GlyphPick pick = fonts_.pick(style.font_role, style.size, cp, face_of);
     if (pick.source < 0) return 0.0f;
     // In eighths of a pixel, as the glyph atlas keeps them.
     const float width = embolden_px(style, pick);

@@ -14,10 +14,10 @@ class FontMeasurer : public TextMeasurer {
   public:
     explicit FontMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
 
-    float advance(const RunStyle& style, char32_t previous, char32_t cp) override;
+    float advance(const RunStyle& style, char32_t previous, char32_t cp, char32_t face_of) override;
     RunMetrics metrics(const RunStyle& style) override;
     // Taken from the glyph picture the atlas draws, so measuring cannot disagree with it.
-    float overhang(const RunStyle& style, char32_t cp) override;
+    float overhang(const RunStyle& style, char32_t cp, char32_t face_of) override;
 
     // Stroke widening in text pixels for a run's glyphs drawn from `pick`'s face.
     float embolden_px(const RunStyle& style, const GlyphPick& pick) const;

@@ -61,10 +61,11 @@ const TextLayout& TextEngine::cached_layout(std::string_view utf8, const TextSty
     key.reserve(utf8.size() + style.font_role.size() + 48);
     key.append(utf8).push_back('\0');
     key.append(style.font_role).push_back('\0');
-    const float numbers[] = {float(style.size),     style.color.r,         style.color.g,
-                             style.color.b,         style.color.a,         float(style.outline_size),
-                             style.outline_color.r, style.outline_color.g, style.outline_color.b,
-                             style.outline_color.a, style.embolden};
+    const float numbers[] = {
+        float(style.size),     style.color.r,         style.color.g,
+        style.color.b,         style.color.a,         float(style.outline_size),
+        style.outline_color.r, style.outline_color.g, style.outline_color.b,
+        style.outline_color.a, style.embolden};
     key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
     if (layouts_.size() >= LAYOUT_CACHE_LIMIT) layouts_.clear();
@@ -96,7 +97,7 @@ void TextEngine::draw_glyphs(Canvas& canvas, Vec2 pos, const TextLayout& layout,
             if (g.cp == U' ' || is_zero_width(g.cp)) continue;
             const RunStyle& style = layout.styles[g.style];
             if (outlines && style.outline_size <= 0) continue;
-            const GlyphPick pick = fonts_.pick(style.font_role, style.size, g.cp);
+            const GlyphPick pick = fonts_.pick(style.font_role, style.size, g.cp, g.face_of);
             if (pick.source < 0) continue;
             const AtlasGlyph& glyph =
                 atlas.glyph(canvas, pick, g.cp, style.italic, measurer_.embolden_px(style, pick),

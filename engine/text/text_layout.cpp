@@ -16,6 +16,7 @@ struct Item {
     int style = 0;
     float advance = 0.0f;
     float overhang = 0.0f;
+    char32_t face_of = 0;
 };
 
 bool is_space(char32_t cp) {
@@ -53,17 +54,45 @@ void keep_overhangs_clear(std::vector<Item>& items, const std::vector<TextSpan>&
     }
 }
 
+// For each run of shared punctuation, the CJK character it stands against: the one
+// before it, else the one after it.
+std::vector<char32_t> punctuation_faces(const std::u32string& text) {
+    std::vector<char32_t> faces(text.size(), 0);
+    for (size_t i = 0; i < text.size();) {
+        if (!is_shared_punctuation(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && is_shared_punctuation(text[end])) ++end;
+        char32_t face = 0;
+        if (i > 0 && is_cjk(text[i - 1]))
+            face = text[i - 1];
+        else if (end < text.size() && is_cjk(text[end]))
+            face = text[end];
+        std::fill(faces.begin() + static_cast<std::ptrdiff_t>(i),
+                  faces.begin() + static_cast<std::ptrdiff_t>(end), face);
+        i = end;
+    }
+    return faces;
+}
+
 std::vector<Item> flatten(const std::vector<TextSpan>& spans, TextMeasurer& measurer) {
     std::vector<Item> items;
     for (size_t s = 0; s < spans.size(); ++s) {
-        char32_t previous = 0;
+        std::u32string text;
         for (char32_t cp : decode_utf8(spans[s].text)) {
             if (cp == U'\r') continue;
-            if (cp == U'\t') cp = U' ';
-            Item item{cp, static_cast<int>(s), 0.0f, 0.0f};
+            text.push_back(cp == U'\t' ? U' ' : cp);
+        }
+        const std::vector<char32_t> faces = punctuation_faces(text);
+        char32_t previous = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char32_t cp = text[i];
+            Item item{cp, static_cast<int>(s), 0.0f, 0.0f, faces[i]};
             if (cp != U'\n' && !is_zero_width(cp)) {
-                item.advance = measurer.advance(spans[s].style, previous, cp);
-                item.overhang = std::max(0.0f, measurer.overhang(spans[s].style, cp));
+                item.advance = measurer.advance(spans[s].style, previous, cp, item.face_of);
+                item.overhang = std::max(0.0f, measurer.overhang(spans[s].style, cp, item.face_of));
                 previous = cp;
             }
             items.push_back(item);
@@ -96,7 +125,7 @@ class LineBuilder {
         float overhang = 0.0f;
         for (size_t i = begin; i < end; ++i) {
             const Item& item = items_[i];
-            line.glyphs.push_back({item.cp, item.style, pen, item.advance});
+            line.glyphs.push_back({item.cp, item.style, pen, item.advance, item.face_of});
             pen += item.advance;
             if (item.advance > 0.0f) overhang = item.overhang;
             if (item.style != last_style) take_metrics(item.style);
@@ -145,8 +174,8 @@ void wrap_paragraph(const std::vector<Item>& items, size_t begin, size_t end, in
 void add_ellipsis(LayoutLine& line, const std::vector<TextSpan>& spans, int fallback_style,
                   float max_width, TextMeasurer& measurer) {
     const int style = line.glyphs.empty() ? fallback_style : line.glyphs.back().style;
-    const float width = measurer.advance(spans[style].style, 0, ELLIPSIS);
-    const float overhang = std::max(0.0f, measurer.overhang(spans[style].style, ELLIPSIS));
+    const float width = measurer.advance(spans[style].style, 0, ELLIPSIS, 0);
+    const float overhang = std::max(0.0f, measurer.overhang(spans[style].style, ELLIPSIS, 0));
     auto trim_spaces = [&] {
         while (!line.glyphs.empty() && is_space(line.glyphs.back().cp)) line.glyphs.pop_back();
     };
@@ -190,6 +219,11 @@ bool is_cjk(char32_t cp) {
 bool is_zero_width(char32_t cp) {
     return cp == 0x200B || cp == 0x200C || cp == 0x200D || cp == 0x2060 || cp == 0xFEFF ||
            (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF);
+}
+
+bool is_shared_punctuation(char32_t cp) {
+    return cp == U'\u2014' || cp == U'\u2015' || cp == U'\u2026' || cp == U'\u2018' ||
+           cp == U'\u2019' || cp == U'\u201C' || cp == U'\u201D';
 }
 
 std::u32string TextLayout::line_text(size_t line) const {

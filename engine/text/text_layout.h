@@ -37,14 +37,17 @@ struct RunMetrics {
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
-    // Pen advance of `cp`, with the kerning after `previous` (0 at a run's start).
-    virtual float advance(const RunStyle& style, char32_t previous, char32_t cp) = 0;
+    // Pen advance of `cp`, with the kerning after `previous` (0 at a run's start), drawn
+    // from the face that draws `face_of` when that face has it (0: `cp`'s own face).
+    virtual float advance(const RunStyle& style, char32_t previous, char32_t cp,
+                          char32_t face_of) = 0;
     virtual RunMetrics metrics(const RunStyle& style) = 0;
     // How far the drawn glyph reaches right of its advance (a slanted glyph leans over
     // the next one). Layout keeps it clear before a change of style and at a line's end.
-    virtual float overhang(const RunStyle& style, char32_t cp) {
+    virtual float overhang(const RunStyle& style, char32_t cp, char32_t face_of) {
         (void)style;
         (void)cp;
+        (void)face_of;
         return 0.0f;
     }
 };
@@ -66,6 +69,8 @@ struct LayoutGlyph {
     int style = 0;   // index into TextLayout::styles
     float x = 0.0f;  // pen position from the line's left edge
     float advance = 0.0f;
+    // Shared punctuation beside CJK text: the character whose face draws it (0: its own).
+    char32_t face_of = 0;
 };
 
 struct LayoutLine {
@@ -95,6 +100,9 @@ bool is_no_break_after(char32_t cp);
 bool is_cjk(char32_t cp);
 // Drawn with no width and no picture (joiners, variation selectors).
 bool is_zero_width(char32_t cp);
+// Dashes, the ellipsis and curly quotes, which Chinese and Latin text both use: in
+// Chinese text they come from the Chinese face, so "——" is one unbroken line.
+bool is_shared_punctuation(char32_t cp);
 
 TextLayout layout_text(const std::vector<TextSpan>& spans, const LayoutOptions& options,
                        TextMeasurer& measurer);

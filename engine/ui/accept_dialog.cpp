@@ -101,4 +101,18 @@ const std::string& ConfirmationDialog::cancel_text() const {
     return cancel_->text();
 }
 
+void ConfirmationDialog::popup_centered() {
+    AcceptDialog::popup_centered();
+    if (destructive_) cancel_->grab_focus();
+}
+
+bool ConfirmationDialog::gui_input(const InputEvent& e) {
+    // The focused OK has taken its own Return before this; what arrives here came
+    // with the focus elsewhere.
+    if (destructive_ && e.type == InputType::KEY && e.pressed &&
+        (e.keycode == SDLK_RETURN || e.keycode == SDLK_KP_ENTER))
+        return true;
+    return AcceptDialog::gui_input(e);
+}
+
 }  // namespace engine

@@ -35,7 +35,7 @@ class AcceptDialog : public ModalLayer {
     void set_hide_on_ok(bool on) { hide_on_ok_ = on; }
 
     // Shows the dialog centred, above its siblings, with the focus on OK.
-    void popup_centered();
+    virtual void popup_centered();
     void confirm();
     void cancel();
 
@@ -68,8 +68,17 @@ class ConfirmationDialog : public AcceptDialog {
     const std::string& cancel_text() const;
     Button* cancel_button() const { return cancel_; }
 
+    // For a dialog that deletes or overwrites: it opens with Cancel focused, and
+    // Return confirms only from a focused OK, so one Return never destroys anything.
+    void set_destructive(bool on) { destructive_ = on; }
+    bool destructive() const { return destructive_; }
+
+    void popup_centered() override;
+    bool gui_input(const InputEvent& event) override;
+
   private:
     Button* cancel_ = nullptr;
+    bool destructive_ = false;
 };
 
 }  // namespace engine

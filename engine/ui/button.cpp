@@ -117,6 +117,11 @@ void Button::activate() {
     pressed.emit();
 }
 
+void Button::announce_down() {
+    if (gui()) gui()->button_down.emit(this);
+    button_down.emit();
+}
+
 bool Button::gui_input(const InputEvent& e) {
     if (e.type == InputType::MOUSE_BUTTON && e.button == MOUSE_LEFT) {
         if (e.pressed) {
@@ -124,8 +129,7 @@ bool Button::gui_input(const InputEvent& e) {
             held_ = true;
             inside_ = true;
             queue_redraw();
-            if (gui()) gui()->button_down.emit(this);
-            button_down.emit();
+            announce_down();
             return true;
         }
         if (!held_) return !disabled_ && has_point(e.position);
@@ -145,6 +149,8 @@ bool Button::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::KEY && e.pressed && !e.repeat && has_focus()) {
         if (e.keycode == SDLK_RETURN || e.keycode == SDLK_KP_ENTER || e.keycode == SDLK_SPACE) {
+            // A key press is a press too: whoever clicks on presses hears it.
+            if (!disabled_) announce_down();
             activate();
             return true;
         }
@@ -175,6 +181,12 @@ const char* Button::state_color() const {
     if ((held_ && inside_) || (toggle_mode_ && on_)) return "font_pressed_color";
     if (is_hovered()) return "font_hover_color";
     return "font_color";
+}
+
+Color Button::text_color() const {
+    // A colour given to the button (a toggle's on and off) must not hide that it is disabled.
+    if (disabled_) return theme_type().color("font_disabled_color", font_color());
+    return font_color(state_color());
 }
 
 const TextLayout& Button::text_layout() const {
@@ -246,7 +258,7 @@ void Button::draw_control(Canvas& canvas) {
         x += icon.x + gap;
     }
     if (l.lines.empty()) return;
-    Color want = font_color(state_color());
+    Color want = text_color();
     for (RunStyle& style : layout_.styles) style.color = want;
     float y = inner.position.y + std::floor((inner.size.y - l.size.y) * 0.5f);
     draw_control_text(*this, canvas, {std::round(x), y}, l);

@@ -43,6 +43,9 @@ class Button : public Control {
     void set_pressed_no_signal(bool on);
     // Held down by the pointer right now.
     bool is_held() const { return held_; }
+    // What the text is drawn in now: the state's theme colour, or the colour override
+    // unless the button is disabled.
+    Color text_color() const;
     // Runs the button as a click would (keyboard activation, scripts).
     void activate();
 
@@ -70,6 +73,7 @@ class Button : public Control {
 
   private:
     void rebuild();
+    void announce_down();
     const TextLayout& text_layout() const;
     Vec2 icon_size() const;
     // The width left for the text inside a button this wide.

@@ -1,10 +1,13 @@
 #include "engine/ui/file_dialog.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/ui/accept_dialog.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -19,6 +22,42 @@ namespace engine {
 namespace {
 
 constexpr float SIDE_GAP = 0.1f;  // the plate covers the middle 80 %
+
+bool is_activation_key(const InputEvent& e) {
+    return e.type == InputType::KEY && e.pressed && !e.repeat &&
+           (e.keycode == SDLK_RETURN || e.keycode == SDLK_KP_ENTER || e.keycode == SDLK_SPACE);
+}
+
+// A listed entry: a press picks it, and a double click or a key on the focused row
+// opens it. The second press of a double click counts only on the row that took the
+// first: a folder entered by the first puts a new row under the pointer, which lets
+// that press go by rather than enter the folder below.
+class EntryRow : public Button {
+  public:
+    using Button::Button;
+
+    Signal<> opened;
+
+    bool gui_input(const InputEvent& e) override {
+        if (e.is_button_press(MOUSE_LEFT)) {
+            if (e.double_click && !clicked_) return true;
+            second_press_ = e.double_click;
+        }
+        const bool held = is_held();
+        const bool by_key = is_activation_key(e) && has_focus() && !is_disabled();
+        const bool used = Button::gui_input(e);
+        if (e.is_button_release(MOUSE_LEFT) && held && has_point(e.position)) {
+            clicked_ = true;
+            if (second_press_) opened.emit();
+        }
+        if (by_key) opened.emit();
+        return used;
+    }
+
+  private:
+    bool clicked_ = false;
+    bool second_press_ = false;
+};
 
 }  // namespace
 
@@ -161,13 +200,15 @@ void FileDialog::rebuild_list() {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const std::string& e = entries_[i];
         bool dir = e.back() == '/';
-        auto* row = rows_->make_child<Button>("Entry" + std::to_string(i), (dir ? "📁 " : "📄 ") + e);
+        auto* row =
+            rows_->make_child<EntryRow>("Entry" + std::to_string(i), (dir ? "📁 " : "📄 ") + e);
         row->set_auto_translate(false);
         row->set_theme_type_variation("TrayTile");
         row->set_align(TextAlign::LEFT);
         row->set_mouse_filter(MouseFilter::PASS);
         // Later: entering a folder frees this row.
         row->pressed.connect(this, [this, e] { later([this, e] { activate_entry(e); }); });
+        if (!dir) row->opened.connect(this, [this, e] { later([this, e] { open_entry(e); }); });
     }
     update_ok();
 }
@@ -181,6 +222,12 @@ void FileDialog::activate_entry(const std::string& entry) {
     picked_ = entry;
     if (mode_ == FileDialogMode::SAVE) name_->set_text(entry);
     update_ok();
+}
+
+void FileDialog::open_entry(const std::string& entry) {
+    if (entry.empty() || entry.back() == '/') return;
+    activate_entry(entry);
+    confirm();
 }
 
 void FileDialog::set_file_name(std::string name) {
@@ -204,10 +251,44 @@ void FileDialog::update_ok() {
 
 void FileDialog::confirm() {
     std::string n = file_name();
-    if (!plain_name(n)) return;
-    std::string path = (folder_ / n).string();
+    if (!plain_name(n) || (replace_ && replace_->is_visible())) return;
+    std::error_code ec;
+    if (mode_ == FileDialogMode::SAVE && fs::exists(folder_ / n, ec)) {
+        ask_to_replace(n);
+        return;
+    }
+    report((folder_ / n).string());
+}
+
+void FileDialog::report(const std::string& path) {
     hide();
     file_selected.emit(path);
+}
+
+void FileDialog::ask_to_replace(const std::string& name) {
+    if (!replace_) {
+        replace_ = make_child<ConfirmationDialog>("ReplaceConfirmation");
+        replace_->set_title("Replace the file?");
+        replace_->set_ok_text("Replace");
+        replace_->set_destructive(true);
+        replace_->text_label()->set_auto_translate(false);
+    }
+    std::string text = tr("“%s” is already in this folder. Replace it?");
+    if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    replace_->set_text(text);
+    const std::string path = (folder_ / name).string();
+    replace_binding_ = replace_->confirmed.connect(this, [this, path] { report(path); });
+    replace_->popup_centered();
+}
+
+bool FileDialog::gui_input(const InputEvent& e) {
+    // Return with no row or button focused takes what the name field or the list holds.
+    if (e.type == InputType::KEY && e.pressed && !e.repeat &&
+        (e.keycode == SDLK_RETURN || e.keycode == SDLK_KP_ENTER)) {
+        confirm();
+        return true;
+    }
+    return ModalLayer::gui_input(e);
 }
 
 void FileDialog::cancel() {

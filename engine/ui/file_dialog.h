@@ -2,7 +2,9 @@
 // The in-game file picker for systems without native dialogs: a modal plate
 // at 80 % of the screen listing one folder (folders first, then the files the
 // chosen filter lets through), with Up, a name field in save mode, and OK and
-// Cancel. It reports the picked path through a signal, never by waiting.
+// Cancel. A double click or Return on a file takes it at once, and saving over a
+// file that is there asks first. It reports the picked path through a signal,
+// never by waiting.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,7 @@
 namespace engine {
 
 class Button;
+class ConfirmationDialog;
 class HBoxContainer;
 class Label;
 class LineEdit;
@@ -44,9 +47,16 @@ class FileDialog : public ModalLayer {
     std::vector<std::string> entries() const;
     // What a press on the row of `entry` does: enter a folder, pick a file.
     void activate_entry(const std::string& entry);
-    // OK: reports the folder joined with the name, when the name is a plain file name.
+    // A double click or Return on the row of `entry`: a file is picked and taken.
+    void open_entry(const std::string& entry);
+    // OK: reports the folder joined with the name, when the name is a plain file name;
+    // in save mode a file already there is replaced only after the player agrees.
     void confirm();
     void cancel();
+    // The question before a file is replaced, once asked.
+    ConfirmationDialog* replace_confirmation() const { return replace_; }
+
+    bool gui_input(const InputEvent& event) override;
 
     Signal<const std::string&> file_selected;
     Signal<> canceled;
@@ -55,6 +65,8 @@ class FileDialog : public ModalLayer {
     void rebuild_list();
     void rebuild_filters();
     void update_ok();
+    void ask_to_replace(const std::string& name);
+    void report(const std::string& path);
     static bool plain_name(const std::string& name);
     // Runs `fn` at the end of the frame (now, outside a tree), unless this dialog is gone.
     void later(std::function<void()> fn);
@@ -73,6 +85,8 @@ class FileDialog : public ModalLayer {
     Label* empty_note_ = nullptr;
     LineEdit* name_ = nullptr;
     Button* ok_ = nullptr;
+    ConfirmationDialog* replace_ = nullptr;
+    ScopedConnection replace_binding_;
 };
 
 }  // namespace engine

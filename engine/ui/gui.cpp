@@ -90,6 +90,12 @@ void Gui::set_measurer(TextMeasurer* measurer) {
     if (is_inside_tree()) propagate(tree()->root(), &Control::theme_changed);
 }
 
+void Gui::set_clipboard(std::function<std::string()> read,
+                        std::function<bool(const std::string&)> write) {
+    clipboard_read_ = std::move(read);
+    clipboard_write_ = std::move(write);
+}
+
 void Gui::translation_changed() {
     if (is_inside_tree()) propagate(tree()->root(), &Control::translation_changed);
 }
@@ -147,6 +153,8 @@ void Gui::push_modal(ModalLayer* layer) {
     modals_.push_back(layer);
     if (focus_ && !in_scope(focus_)) set_focus(nullptr);
     if (pressed_ && !in_scope(pressed_)) pressed_ = nullptr;
+    // The control under the pointer is behind the layer now: its hover and tooltip end.
+    if (hovered_ && !in_scope(hovered_)) set_hovered(nullptr);
 }
 
 void Gui::remove_modal(ModalLayer* layer) {
@@ -485,6 +493,11 @@ void Gui::focus_towards(Vec2 direction) {
 // --- tooltips
 
 void Gui::update_tooltip(double dt) {
+    // A panel may have opened over the hovered control without the pointer moving.
+    if (hovered_ && !pressed_ && !hovered_->tooltip_text().empty()) {
+        Control* under = control_at(pointer_);
+        if (under != hovered_) set_hovered(under);
+    }
     Control* c = hovered_;
     if (!c || pressed_ || c->tooltip_text().empty() || !c->is_visible_in_tree()) {
         if (tooltip_for_) hide_tooltip();

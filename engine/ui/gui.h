@@ -5,7 +5,9 @@
 // translation hook and the text measurer, and brings layouts up to date once
 // a frame. One per tree, a child of the root; controls find it by its group.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,6 +50,13 @@ class Gui : public Node {
     TextEngine* text_engine() const { return text_engine_; }
     void set_textures(TextureCache* textures) { textures_ = textures; }
     TextureCache* textures() const { return textures_; }
+    // The platform's clipboard for text fields; unset, it reads empty and takes nothing.
+    void set_clipboard(std::function<std::string()> read,
+                       std::function<bool(const std::string&)> write);
+    std::string clipboard_text() const { return clipboard_read_ ? clipboard_read_() : ""; }
+    bool set_clipboard_text(const std::string& text) const {
+        return clipboard_write_ && clipboard_write_(text);
+    }
 
     // The canvas size top-level controls anchor in; a change re-lays them out.
     void set_canvas_size(Vec2 size);
@@ -138,6 +147,8 @@ class Gui : public Node {
     TextMeasurer* measurer_ = nullptr;
     TextEngine* text_engine_ = nullptr;
     TextureCache* textures_ = nullptr;
+    std::function<std::string()> clipboard_read_;
+    std::function<bool(const std::string&)> clipboard_write_;
     Vec2 canvas_size_{1280, 720};
 
     std::vector<Control*> roots_;

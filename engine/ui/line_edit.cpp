@@ -11,6 +11,12 @@
 
 namespace engine {
 
+namespace {
+
+const Color SELECTION(0.93f, 0.62f, 0.68f, 0.45f);
+
+}  // namespace
+
 LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
     set_focus_mode(FocusMode::ALL);
     set_cursor_shape(CursorShape::IBEAM);
@@ -19,7 +25,7 @@ LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
 void LineEdit::set_text(std::string utf8) {
     text_ = decode_utf8(utf8);
     if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_) text_.resize(max_length_);
-    caret_ = static_cast<int>(text_.size());
+    caret_ = anchor_ = static_cast<int>(text_.size());
     queue_redraw();
 }
 
@@ -37,12 +43,50 @@ void LineEdit::set_max_length(int n) {
     if (max_length_ > 0 && static_cast<int>(text_.size()) > max_length_) {
         text_.resize(max_length_);
         caret_ = std::min(caret_, max_length_);
+        anchor_ = std::min(anchor_, max_length_);
         edited();
     }
 }
 
 void LineEdit::set_caret(int at) {
-    caret_ = std::clamp(at, 0, static_cast<int>(text_.size()));
+    caret_ = anchor_ = std::clamp(at, 0, static_cast<int>(text_.size()));
+    queue_redraw();
+}
+
+void LineEdit::select_all() {
+    anchor_ = 0;
+    caret_ = static_cast<int>(text_.size());
+    queue_redraw();
+}
+
+void LineEdit::deselect() {
+    anchor_ = caret_;
+    queue_redraw();
+}
+
+std::string LineEdit::selected_text() const {
+    const int from = std::min(anchor_, caret_);
+    return encode_utf8(text_.substr(static_cast<size_t>(from), std::abs(caret_ - anchor_)));
+}
+
+bool LineEdit::erase_selection() {
+    if (!has_selection()) return false;
+    const int from = std::min(anchor_, caret_);
+    text_.erase(static_cast<size_t>(from), std::abs(caret_ - anchor_));
+    caret_ = anchor_ = from;
+    return true;
+}
+
+void LineEdit::refuse() {
+    shake_left_ = SHAKE_SECONDS;
+    set_process(true);
+    queue_redraw();
+    limit_reached.emit();
+}
+
+void LineEdit::process(double dt) {
+    shake_left_ = std::max(0.0, shake_left_ - dt);
+    if (shake_left_ <= 0) set_process(false);
     queue_redraw();
 }
 
@@ -55,15 +99,21 @@ void LineEdit::insert_text(std::string_view utf8) {
     std::u32string add;
     for (char32_t cp : decode_utf8(utf8))
         if (cp >= 0x20 && cp != 0x7F) add.push_back(cp);
-    if (max_length_ > 0) {
-        int room = max_length_ - static_cast<int>(text_.size());
-        if (room <= 0) return;
-        if (static_cast<int>(add.size()) > room) add.resize(room);
-    }
     if (add.empty()) return;
+    bool erased = erase_selection();
+    bool refused = false;
+    if (max_length_ > 0) {
+        int room = std::max(0, max_length_ - static_cast<int>(text_.size()));
+        if (static_cast<int>(add.size()) > room) {
+            add.resize(room);
+            refused = true;
+        }
+    }
     text_.insert(static_cast<size_t>(caret_), add);
     caret_ += static_cast<int>(add.size());
-    edited();
+    anchor_ = caret_;
+    if (erased || !add.empty()) edited();
+    if (refused) refuse();
 }
 
 Rect2 LineEdit::inner_rect() const {
@@ -111,27 +161,34 @@ bool LineEdit::gui_input(const InputEvent& e) {
         if (editable_) insert_text(e.text);
         return true;
     }
-    if (e.type != InputType::KEY || !e.pressed) return e.type == InputType::KEY;
+    if (e.type != InputType::KEY) return false;
+    // Escape's release goes on too, to whoever heard its press.
+    if (!e.pressed) return e.keycode != SDLK_ESCAPE;
+    if (shortcut(e)) return true;
     const int n = static_cast<int>(text_.size());
     switch (e.keycode) {
         case SDLK_BACKSPACE:
-            if (editable_ && caret_ > 0) {
+            if (editable_ && erase_selection()) {
+                edited();
+            } else if (editable_ && caret_ > 0) {
                 text_.erase(static_cast<size_t>(caret_ - 1), 1);
-                --caret_;
+                caret_ = anchor_ = caret_ - 1;
                 edited();
             }
             return true;
         case SDLK_DELETE:
-            if (editable_ && caret_ < n) {
+            if (editable_ && erase_selection()) {
+                edited();
+            } else if (editable_ && caret_ < n) {
                 text_.erase(static_cast<size_t>(caret_), 1);
                 edited();
             }
             return true;
         case SDLK_LEFT:
-            set_caret(caret_ - 1);
+            set_caret(has_selection() ? std::min(caret_, anchor_) : caret_ - 1);
             return true;
         case SDLK_RIGHT:
-            set_caret(caret_ + 1);
+            set_caret(has_selection() ? std::max(caret_, anchor_) : caret_ + 1);
             return true;
         case SDLK_HOME:
             set_caret(0);
@@ -145,12 +202,36 @@ bool LineEdit::gui_input(const InputEvent& e) {
             return true;
         case SDLK_ESCAPE:
             release_focus();
-            return true;
+            return false;
         case SDLK_TAB:
             return false;
         default:
             // Printable keys come as text events; swallow their key events.
             return (e.modifiers & (MOD_CTRL | MOD_ALT | MOD_META)) == 0;
+    }
+}
+
+bool LineEdit::shortcut(const InputEvent& e) {
+    if (!(e.modifiers & (MOD_CTRL | MOD_META)) || (e.modifiers & MOD_ALT)) return false;
+    Gui* g = gui();
+    switch (e.keycode) {
+        case SDLK_a:
+            select_all();
+            return true;
+        case SDLK_c:
+            if (has_selection() && g) g->set_clipboard_text(selected_text());
+            return true;
+        case SDLK_x:
+            if (!editable_ || !has_selection()) return true;
+            if (g && !g->set_clipboard_text(selected_text())) return true;
+            erase_selection();
+            edited();
+            return true;
+        case SDLK_v:
+            if (editable_ && g) insert_text(g->clipboard_text());
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -176,7 +257,19 @@ void LineEdit::draw_control(Canvas& canvas) {
     if (cx - scroll_x_ > inner.size.x) scroll_x_ = cx - inner.size.x;
     if (cx < scroll_x_) scroll_x_ = cx;
     float y = inner.position.y + std::floor((inner.size.y - l.size.y) * 0.5f);
+    // A quick sideways shake, dying out, says the field is full.
+    const float left = static_cast<float>(shake_left_ / SHAKE_SECONDS);
+    const float shake = std::round(SHAKE_PIXELS * left * std::sin(left * 6.0f * PI));
+    inner.position.x += shake;
     canvas.push_clip(inner);
+    if (has_selection() && !empty) {
+        float a = caret_x(std::min(anchor_, caret_)) - scroll_x_;
+        float b = caret_x(std::max(anchor_, caret_)) - scroll_x_;
+        float h = l.size.y > 0 ? l.size.y : static_cast<float>(font_size());
+        canvas.draw_rect({inner.position.x + a,
+                          inner.position.y + std::floor((inner.size.y - h) * 0.5f), b - a, h},
+                         t.color("selection_color", SELECTION));
+    }
     draw_control_text(*this, canvas, {inner.position.x - scroll_x_, y}, l);
     if (has_focus()) {
         float h = l.size.y > 0 ? l.size.y : static_cast<float>(font_size());

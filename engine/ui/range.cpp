@@ -1,5 +1,6 @@
 #include "engine/ui/range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -21,10 +22,28 @@ void Range::set_step(double v) {
     set_value(value_);
 }
 
+namespace {
+
+// Decimal places of `v` up to nine; a step such as 0.05 has no exact double.
+int decimals_of(double v) {
+    double scale = 1;
+    for (int places = 0; places < 9; ++places, scale *= 10) {
+        double scaled = v * scale;
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * scale) return places;
+    }
+    return 9;
+}
+
+}  // namespace
+
 double Range::snapped(double v) const {
     v = std::clamp(v, min_, max_);
-    if (step_ > 0) v = std::clamp(min_ + std::round((v - min_) / step_) * step_, min_, max_);
-    return v;
+    if (step_ <= 0) return v;
+    v = min_ + std::round((v - min_) / step_) * step_;
+    // Seven steps of 0.05 sum to 0.35000000000000003: held at the step's own decimals,
+    // the value is the 0.35 a player set (and a settings file stores).
+    const double scale = std::pow(10.0, std::max(decimals_of(step_), decimals_of(min_)));
+    return std::clamp(std::round(v * scale) / scale, min_, max_);
 }
 
 void Range::set_value(double v) {

@@ -99,19 +99,26 @@ double Settings::level_db(double value) {
     return 20.0 * std::log10(std::max(value, 0.0001));
 }
 
-std::vector<engine::ScreenSize> Settings::available_sizes(bool mobile, engine::ScreenSize screen) {
+std::vector<engine::ScreenSize> Settings::available_sizes(bool mobile, engine::ScreenSize room) {
     std::vector<engine::ScreenSize> out;
-    bool unknown = screen.width <= 0 || screen.height <= 0;
+    bool unknown = room.width <= 0 || room.height <= 0;
     for (const engine::ScreenSize& size : RESOLUTIONS)
-        if (mobile || unknown || (size.width <= screen.width && size.height <= screen.height))
+        if (mobile || unknown || (size.width <= room.width && size.height <= room.height))
             out.push_back(size);
     if (out.empty()) out.push_back(RESOLUTIONS[0]);
     return out;
 }
 
+engine::ScreenSize Settings::room() const {
+    return host_.window_room ? host_.window_room() : engine::ScreenSize{};
+}
+
+bool Settings::window_sizable() const {
+    return !host_.mobile && host_.set_window_size;
+}
+
 engine::ScreenSize Settings::current_size() const {
-    engine::ScreenSize screen = host_.screen_size ? host_.screen_size() : engine::ScreenSize{};
-    std::vector<engine::ScreenSize> sizes = available_sizes(host_.mobile, screen);
+    std::vector<engine::ScreenSize> sizes = available_sizes(host_.mobile, room());
     const engine::ScreenSize& chosen = RESOLUTIONS[size_t(resolution_)];
     if (std::find(sizes.begin(), sizes.end(), chosen) != sizes.end()) return chosen;
     return sizes.back();
@@ -148,22 +155,31 @@ void Settings::apply_level(const char* bus, double value) {
 
 void Settings::apply_orientation() {
     if (host_.set_portrait) host_.set_portrait(portrait_);
-    if (host_.mobile || !host_.set_window_size) return;
-    host_.set_window_size(portrait_ ? PORTRAIT_WINDOW : current_size());
+    if (!window_sizable()) return;
+    size_window(portrait_ ? PORTRAIT_WINDOW : current_size());
 }
 
 void Settings::apply_resolution() {
-    if (host_.mobile || portrait_ || !host_.set_window_size) return;
-    host_.set_window_size(current_size());
+    if (portrait_ || !window_sizable()) return;
+    size_window(current_size());
+}
+
+void Settings::size_window(engine::ScreenSize size) {
+    host_.set_window_size(engine::shrink_to_fit(size, room()));
     if (host_.center_window) host_.center_window();
 }
 
 void Settings::refresh_toggles() {
-    engine::ScreenSize size = current_size();
-    resolution_button_->set_text(std::to_string(size.width) + " × " + std::to_string(size.height));
-    resolution_button_->set_font_color_override(size == RESOLUTIONS[0] ? OFF_COLOR : ON_COLOR);
-    engine::ScreenSize screen = host_.screen_size ? host_.screen_size() : engine::ScreenSize{};
-    resolution_button_->set_disabled(available_sizes(host_.mobile, screen).size() < 2);
+    const engine::ScreenSize chosen = current_size();
+    // The window as it is, a size set by hand included.
+    const engine::ScreenSize shown =
+        host_.window_size && !host_.mobile ? host_.window_size() : chosen;
+    resolution_button_->set_text(std::to_string(shown.width) + " × " +
+                                 std::to_string(shown.height));
+    resolution_button_->set_font_color_override(chosen == RESOLUTIONS[0] ? OFF_COLOR : ON_COLOR);
+    // In portrait the window's size follows the orientation, not this button.
+    resolution_button_->set_disabled(portrait_ || !host_.set_window_size ||
+                                     available_sizes(host_.mobile, room()).size() < 2);
     portrait_button_->set_text(services_.locale().t(portrait_ ? "On" : "Off"));
     portrait_button_->set_font_color_override(portrait_ ? ON_COLOR : OFF_COLOR);
 }

@@ -27,13 +27,16 @@ namespace game {
 
 class Services;
 
-// The window the panel steers; unset parts do nothing.
+// The window the panel steers; unset parts do nothing, and without `set_window_size`
+// (a browser tab) the size is not the game's to choose.
 struct SettingsHost {
     std::function<void(bool)> set_portrait;
     std::function<void(engine::ScreenSize)> set_window_size;
     std::function<void()> center_window;
-    // {0, 0} when the screen reports no size.
-    std::function<engine::ScreenSize()> screen_size;
+    // The largest window the display has room for, frame included; {0, 0} when unknown.
+    std::function<engine::ScreenSize()> window_room;
+    // The window's size now, whoever set it.
+    std::function<engine::ScreenSize()> window_size;
     bool mobile = false;
 };
 
@@ -60,8 +63,8 @@ class Settings : public engine::Control {
     // The bus level of a slider value: muted at or below 0.001, else 20·log10 decibels.
     static bool level_muted(double value) { return value <= 0.001; }
     static double level_db(double value);
-    // The sizes that fit the screen, in table order; both on phones or an unknown screen.
-    static std::vector<engine::ScreenSize> available_sizes(bool mobile, engine::ScreenSize screen);
+    // The sizes that fit the room, in table order; both on phones or an unknown screen.
+    static std::vector<engine::ScreenSize> available_sizes(bool mobile, engine::ScreenSize room);
 
     // The chosen size if available, else the last available one.
     engine::ScreenSize current_size() const;
@@ -75,6 +78,9 @@ class Settings : public engine::Control {
     engine::LineEdit* name_field() const { return name_field_; }
     engine::Control* name_row() const { return name_row_; }
 
+    // The window changed size (by the player's hand too): the size button follows it.
+    void window_resized() { refresh_toggles(); }
+
   private:
     bool find_parts(engine::Control& layout);
     void wire();
@@ -82,6 +88,10 @@ class Settings : public engine::Control {
     void apply_level(const char* bus, double value);
     void apply_orientation();
     void apply_resolution();
+    // Sets and centres the window at `size`, scaled down to the room it has.
+    void size_window(engine::ScreenSize size);
+    bool window_sizable() const;
+    engine::ScreenSize room() const;
     void refresh_toggles();
     void refresh_language();
     void commit_name();

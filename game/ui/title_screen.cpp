@@ -253,6 +253,7 @@ void TitleScreen::open_delete(const SaveSummary& save) {
         delete_dialog_ = make_child<engine::ConfirmationDialog>("DeleteConfirmation");
         delete_dialog_->set_title("Delete save");
         delete_dialog_->set_ok_text("Delete");
+        delete_dialog_->set_destructive(true);
         delete_dialog_->text_label()->set_auto_translate(false);
         delete_dialog_->text_label()->set_autowrap(true);
     }

@@ -4,7 +4,7 @@
 // and finds it still there, exports it again as a download and as a code,
 // opens the desktop's file through the page's file chooser, checks that the
 // chosen language outlives a reload, and imports the browser's code back on
-// the desktop.
+// the desktop, and that the game keeps its shape in tabs of other shapes.
 //   node tests/web/smoke.mjs [--shots DIR]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -217,6 +217,69 @@ async function dismissNotice(page) {
   await page.waitForTimeout(300);
 }
 
+// The game's picture inside the page: the box of what is not the black of the bars,
+// found in the page's own screenshot (the page's note is hidden first: it is not the game).
+async function shownBox(page) {
+  await page.evaluate(() => { document.getElementById('note').style.display = 'none'; });
+  const shot = (await page.screenshot()).toString('base64');
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let left = c.width, right = -1, top = c.height, bottom = -1;
+    for (let y = 0; y < c.height; y += 1) {
+      for (let x = 0; x < c.width; x += 1) {
+        const i = (y * c.width + x) * 4;
+        if (px[i] + px[i + 1] + px[i + 2] > 24) {
+          left = Math.min(left, x); right = Math.max(right, x);
+          top = Math.min(top, y); bottom = Math.max(bottom, y);
+        }
+      }
+    }
+    return { width: right - left + 1, height: bottom - top + 1 };
+  }, shot);
+}
+
+// From its first frame the game keeps its shape in a tab of any shape, landscape or
+// portrait: letterboxed, never stretched.
+async function checkShapes(browser, url) {
+  const cases = [
+    { width: 800, height: 600, portrait: false },
+    { width: 390, height: 844, portrait: false },
+    { width: 390, height: 844, portrait: true },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: c.width, height: c.height } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await titleShown(page);
+    if (c.portrait) {
+      await page.evaluate((dir) => {
+        Module.FS.writeFile(`${dir}/settings.cfg`, '[display]\nportrait = true\n');
+        Module.bwickFlushStorage();
+      }, USER_DIR);
+      await page.waitForTimeout(500);
+      await page.reload();
+      await titleShown(page);
+    }
+    const name = `shape-${c.width}x${c.height}${c.portrait ? '-portrait' : ''}`;
+    const box = await shownBox(page);
+    await page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
+    // The canvas's shape, as large as the tab allows.
+    const aspect = c.portrait ? 9 / 16 : 16 / 9;
+    const want = { width: Math.min(c.width, c.height * aspect), height: Math.min(c.height, c.width / aspect) };
+    check(Math.abs(box.width - want.width) <= 2 && Math.abs(box.height - want.height) <= 2,
+      `${name}: the game is shown ${box.width} x ${box.height} (${Math.round(want.width)} x ${Math.round(want.height)} wanted), its own shape, letterboxed`);
+    await context.close();
+  }
+}
+
 async function main() {
   const desktopCode = desktopExport();
   check(decode(desktopCode) === story, 'the desktop file is a save code of the story');
@@ -310,6 +373,7 @@ async function main() {
       `the sound opens and the music plays${audioTrouble.length ? ': ' + audioTrouble.join('; ') : ''}`);
     check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
     desktopImport(downloaded, 'Continue · Day 9 · Spring');
+    await checkShapes(browser, url);
   } finally {
     await browser.close();
     server.close();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
@@ -26,21 +28,43 @@ TEST(AudioEngine, PitchedPlaysShareOneCachedCopyPerStep) {
     ASSERT_TRUE(f.audio->open());
     f.add_sound("assets/audio/sfx/voice/voice_fern_1.wav", 4410);
     const std::string path = "assets/audio/sfx/voice/voice_fern_1.wav";
-    for (double pitch : {1.0, 1.05, 1.06, 0.5, 1.004}) f.audio->play_effect(path, -8.0, pitch);
+    const PitchSteps& steps = f.audio->config().pitch_steps;
+    for (double pitch : {1.0, 1.05, 1.05, 0.5, 1.0001}) f.audio->play_effect(path, -8.0, pitch);
     const auto& plays = f.recorder->plays();
     ASSERT_EQ(plays.size(), 5u);
-    const double step2 = std::exp2(2 / 24.0);
+    const double up = steps.quantise(1.05);
     EXPECT_EQ(plays[0].pitch, 1.0);
     EXPECT_EQ(plays[0].frames, 4410);
-    EXPECT_DOUBLE_EQ(plays[1].pitch, step2);
-    EXPECT_DOUBLE_EQ(plays[2].pitch, step2);
+    EXPECT_DOUBLE_EQ(plays[1].pitch, up);
+    EXPECT_DOUBLE_EQ(plays[2].pitch, up);
     EXPECT_EQ(plays[1].frames, plays[2].frames);
-    EXPECT_GE(plays[1].frames, static_cast<int>(std::ceil(4410 / step2)));
+    EXPECT_GE(plays[1].frames, static_cast<int>(std::ceil(4410 / up)));
     EXPECT_EQ(plays[3].pitch, 0.5);
     EXPECT_GE(plays[3].frames, 8820);
     EXPECT_EQ(plays[4].pitch, 1.0);
     EXPECT_EQ(f.audio->sounds().get(path)->copies(), 2);
     EXPECT_EQ(f.recorder->decodes(), 1);
+}
+
+// Random pitches rarely repeat: a sound keeps only its latest copies, while the
+// player that plays a copy holds it.
+TEST(AudioEngine, ASoundKeepsItsLatestCopiesAndTheyStayWhilePlaying) {
+    test::AudioFixture f;
+    ASSERT_TRUE(f.audio->open());
+    const std::string path = "assets/audio/sfx/notes/harp_1.wav";
+    f.add_sound(path, 441);
+    for (int i = 1; i <= 20; ++i) f.audio->play_effect(path, 0.0, 1.0 + 0.01 * i);
+    EXPECT_EQ(f.audio->sounds().get(path)->copies(), Sound::MAX_COPIES);
+    std::set<double> pitches;
+    for (const auto& play : f.recorder->plays()) pitches.insert(play.pitch);
+    EXPECT_EQ(pitches.size(), 20u);
+    std::map<int, double> last_on;
+    // Copies let go by the sound still play: each player holds the last one it was given.
+    for (const auto& play : f.recorder->plays())
+        for (int player = 0; player < f.audio->effects().size(); ++player)
+            if (f.audio->effects().channel_of(player) == play.channel) last_on[player] = play.pitch;
+    for (auto [player, pitch] : last_on)
+        EXPECT_EQ(f.audio->effects().clip_of(player)->pitch(), pitch) << player;
 }
 
 TEST(AudioEngine, MusicLoopsOnTheMusicBusAndFollowsItsLevels) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "engine/audio/pitch_steps.h"
 #include "engine/audio/resampler.h"
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 TEST(PitchSteps, RoundsPitchesToTheNearestStep) {
-    PitchSteps steps;  // 24 per octave
+    PitchSteps steps{24, 48};
     struct Case {
         double pitch;
         int step;
@@ -25,6 +27,23 @@ TEST(PitchSteps, RoundsPitchesToTheNearestStep) {
     // Nearby pitches share one quantised value, so they share one copy.
     EXPECT_EQ(steps.quantise(1.05), steps.quantise(1.06));
     EXPECT_NE(steps.quantise(1.06), steps.quantise(1.1));
+}
+
+// The spreads sounds are played with (the seat notes' is 0.99 to 1.01): ten plays over
+// one give ten pitches, each within half a per cent of the one asked for.
+TEST(PitchSteps, TheDefaultStepsKeepASmallSpreadOfPitchesApart) {
+    PitchSteps steps;
+    EXPECT_LE(steps.pitch_of(1), 1.005);
+    EXPECT_EQ(steps.step_of(4.0), steps.max_steps);
+    for (auto [low, high] : {std::pair{0.94, 1.06}, std::pair{0.99, 1.01}}) {
+        std::set<int> heard;
+        for (int i = 0; i < 10; ++i) {
+            const double pitch = low + (high - low) * i / 9;
+            heard.insert(steps.step_of(pitch));
+            EXPECT_NEAR(steps.quantise(pitch) / pitch, 1.0, 0.005) << pitch;
+        }
+        EXPECT_EQ(heard.size(), 10u) << low << " to " << high;
+    }
 }
 
 // A tenth of a second, quiet at first, then a loud 440 Hz burst over the last 20 ms.

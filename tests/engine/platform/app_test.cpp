@@ -34,6 +34,30 @@ TEST_F(AppTest, WindowResizesAndCentresOnTheScreen) {
     EXPECT_EQ(app->window_position(), (ScreenPoint{600, -100}));
 }
 
+TEST(ShrinkToFit, KeepsTheShapeAndNeverGrows) {
+    struct Case {
+        ScreenSize window, room, want;
+    };
+    const Case cases[] = {
+        {{720, 1280}, {1920, 1040}, {585, 1040}}, {{1920, 1080}, {1920, 1040}, {1848, 1040}},
+        {{1280, 720}, {1920, 1040}, {1280, 720}}, {{1280, 720}, {1024, 600}, {1024, 576}},
+        {{1280, 720}, {0, 0}, {1280, 720}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shrink_to_fit(c.window, c.room), c.want) << c.room.width << "x" << c.room.height;
+}
+
+// Half the canvas each way, in either orientation.
+TEST_F(AppTest, TheWindowCannotBeMadeSmallerThanHalfTheCanvas) {
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(app->screen().window(), &w, &h);
+    EXPECT_EQ(ScreenSize(w, h), (ScreenSize{640, 360}));
+    app->set_portrait(true);
+    SDL_GetWindowMinimumSize(app->screen().window(), &w, &h);
+    EXPECT_EQ(ScreenSize(w, h), (ScreenSize{360, 640}));
+    EXPECT_EQ(app->window_room(), (ScreenSize{1920, 1080}));
+}
+
 TEST_F(AppTest, PortraitSwitchesTheCanvasAndItsCapture) {
     std::vector<ScreenSize> seen;
     app->canvas_resized.connect([&](ScreenSize s) { seen.push_back(s); });

@@ -85,7 +85,7 @@ TEST_F(GameFontsTest, EachCharacterComesFromTheFirstFaceThatHasIt) {
         {"pixel", U'\u8336', "zh_display"},
         {"handwritten", U'\u8336', "zh_display"},
         {"display", U'\u8336', "zh_display"},
-        {"body", U'\u3002', "zh_display"},  // 。 Chinese punctuation goes with its face
+        {"body", U'\u3002', "zh_display"},        // 。 Chinese punctuation goes with its face
         {"body", U'\u1100', "zh_body"},           // a Hangul jamo only the CJK body face has
         {"display", U'\u1100', "zh_body"},        // ... reached behind the display face too
         {"handwritten", U'\U0001F370', "emoji"},  // 🍰 only in the emoji face

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/canvas.h"
+#include "engine/text/font_library.h"
 #include "tests/engine/render/soft_canvas.h"
 
 namespace engine {
@@ -109,6 +111,30 @@ TEST_F(TextEngineTest, OutlineDrawsBehindTheFill) {
     auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     EXPECT_GT(count_pixels(image, all, red), 60);
     EXPECT_GT(count_pixels(image, all, white), 60);
+}
+
+// The display face has a dash of its own, narrower than a Chinese character and with
+// a gap each side; between Chinese characters the pair must come from the Chinese face
+// and read as one unbroken line.
+TEST_F(TextEngineTest, ADoubleDashInChineseIsOneUnbrokenLine) {
+    TextStyle s = style(16, Color(1, 1, 1));
+    s.font_role = "display";
+    const TextLayout layout = engine_->layout("台——去", s, {});
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const std::vector<LayoutGlyph>& glyphs = layout.lines[0].glyphs;
+    FontLibrary& fonts = engine_->fonts();
+    EXPECT_EQ(fonts.pick("display", 16, U'—', glyphs[1].face_of).source,
+              fonts.pick("display", 16, U'台').source);
+
+    test::SoftCanvas soft(120, 30);
+    soft.canvas().set_text_backend(engine_);
+    soft.canvas().draw_string({4, 4}, "台——去", s);
+    const Image image = soft.pixels();
+    const int from = 4 + static_cast<int>(std::ceil(glyphs[1].x)) + 3;
+    const int to = 4 + static_cast<int>(glyphs[2].x + glyphs[2].advance) - 3;
+    ASSERT_GT(to - from, 16);
+    for (int x = from; x < to; ++x)
+        EXPECT_GT(count_pixels(image, {x, 0, 1, 30}, lit), 0) << "a gap at " << x;
 }
 
 TEST_F(TextEngineTest, MeasuresLinesAndBoldWidth) {

@@ -116,6 +116,28 @@ TEST(TextLayoutTest, EmptyTextHasNoLinesAndZeroWidthCharactersNoAdvance) {
 
 // Slanted glyphs lean 3 px past their advance (see the fake): upright text after them
 // starts clear of it, slanted text may sit under it, and a line's width holds it.
+// "——" in Chinese is one line drawn from the Chinese face around it; in Latin text, or
+// set off by spaces, a dash keeps its own face.
+TEST(TextLayoutTest, SharedPunctuationTakesTheFaceOfTheCjkTextItStandsAgainst) {
+    struct Case {
+        const char* text;
+        std::u32string faces;  // face_of per glyph, U'.' for none
+    };
+    const Case cases[] = {
+        {"台——去", U".台台."}, {"——去", U"去去."},   {"“茶”", U"茶.茶"},
+        {"a—b", U"..."},       {"台 — b", U"....."}, {"tea…茶", U"...茶."},
+    };
+    test::FakeMeasurer measurer;
+    for (const Case& c : cases) {
+        const TextLayout layout = layout_text(c.text, fake_style(), {}, measurer);
+        ASSERT_EQ(layout.lines.size(), 1u) << c.text;
+        std::u32string faces;
+        for (const LayoutGlyph& g : layout.lines[0].glyphs)
+            faces.push_back(g.face_of ? g.face_of : U'.');
+        EXPECT_TRUE(faces == c.faces) << c.text;
+    }
+}
+
 TEST(TextLayoutTest, ItalicOverhangIsKeptClearOfTheNextStyleAndCountedInTheWidth) {
     FakeMeasurer measurer;
     RunStyle italic = fake_style();

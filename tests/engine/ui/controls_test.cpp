@@ -3,6 +3,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/modal_layer.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/slider.h"
@@ -59,6 +61,28 @@ TEST_F(ControlsTest, RangesSnapToTheirStepWithinBounds) {
     }
 }
 
+// A settings file stores what it is given: 0.35, never 0.35000000000000003.
+TEST_F(ControlsTest, RangesKeepValuesExactlyAtTheirDecimalSteps) {
+    auto* slider = add<Slider>("Volume");
+    slider->set_max(1);
+    slider->set_step(0.05);
+    for (int k = 0; k <= 20; ++k) {
+        slider->set_value(0.05 * k);
+        EXPECT_EQ(slider->value(), k / 20.0) << k;
+    }
+    slider->set_value(0.8);
+    for (int k = 16; k > 0; --k) {
+        slider->set_value(slider->value() - slider->step());
+        EXPECT_EQ(slider->value(), (k - 1) / 20.0) << k;
+    }
+    auto* bar = add<ProgressBar>("Bar");
+    bar->set_min(0.1);
+    bar->set_max(2);
+    bar->set_step(0.1);
+    bar->set_value(0.3);
+    EXPECT_EQ(bar->value(), 0.3);
+}
+
 TEST_F(ControlsTest, HoverShowsTheCursorAndTheTooltipAfterADelay) {
     auto* b = add<Button>("Lock", "Locked");
     b->set_position({10, 10});
@@ -78,6 +102,42 @@ TEST_F(ControlsTest, HoverShowsTheCursorAndTheTooltipAfterADelay) {
     frame();
     EXPECT_EQ(gui->tooltip_shown(), "");
     EXPECT_EQ(cursors, (std::vector<CursorShape>{CursorShape::POINTING_HAND, CursorShape::ARROW}));
+}
+
+// The pointer rests where it was while a press opens a dialog or a panel over the
+// control: the tooltip must not come up over what opened.
+TEST_F(ControlsTest, ATooltipHidesWhenItsControlIsCoveredByAModalOrAPanel) {
+    auto* b = add<Button>("Settings", "Settings");
+    b->set_position({10, 10});
+    b->set_size({100, 30});
+    b->set_tooltip_text("Settings");
+    auto* modal = add<ModalLayer>("Dialog");
+    modal->hide();
+    auto* panel = add<Panel>("Panel");
+    panel->set_position({0, 0});
+    panel->set_size({300, 300});
+    panel->hide();
+    auto rest = [&] {
+        for (int i = 0; i < 60; ++i) frame();
+    };
+
+    b->pressed.connect([&] { modal->popup(); });
+    send(InputEvent::mouse_motion({20, 20}, {}));
+    rest();
+    ASSERT_EQ(gui->tooltip_shown(), "Settings");
+    click({20, 20});
+    rest();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    EXPECT_NE(gui->hovered(), b);
+
+    modal->hide();
+    send(InputEvent::mouse_motion({21, 20}, {}));
+    rest();
+    ASSERT_EQ(gui->tooltip_shown(), "Settings");
+    panel->show();
+    rest();
+    EXPECT_EQ(gui->tooltip_shown(), "");
+    EXPECT_EQ(gui->hovered(), panel);
 }
 
 TEST_F(ControlsTest, TextFieldsAskForTextInputWhileFocused) {

@@ -58,6 +58,29 @@ TEST_F(DialogTest, CancelButtonEscapeAndEnterReport) {
     EXPECT_EQ(canceled, 2);
 }
 
+TEST_F(DialogTest, ADestructiveOneOpensOnCancelAndNeverConfirmsOnAStrayReturn) {
+    dialog->set_destructive(true);
+    dialog->popup_centered();
+    EXPECT_EQ(gui->focus_owner(), dialog->cancel_button());
+    key(SDLK_RETURN);
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(confirmed, 0);
+
+    dialog->popup_centered();
+    click({5, 5});  // the backdrop: the focus leaves the buttons
+    key(SDLK_RETURN);
+    EXPECT_TRUE(dialog->is_visible());
+    EXPECT_EQ(confirmed, 0);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(canceled, 2);
+
+    // Reached on purpose, OK still answers Return.
+    dialog->popup_centered();
+    dialog->ok_button()->grab_focus();
+    key(SDLK_RETURN);
+    EXPECT_EQ(confirmed, 1);
+}
+
 TEST_F(DialogTest, TheBackdropTakesPressesAndKeepsTheFocusInside) {
     behind->grab_focus();
     dialog->popup_centered();

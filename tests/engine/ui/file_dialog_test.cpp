@@ -1,7 +1,9 @@
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/ui/accept_dialog.h"
 #include "engine/ui/button.h"
 #include "engine/ui/file_dialog.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -62,6 +64,75 @@ TEST_F(FileDialogTest, ARowPressEntersTheFolderAtTheEndOfTheFrame) {
     click(row->global_rect().center());
     frame();
     EXPECT_EQ(dialog->folder(), (dir.path() / "Stories").lexically_normal());
+}
+
+TEST_F(FileDialogTest, ADoubleClickOrReturnOnAFileOpensIt) {
+    gui->update_layout();
+    auto row = [this](int i) {
+        return dialog->get_node_as<Button>("Plate/Column/List/Rows/Entry" + std::to_string(i));
+    };
+    ASSERT_EQ(row(2)->text(), "📄 b.bwick");
+    Vec2 at = row(2)->global_rect().center();
+    click(at);
+    frame();
+    EXPECT_TRUE(picked.empty());
+    send(InputEvent::mouse_button(MOUSE_LEFT, true, at, true));
+    release(at);
+    frame();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(fs::path(picked[0]), dir.path() / "b.bwick");
+
+    dialog->popup();
+    gui->update_layout();
+    row(1)->grab_focus();
+    key(SDLK_RETURN);
+    frame();
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(fs::path(picked[1]), dir.path() / "a.TXT");
+}
+
+// SDL flags the second press by time and place alone: a folder entered by the first
+// click puts another row under the pointer, and that row has not been clicked.
+TEST_F(FileDialogTest, ADoubleClickOnAFolderOnlyEntersIt) {
+    gui->update_layout();
+    Vec2 at = dialog->get_node_as<Button>("Plate/Column/List/Rows/Entry0")->global_rect().center();
+    click(at);
+    frame();
+    gui->update_layout();
+    send(InputEvent::mouse_button(MOUSE_LEFT, true, at, true));
+    release(at);
+    frame();
+    EXPECT_EQ(dialog->folder(), (dir.path() / "Stories").lexically_normal());
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(FileDialogTest, SavingOverAFileAsksFirstWithCancelFocused) {
+    dialog->set_mode(FileDialogMode::SAVE);
+    dialog->set_file_name("b.bwick");
+    dialog->confirm();
+    EXPECT_TRUE(picked.empty());
+    ConfirmationDialog* ask = dialog->replace_confirmation();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->is_visible());
+    EXPECT_EQ(ask->text(), "“b.bwick” is already in this folder. Replace it?");
+    EXPECT_EQ(gui->focus_owner(), ask->cancel_button());
+    key(SDLK_RETURN);
+    EXPECT_FALSE(ask->is_visible());
+    EXPECT_TRUE(dialog->is_visible());
+    EXPECT_TRUE(picked.empty());
+
+    dialog->confirm();
+    ask->confirm();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(fs::path(picked[0]), dir.path() / "b.bwick");
+    EXPECT_FALSE(dialog->is_visible());
+
+    // A new name is taken without a question.
+    dialog->popup();
+    dialog->set_file_name("c.bwick");
+    key(SDLK_RETURN);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(fs::path(picked[1]), dir.path() / "c.bwick");
 }
 
 TEST_F(FileDialogTest, SaveModeTakesOnlyAPlainNameAndCancelReports) {

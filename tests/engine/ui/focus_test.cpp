@@ -3,6 +3,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/modal_layer.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {
@@ -127,9 +128,57 @@ TEST_F(LineEditTest, MaxLengthCutsTypedTextAndControlCharactersAreDropped) {
     type("ab\x01\n");
     type("茶咖啡");
     EXPECT_EQ(field->text(), "ab茶咖");
+    // The player is told when the limit cuts typing: the field shakes a moment.
+    EXPECT_TRUE(field->shaking());
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(field->shaking());
     size_t before = changes.size();
+    int refused = 0;
+    field->limit_reached.connect([&] { ++refused; });
     type("x");
     EXPECT_EQ(changes.size(), before);
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(field->shaking());
+}
+
+TEST_F(LineEditTest, SelectAllCopyCutAndPasteGoThroughTheClipboard) {
+    std::string clipboard = "Moss";
+    gui->set_clipboard([&] { return clipboard; },
+                       [&](const std::string& text) {
+                           clipboard = text;
+                           return true;
+                       });
+    field->set_max_length(6);
+    field->grab_focus();
+    type("Wren");
+    key(SDLK_a, MOD_CTRL);
+    EXPECT_EQ(field->selected_text(), "Wren");
+    key(SDLK_c, MOD_CTRL);
+    EXPECT_EQ(clipboard, "Wren");
+    type("M");
+    EXPECT_EQ(field->text(), "M");
+    EXPECT_FALSE(field->has_selection());
+    key(SDLK_a, MOD_CTRL);
+    key(SDLK_x, MOD_CTRL);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(clipboard, "M");
+    key(SDLK_v, MOD_CTRL);
+    key(SDLK_v, MOD_CTRL);
+    key(SDLK_HOME);
+    type("x");
+    key(SDLK_END);
+    type("y");
+    EXPECT_EQ(field->text(), "xMMy");
+    // A paste past the limit is cut there, and says so.
+    int refused = 0;
+    field->limit_reached.connect([&] { ++refused; });
+    clipboard = "Bramble";
+    key(SDLK_v, MOD_CTRL);
+    EXPECT_EQ(field->text(), "xMMyBr");
+    EXPECT_EQ(refused, 1);
+    key(SDLK_a, MOD_CTRL);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(LineEditTest, EnterSubmitsAndEscapeLeaves) {
@@ -142,6 +191,19 @@ TEST_F(LineEditTest, EnterSubmitsAndEscapeLeaves) {
     EXPECT_EQ(submitted, "Bramble");
     key(SDLK_ESCAPE);
     EXPECT_FALSE(field->has_focus());
+}
+
+// One Escape closes a dialog around a field that has the focus, not two.
+TEST_F(LineEditTest, EscapeInADialogLeavesTheFieldAndClosesTheDialog) {
+    auto* dialog = add<ModalLayer>("NamePrompt");
+    auto* name = dialog->make_child<LineEdit>("Name");
+    int dismissed = 0;
+    dialog->dismissed.connect([&] { ++dismissed; });
+    dialog->popup();
+    name->grab_focus();
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(name->has_focus());
+    EXPECT_EQ(dismissed, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -83,6 +84,25 @@ TEST_F(InputPhaseTest, ButtonsFireOnReleaseInsideOnly) {
     press({300, 10});
     release({10, 10});
     EXPECT_EQ(fired, 0);
+}
+
+// Whoever clicks on presses (the click sound) hears a key press as a pointer press.
+TEST_F(InputPhaseTest, KeysPressAFocusedButtonAsThePointerDoes) {
+    Button* b = button_at(layer, {0, 0, 100, 40});
+    int fired = 0, downs = 0, own_downs = 0;
+    b->pressed.connect([&] { ++fired; });
+    b->button_down.connect([&] { ++own_downs; });
+    gui->button_down.connect([&](Control* c) { downs += c == b ? 1 : 100; });
+    b->grab_focus();
+    for (int keycode : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}) key(keycode);
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(own_downs, 3);
+
+    b->set_disabled(true);
+    key(SDLK_RETURN);
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(downs, 3);
 }
 
 TEST_F(InputPhaseTest, DisabledButtonsStillShieldTheWorld) {

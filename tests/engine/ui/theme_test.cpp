@@ -17,7 +17,7 @@ constexpr const char* SMALL_THEME = R"({
   "types": {
     "Button": {
       "font": "display",
-      "colors": { "font_color": "#402010" },
+      "colors": { "font_color": "#402010", "font_disabled_color": "#80808080" },
       "styles": {
         "normal": { "bg": "#f0e0d0", "radius": 10, "padding": [12, 6] },
         "hover": { "extends": "normal", "bg": "#ffffff" }
@@ -139,6 +139,18 @@ TEST_F(ThemedControlTest, AVariationChangesTheMinimumAndANewThemeReachesEveryCon
     gui->update_layout();
     EXPECT_EQ(b->font_size(), 16);
     EXPECT_EQ(b->combined_minimum_size(), Vec2(32, 16));
+}
+
+TEST_F(ThemedControlTest, ADisabledButtonReadsAsDisabledOverItsOwnColour) {
+    auto theme = Theme::parse(SMALL_THEME);
+    ASSERT_TRUE(theme);
+    gui->set_theme(std::make_shared<Theme>(*theme));
+    auto* toggle = add<Button>("Portrait", "On");
+    const Color on(0.42f, 0.55f, 0.32f);
+    toggle->set_font_color_override(on);
+    EXPECT_EQ(toggle->text_color(), on);
+    toggle->set_disabled(true);
+    EXPECT_EQ(toggle->text_color(), Color::from_hex("#80808080"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/translation.h"
+#include "game/cafe/coffee_game.h"
 #include "tests/engine/text/fake_measurer.h"
 #include "tests/game/services_fixture.h"
 
@@ -151,6 +152,21 @@ TEST_F(LocaleTest, AMissingOrBrokenDictionaryLeavesChineseChoosableButEnglish) {
         EXPECT_TRUE(locale().is_zh());
         EXPECT_EQ(locale().t("Menu"), "Menu");
     }
+}
+
+// Texts shown by code that is not laid out in a scene: the coffee game's latte art and
+// the in-game file picker's question before a file is replaced.
+TEST_F(LocaleTest, TheShippedDictionaryHasTheLatteArtAndTheFilePickersQuestion) {
+    engine::Content shipped{std::getenv("BW_CONTENT_DIR")};
+    start(&shipped);
+    locale().set_language("zh");
+    std::vector<std::string> sources;
+    for (const ArtPattern& pattern : CoffeeGame::PATTERNS) sources.emplace_back(pattern.name);
+    for (const char* text :
+         {"Replace the file?", "Replace", "“%s” is already in this folder. Replace it?"})
+        sources.emplace_back(text);
+    for (const std::string& source : sources) EXPECT_NE(locale().t(source), source) << source;
+    services_.reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/config_file.h"
 #include "engine/io/content.h"
+#include "engine/io/file_io.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/ui/button.h"
@@ -40,7 +41,8 @@ class SettingsTest : public SaveTest {
         host.set_portrait = [this](bool on) { portrait_calls_.push_back(on); };
         host.set_window_size = [this](ScreenSize size) { window_ = size; };
         host.center_window = [this] { ++centred_; };
-        host.screen_size = [this] { return screen_; };
+        host.window_room = [this] { return screen_; };
+        host.window_size = [this] { return window_; };
         host.mobile = mobile;
         engine::SceneLoader loader(types_, content_);
         panel_ = tree_.root()->make_child<Settings>(
@@ -136,12 +138,25 @@ TEST_F(SettingsTest, EachChangeIsStoredWithoutLosingTheOthers) {
     EXPECT_EQ(next.language_button()->text(), "中文");
 }
 
-TEST_F(SettingsTest, PortraitKeepsItsWindowWhileTheSizeCycles) {
+// Nine steps down from 0.8 is 0.35, and the file says so.
+TEST_F(SettingsTest, ALevelIsStoredAtItsStep) {
     Settings& panel = make();
+    engine::Slider* music = panel.slider("music");
+    for (int i = 0; i < 9; ++i) music->set_value(music->value() - music->step());
+    std::optional<std::string> text = engine::read_file(file(Settings::CONFIG_PATH), 4096);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("music = 0.35\n"), std::string::npos) << *text;
+}
+
+TEST_F(SettingsTest, InPortraitTheSizeButtonRestsAndTheWindowFollowsTheOrientation) {
+    Settings& panel = make({2560, 1400});
+    panel.resolution_button()->activate();
     panel.portrait_button()->activate();
     EXPECT_EQ(portrait_calls_.back(), true);
     EXPECT_EQ(window_, Settings::PORTRAIT_WINDOW);
     EXPECT_EQ(panel.portrait_button()->font_color(), Settings::ON_COLOR);
+    EXPECT_TRUE(panel.resolution_button()->is_disabled());
+    EXPECT_EQ(panel.resolution_button()->text(), "720 × 1280");
 
     panel.resolution_button()->activate();
     EXPECT_EQ(window_, Settings::PORTRAIT_WINDOW);
@@ -149,7 +164,44 @@ TEST_F(SettingsTest, PortraitKeepsItsWindowWhileTheSizeCycles) {
 
     panel.portrait_button()->activate();
     EXPECT_EQ(window_, (ScreenSize{1920, 1080}));
+    EXPECT_FALSE(panel.resolution_button()->is_disabled());
     EXPECT_FALSE(stored().get_bool("display", "portrait", true));
+}
+
+// A 1080-high screen less its task bar and the window's title bar: no room for the
+// large size, and the portrait window is scaled down to fit, still 9:16 and centred.
+TEST_F(SettingsTest, WindowsFitTheRoomTheDisplayHas) {
+    Settings& panel = make({1920, 1014});
+    EXPECT_TRUE(panel.resolution_button()->is_disabled());
+    EXPECT_EQ(window_, (ScreenSize{1280, 720}));
+    const int centred = centred_;
+    panel.portrait_button()->activate();
+    EXPECT_EQ(window_, (ScreenSize{570, 1014}));
+    EXPECT_EQ(centred_, centred + 1);
+}
+
+TEST_F(SettingsTest, TheSizeButtonFollowsAWindowResizedByHand) {
+    Settings& panel = make();
+    window_ = {1500, 844};
+    panel.window_resized();
+    EXPECT_EQ(panel.resolution_button()->text(), "1500 × 844");
+    panel.resolution_button()->activate();
+    EXPECT_EQ(window_, (ScreenSize{1920, 1080}));
+    EXPECT_EQ(panel.resolution_button()->text(), "1920 × 1080");
+}
+
+// A browser tab's size is the page's: the button shows it and offers nothing.
+TEST_F(SettingsTest, WithoutAWindowToSizeTheButtonOnlyShowsTheSize) {
+    screen_ = {800, 600};
+    window_ = {800, 600};
+    SettingsHost host;
+    host.window_room = [this] { return screen_; };
+    host.window_size = [this] { return window_; };
+    engine::SceneLoader loader(types_, content_);
+    auto* panel = tree_.root()->make_child<Settings>(
+        services(), loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), host);
+    EXPECT_TRUE(panel->resolution_button()->is_disabled());
+    EXPECT_EQ(panel->resolution_button()->text(), "800 × 600");
 }
 
 TEST_F(SettingsTest, OpenPausesAndOnTheTitleScreenClosingSavesNothing) {

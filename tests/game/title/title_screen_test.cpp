@@ -14,6 +14,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
@@ -24,6 +25,8 @@
 #include "tests/game/save/save_fixture.h"
 #include "tests/support/fake_program.h"
 #include "tests/support/path_override.h"
+
+#include <SDL_keycode.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -168,6 +171,45 @@ TEST_F(TitleScreenTest, DeleteAsksFirstAndRemovesOnlyTheStoryLastAskedAbout) {
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(title.saves_chip()->is_visible());
     EXPECT_EQ(title.new_story_button()->theme_type_variation(), "PrimaryButton");
+}
+
+// The picture is landscape: in a portrait window it must cover the screen, not stretch.
+TEST_F(TitleScreenTest, ThePictureKeepsItsShapeInEitherOrientation) {
+    TitleScreen& title = open();
+    auto* picture = title.get_node_as<engine::TextureRect>("TitleLayout/Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->stretch_mode(), engine::StretchMode::KEEP_ASPECT_COVERED);
+}
+
+TEST_F(TitleScreenTest, OneEscapeClosesTheNamePromptFromItsField) {
+    TitleScreen& title = open();
+    title.new_story_button()->activate();
+    ASSERT_TRUE(title.name_field()->has_focus());
+    for (bool down : {true, false}) {
+        engine::InputEvent e = engine::InputEvent::key(SDLK_ESCAPE, 0, down);
+        tree_.dispatch_input(e);
+    }
+    EXPECT_FALSE(title.name_prompt()->is_visible());
+    EXPECT_TRUE(chosen_.empty());
+}
+
+TEST_F(TitleScreenTest, OneReturnOnTheDeleteQuestionKeepsTheStory) {
+    put_story(0, 3, "spring");
+    TitleScreen& title = open();
+    auto key = [this](int keycode) {
+        for (bool down : {true, false}) {
+            engine::InputEvent e = engine::InputEvent::key(keycode, 0, down);
+            tree_.dispatch_input(e);
+        }
+    };
+    for (int keycode : {SDLK_RETURN, SDLK_ESCAPE}) {
+        row_button(0, "Delete")->activate();
+        engine::ConfirmationDialog* ask = title.delete_confirmation();
+        EXPECT_EQ(gui_->focus_owner(), ask->cancel_button());
+        key(keycode);
+        EXPECT_FALSE(ask->is_visible()) << keycode;
+        EXPECT_TRUE(exists("save_0.json")) << keycode;
+    }
 }
 
 TEST_F(TitleScreenTest, PastedCodeArrivesAsANewListedStory) {
