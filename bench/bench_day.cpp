@@ -11,12 +11,12 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
-#include "game/systems/character_manager.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/game_state.h"
-#include "game/systems/hosting_room.h"
-#include "game/systems/order_system.h"
-#include "game/systems/services.h"
+#include "game/day/day_loop.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/hosting_room.h"
+#include "game/orders/order_system.h"
+#include "game/state/game_state.h"
+#include "game/state/services.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // scene content under it.
 
 #include "engine/core/node_2d.h"
-#include "game/systems/hosting_room.h"
+#include "game/guests/hosting_room.h"
 #include "game/world/seat_builder.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "game/tools/guest_check.h"
 #include "game/tools/sound_check.h"
 
-#include "game/systems/character_manager.h"
-#include "game/systems/character_roster.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/character_roster.h"
 
 #include "engine/core/log.h"
 #include "engine/io/content.h"

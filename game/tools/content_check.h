@@ -6,7 +6,7 @@
 // "file: id: problem" line, then adds the guest data's own check and the missing
 // sound files.
 
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <iosfwd>
 #include <string>

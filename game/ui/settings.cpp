@@ -9,11 +9,11 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/slider.h"
-#include "game/systems/day_world.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
+#include "game/day/day_world.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
 #include "game/ui/layout_parts.h"
 
 #include <algorithm>

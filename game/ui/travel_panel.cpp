@@ -5,9 +5,9 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/modal_layer.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/services.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
 #include "game/ui/layout_parts.h"
 #include "game/world/main.h"
 

@@ -5,9 +5,9 @@
 #include "engine/io/content.h"
 #include "engine/scene/scene_resolver.h"
 #include "game/cafe/cafe_room.h"
-#include "game/systems/game_state.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
+#include "game/state/services.h"
 #include "game/world/decor_visual.h"
 #include "game/world/service_lookup.h"
 

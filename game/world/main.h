@@ -6,7 +6,7 @@
 #include "engine/core/automatable.h"
 #include "engine/core/node.h"
 #include "engine/scene/scene_log.h"
-#include "game/systems/day_world.h"
+#include "game/day/day_world.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/systems/game_state_fonts.h"
+#include "game/state/game_state_fonts.h"
 
 #include "engine/core/log.h"
 #include "engine/text/font_library.h"

@@ -1,6 +1,6 @@
 #include "services_fixture.h"
 
-#include "game/systems/photo_system.h"
+#include "game/progress/photo_system.h"
 
 #include <filesystem>
 #include <fstream>

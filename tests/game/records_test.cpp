@@ -1,8 +1,8 @@
-#include "game/systems/arrival_entry.h"
-#include "game/systems/count_map.h"
-#include "game/systems/fixture_placement.h"
-#include "game/systems/pending_delivery.h"
-#include "game/systems/placed_decor.h"
+#include "game/state/arrival_entry.h"
+#include "game/state/count_map.h"
+#include "game/state/fixture_placement.h"
+#include "game/state/pending_delivery.h"
+#include "game/state/placed_decor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "services_fixture.h"
 
-#include "game/systems/decoration_system.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/order_system.h"
-#include "game/systems/skill_system.h"
-#include "game/systems/storybook_system.h"
+#include "game/decor/decoration_system.h"
+#include "game/orders/order_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/skill_system.h"
+#include "game/progress/storybook_system.h"
 
 namespace game::test {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
 #include "engine/io/content.h"
-#include "game/systems/character_manager.h"
-#include "game/systems/game_state.h"
-#include "game/systems/relationship_system.h"
-#include "game/systems/services.h"
+#include "game/guests/character_manager.h"
+#include "game/progress/relationship_system.h"
+#include "game/state/game_state.h"
+#include "game/state/services.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

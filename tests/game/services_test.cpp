@@ -1,7 +1,7 @@
 #include "services_fixture.h"
 
 #include "engine/core/log.h"
-#include "game/systems/photo_system.h"
+#include "game/progress/photo_system.h"
 
 #include <algorithm>
 #include <cstdlib>

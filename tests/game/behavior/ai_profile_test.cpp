@@ -1,4 +1,4 @@
-#include "game/systems/ai_profile.h"
+#include "game/guests/ai_profile.h"
 
 #include <gtest/gtest.h>
 

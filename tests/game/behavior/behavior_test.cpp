@@ -1,7 +1,7 @@
 #include "tests/game/services_fixture.h"
 
-#include "game/systems/behavior.h"
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
+#include "game/guests/behavior.h"
 
 #include <map>
 

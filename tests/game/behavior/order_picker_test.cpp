@@ -1,4 +1,4 @@
-#include "game/systems/order_picker.h"
+#include "game/guests/order_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/systems/seat_scorer.h"
+#include "game/guests/seat_scorer.h"
 
 #include <gtest/gtest.h>
 

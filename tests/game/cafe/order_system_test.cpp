@@ -1,8 +1,8 @@
 #include "tests/game/services_fixture.h"
 
 #include "engine/core/log.h"
-#include "game/systems/order_system.h"
-#include "game/systems/storybook_system.h"
+#include "game/orders/order_system.h"
+#include "game/progress/storybook_system.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
-#include "game/systems/serve_payload.h"
-#include "game/systems/serve_reward.h"
+#include "game/orders/serve_payload.h"
+#include "game/orders/serve_reward.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // In-memory content folders for the catalogue tests: relative path to file text.
 
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 #include "catalogue_files.h"
 #include "engine/core/log.h"
 

@@ -1,6 +1,6 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/order_system.h"
+#include "game/orders/order_system.h"
 
 #include <functional>
 

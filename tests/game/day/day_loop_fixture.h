@@ -2,10 +2,10 @@
 // A café day without rooms on screen: rooms, world and the app's time settings are
 // fakes, the roster is the test's own, and the café is open for service.
 
-#include "game/systems/day_loop.h"
-#include "game/systems/day_world.h"
-#include "game/systems/hosting_room.h"
-#include "game/systems/time_control.h"
+#include "game/day/day_loop.h"
+#include "game/day/day_world.h"
+#include "game/guests/hosting_room.h"
+#include "game/state/time_control.h"
 #include "tests/game/services_fixture.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/guest_draw.h"
+#include "game/guests/guest_draw.h"
 
 #include <map>
 #include <set>

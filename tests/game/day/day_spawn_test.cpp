@@ -1,6 +1,6 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
 
 #include <algorithm>
 #include <functional>

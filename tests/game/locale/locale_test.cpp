@@ -1,4 +1,4 @@
-#include "game/systems/locale.h"
+#include "game/state/locale.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/config_file.h"

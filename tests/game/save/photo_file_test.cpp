@@ -1,6 +1,6 @@
 // Photo paths from a save never name a file outside the photos folder.
 
-#include "game/systems/photo_file.h"
+#include "game/progress/photo_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The save file's text: its 54 keys, sorted members, tab indent, and a story that
 // comes back whole, so that saving it again gives the same bytes.
 
-#include "game/systems/decoration_system.h"
-#include "game/systems/favour_system.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/quest_system.h"
-#include "game/systems/save_gatherer.h"
-#include "game/systems/storybook_system.h"
+#include "game/decor/decoration_system.h"
+#include "game/progress/favour_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/quest_system.h"
+#include "game/progress/storybook_system.h"
+#include "game/save/save_gatherer.h"
 #include "tests/game/save/save_fixture.h"
 
 #include <set>

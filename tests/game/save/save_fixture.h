@@ -3,7 +3,7 @@
 // helpers to put slot files in place and to start a second run on the same folder.
 
 #include "engine/io/file_io.h"
-#include "game/systems/save_system.h"
+#include "game/save/save_system.h"
 #include "tests/game/services_fixture.h"
 
 #include <filesystem>

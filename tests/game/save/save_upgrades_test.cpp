@@ -1,6 +1,6 @@
 // The old-save upgrades, each through a whole load of a file that needs it.
 
-#include "game/systems/decoration_system.h"
+#include "game/decor/decoration_system.h"
 #include "tests/game/save/save_fixture.h"
 
 namespace game::test {

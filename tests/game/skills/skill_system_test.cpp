@@ -1,9 +1,9 @@
 #include "tests/game/services_fixture.h"
 
-#include "game/systems/day_loop.h"
-#include "game/systems/garden_system.h"
-#include "game/systems/order_system.h"
-#include "game/systems/skill_system.h"
+#include "game/day/day_loop.h"
+#include "game/garden/garden_system.h"
+#include "game/orders/order_system.h"
+#include "game/progress/skill_system.h"
 
 namespace game::test {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/skill_system.h"
+#include "game/progress/skill_system.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
 #include "tests/game/sound/sound_fixture.h"
 
 #include <cstdlib>

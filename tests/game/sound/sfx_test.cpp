@@ -3,10 +3,10 @@
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/order_system.h"
-#include "game/systems/relationship_system.h"
+#include "game/day/day_loop.h"
+#include "game/orders/order_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/relationship_system.h"
 
 #include <functional>
 #include <set>

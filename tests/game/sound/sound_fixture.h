@@ -10,9 +10,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
 #include "engine/ui/gui.h"
-#include "game/systems/services.h"
-#include "game/systems/sfx.h"
-#include "game/systems/touch_scroll.h"
+#include "game/sound/sfx.h"
+#include "game/state/services.h"
+#include "game/ui/touch_scroll.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

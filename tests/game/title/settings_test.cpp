@@ -11,8 +11,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_types.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
 #include "tests/game/save/save_fixture.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "game/systems/save_code.h"
+#include "game/save/save_code.h"
 #include "engine/core/log.h"
 #include "engine/io/base64.h"
 #include "engine/io/content.h"
 #include "engine/io/gzip.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
 #include "tests/game/save/save_fixture.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 
 #include "tests/game/services_fixture.h"
 
-#include "game/systems/character_manager.h"
-#include "game/systems/decoration_system.h"
+#include "game/decor/decoration_system.h"
+#include "game/guests/character_manager.h"
 
 #include <string>
 #include <tuple>

@@ -1,8 +1,8 @@
 #include "tests/game/services_fixture.h"
 
 #include "engine/core/scene_tree.h"
-#include "game/systems/decoration_system.h"
-#include "game/systems/toast_display.h"
+#include "game/decor/decoration_system.h"
+#include "game/state/toast_display.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "tests/game/services_fixture.h"
 
-#include "game/systems/decoration_system.h"
+#include "game/decor/decoration_system.h"
 
 namespace game::test {
 namespace {

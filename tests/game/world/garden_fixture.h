@@ -4,9 +4,9 @@
 
 #include "tests/game/services_fixture.h"
 
-#include "game/systems/decoration_system.h"
-#include "game/systems/garden_system.h"
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
+#include "game/decor/decoration_system.h"
+#include "game/garden/garden_system.h"
 
 namespace game::test {
 

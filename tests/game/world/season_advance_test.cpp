@@ -1,5 +1,5 @@
-#include "game/systems/decoration_system.h"
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
+#include "game/decor/decoration_system.h"
 #include "tests/game/services_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
 #include "tests/game/services_fixture.h"
 
 #include <gtest/gtest.h>

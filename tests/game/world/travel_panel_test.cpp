@@ -1,7 +1,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/locale.h"
+#include "game/day/day_loop.h"
+#include "game/state/locale.h"
 #include "tests/game/world/world_fixture.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/render/label_2d.h"
 #include "game/cafe/main_room.h"
 #include "game/cafe/seat_point.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/locale.h"
+#include "game/day/day_loop.h"
+#include "game/state/locale.h"
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
