@@ -14,6 +14,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
 #include "game/boot/app_time_control.h"
+#include "game/boot/world_types.h"
 #include "game/day/day_loop.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
@@ -23,7 +24,6 @@
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/main.h"
-#include "game/world/world_types.h"
 
 namespace game {
 

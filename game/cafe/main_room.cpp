@@ -6,8 +6,8 @@
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
-#include "game/ui/openable_panel.h"
 #include "game/world/decor_visual.h"
+#include "game/world/openable_panel.h"
 
 #include <memory>
 #include <string_view>

@@ -4,7 +4,7 @@
 // to open it. Built over the layout "scenes/ui/travel_panel.json".
 
 #include "engine/ui/control.h"
-#include "game/ui/openable_panel.h"
+#include "game/world/openable_panel.h"
 
 #include <array>
 #include <memory>

@@ -6,12 +6,12 @@
 #include "engine/render/point_light.h"
 #include "engine/render/tree_renderer.h"
 #include "engine/scene/type_registry.h"
+#include "game/boot/world_types.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/day_night_curve.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/weather_overlay.h"
-#include "game/world/world_types.h"
 #include "tests/engine/render/soft_canvas.h"
 #include "tests/support/temp_dir.h"
 

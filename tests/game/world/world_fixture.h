@@ -12,6 +12,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_types.h"
+#include "game/boot/world_types.h"
 #include "game/cafe/cafe_room.h"
 #include "game/decor/decoration_system.h"
 #include "game/save/save_system.h"
@@ -19,7 +20,6 @@
 #include "game/state/services.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/main.h"
-#include "game/world/world_types.h"
 #include "tests/engine/render/render_type_rig.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,11 +1,11 @@
-#include "game/world/world_types.h"
+#include "game/boot/world_types.h"
 
 #include "engine/scene/type_registry.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
-#include "game/world/main.h"
 #include "game/world/day_night_tint.h"
+#include "game/world/main.h"
 #include "game/world/weather_overlay.h"
 
 #include <cmath>
