@@ -1,4 +1,4 @@
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include "game/cafe/prep_game.h"
 #include "game/orders/order_system.h"

@@ -6,7 +6,7 @@
 #include "game/day/day_world.h"
 #include "game/guests/hosting_room.h"
 #include "game/state/time_control.h"
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include <memory>
 #include <string>

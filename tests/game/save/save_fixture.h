@@ -4,7 +4,7 @@
 
 #include "engine/io/file_io.h"
 #include "game/save/save_system.h"
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include <filesystem>
 #include <fstream>

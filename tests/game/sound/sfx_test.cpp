@@ -1,4 +1,4 @@
-#include "sound_fixture.h"
+#include "tests/game/sound/sound_fixture.h"
 
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"

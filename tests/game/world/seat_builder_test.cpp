@@ -1,4 +1,4 @@
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include "engine/scene/nodes/marker_2d.h"
 #include "engine/scene/scene_loader.h"

@@ -7,7 +7,7 @@
 #include "game/world/rain_field.h"
 #include "game/world/weather_overlay.h"
 #include "tests/engine/render/soft_canvas.h"
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include <gtest/gtest.h>
 

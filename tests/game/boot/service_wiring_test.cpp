@@ -1,0 +1,56 @@
+#include "tests/game/boot/services_fixture.h"
+
+#include "game/decor/decoration_system.h"
+#include "game/orders/order_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/skill_system.h"
+#include "game/progress/storybook_system.h"
+
+namespace game::test {
+namespace {
+
+TEST_F(ServicesTest, AServeResonanceSettlesWhenTheOrderIsServed) {
+    MagicSystem& magic = services().magic_system();
+    std::vector<bool> resolved;
+    magic.resonance_resolved.connect([&](const std::string&, bool ok) { resolved.push_back(ok); });
+    magic.notify_seated("fox");
+    magic.begin_serve_resonance("fox", "latte");
+    EXPECT_EQ(state().empathy_charges, 2);
+
+    services().order_system().order_served.emit("fox", 2);
+    EXPECT_EQ(resolved, (std::vector<bool>{true}));
+    EXPECT_EQ(services().relationship_system().get_points("fox"), magic.resonance_bonus_points);
+    EXPECT_EQ(services().storybook_system().get_entry("fox")["memories"], Record{"resonance"});
+
+    services().order_system().order_served.emit("fox", 3);  // no longer awaited
+    EXPECT_EQ(resolved.size(), 1u);
+}
+
+TEST_F(ServicesTest, SkillAwardsCreditXpAndSpendStamina) {
+    SkillSystem& skills = services().skill_system();
+    skills.award("barista", "serve", 1);
+    EXPECT_EQ(state().get_skill_xp("barista"), 3);
+    EXPECT_DOUBLE_EQ(state().stamina, STAMINA_MAX - 6.0);
+    skills.award("barista", "dishes", -5);  // no XP, but the work still tires
+    EXPECT_EQ(state().get_skill_xp("barista"), 3);
+    EXPECT_DOUBLE_EQ(state().stamina, STAMINA_MAX - 9.0);
+    skills.award("general", "unknown_key", 2);
+    EXPECT_EQ(state().get_skill_xp("general"), 2);
+    EXPECT_DOUBLE_EQ(state().stamina, STAMINA_MAX - 9.0);
+}
+
+TEST_F(ServicesTest, PlacingDecorWritesTheSharedListAndAnnouncesIt) {
+    std::vector<std::string> placed;
+    services().decoration_system().decor_placed.connect(
+        [&](const std::string& id, const std::string& area) { placed.push_back(id + "@" + area); });
+    services().decoration_system().place_decor("lamp", {10.6f, 20.2f}, true, "reading_nook", 1);
+    ASSERT_EQ(state().placed_decor.size(), 1u);
+    EXPECT_EQ(state().placed_decor[0].area, "reading_nook");
+    EXPECT_EQ(placed, (std::vector<std::string>{"lamp@reading_nook"}));
+    EXPECT_TRUE(state().has_lore_item("lamp"));
+    services().decoration_system().remove_decor_at("lamp", {10.1f, 20.9f});
+    EXPECT_TRUE(state().placed_decor.empty());
+}
+
+}  // namespace
+}  // namespace game::test
