@@ -19,7 +19,7 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -50,7 +50,7 @@ std::optional<engine::Script> load_script(const std::string& path) {
 Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
     context.audio = &app.audio();
-    auto* services = app.tree().root()->make_child<Services>(std::move(context));
+    auto* services = app.tree().root()->make_child<ServiceRoot>(std::move(context));
     services->locale().attach(app.translation());
     return *services;
 }

@@ -21,7 +21,7 @@
 #include "game/save/save_gatherer.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ struct LargeStory {
     LargeStory() {
         std::string pattern = (fs::temp_directory_path() / "bw_bench_XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
-        services = std::make_unique<game::Services>(
+        services = std::make_unique<game::ServiceRoot>(
             game::ServiceContext{clock, rng, nullptr, engine::UserDir(dir)});
         services->start_all();
         game::GameState& s = services->game_state();

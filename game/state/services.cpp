@@ -1,58 +1,11 @@
 #include "game/state/services.h"
 
-#include "game/day/day_loop.h"
-#include "game/day/season_system.h"
-#include "game/decor/decoration_system.h"
-#include "game/garden/garden_system.h"
-#include "game/guests/behavior.h"
-#include "game/guests/character_manager.h"
-#include "game/orders/order_system.h"
-#include "game/progress/favour_system.h"
-#include "game/progress/magic_system.h"
-#include "game/progress/photo_system.h"
-#include "game/progress/quest_system.h"
-#include "game/progress/relationship_system.h"
-#include "game/progress/skill_system.h"
-#include "game/progress/storybook_system.h"
-#include "game/save/save_system.h"
-#include "game/sound/sfx.h"
-#include "game/state/game_state.h"
-#include "game/state/locale.h"
-#include "game/ui/touch_scroll.h"
-
-#include <memory>
+#include "game/state/global_service.h"
 
 namespace game {
 
-template <class T>
-T* Services::add_service() {
-    return make_child<T>(*this);
-}
-
-// Children become ready in the order they were added, so this order is the start order.
 Services::Services(ServiceContext context)
-    : engine::Node("Services"), context_(std::move(context)) {
-    game_state_ = make_child<GameState>(*this, context_.clock, context_.rng);
-    game_state_->set_font_host(context_.fonts);
-    save_system_ = add_service<SaveSystem>();
-    locale_ = add_service<Locale>();
-    sfx_ = add_service<Sfx>();
-    touch_scroll_ = add_service<TouchScroll>();
-    skill_system_ = add_service<SkillSystem>();
-    season_system_ = add_service<SeasonSystem>();
-    decoration_system_ = add_service<DecorationSystem>();
-    garden_system_ = add_service<GardenSystem>();
-    day_loop_ = add_service<DayLoop>();
-    character_manager_ = add_service<CharacterManager>();
-    behavior_ = add_service<Behavior>();
-    order_system_ = add_service<OrderSystem>();
-    relationship_system_ = add_service<RelationshipSystem>();
-    favour_system_ = add_service<FavourSystem>();
-    quest_system_ = add_service<QuestSystem>();
-    magic_system_ = add_service<MagicSystem>();
-    storybook_system_ = add_service<StorybookSystem>();
-    photo_system_ = add_service<PhotoSystem>();
-}
+    : engine::Node("Services"), context_(std::move(context)) {}
 
 Services::~Services() = default;
 

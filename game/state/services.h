@@ -1,7 +1,8 @@
 #pragma once
 // The registry of the global services: one node holding the nineteen services as
 // children, built before any scene and started in their fixed order (GameState
-// first) when it joins the tree. Code reaches each service through its accessor.
+// first) when it joins the tree. Code reaches each service through its accessor;
+// the composition root (game/boot/service_root.h) builds and links them.
 
 #include "engine/core/node.h"
 #include "engine/io/user_dir.h"
@@ -54,7 +55,6 @@ struct ServiceContext {
 
 class Services : public engine::Node {
   public:
-    explicit Services(ServiceContext context);
     ~Services() override;
 
     GameState& game_state() const { return *game_state_; }
@@ -91,13 +91,13 @@ class Services : public engine::Node {
     const std::vector<std::string>& start_order() const { return started_; }
     void record_started(const std::string& name) { started_.push_back(name); }
 
-  private:
-    template <class T>
-    T* add_service();
+  protected:
+    // Only the composition root builds a registry.
+    explicit Services(ServiceContext context);
 
-    ServiceContext context_;
-    std::vector<std::string> started_;
+    const ServiceContext& context() const { return context_; }
 
+    // Set by the composition root, in the start order.
     GameState* game_state_ = nullptr;
     SaveSystem* save_system_ = nullptr;
     Locale* locale_ = nullptr;
@@ -117,6 +117,10 @@ class Services : public engine::Node {
     MagicSystem* magic_system_ = nullptr;
     StorybookSystem* storybook_system_ = nullptr;
     PhotoSystem* photo_system_ = nullptr;
+
+  private:
+    ServiceContext context_;
+    std::vector<std::string> started_;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/guests/character_manager.h"
 #include "game/progress/relationship_system.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class ServicesTest : public ::testing::Test {
     void SetUp() override { start(nullptr); }
 
     void start(const engine::Content* content, FallbackFontHost* fonts = nullptr) {
-        services_ = std::make_unique<Services>(
+        services_ = std::make_unique<ServiceRoot>(
             ServiceContext{clock_, rng_, content, engine::UserDir(user_dir_.path()), fonts});
         services_->start_all();
     }

@@ -23,7 +23,7 @@
 #include "game/cafe/cafe_room.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/locale.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/main.h"
 #include "tests/engine/visual/offscreen_canvas.h"
@@ -63,7 +63,7 @@ class RoomPicture : public testing::TestWithParam<Shot> {
         engine::register_render_types(types_, screen_.textures());
         register_world_types(types_);
         tree_ = std::make_unique<engine::SceneTree>();
-        services_ = tree_->root()->make_child<Services>(
+        services_ = tree_->root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         gui_ = tree_->root()->make_child<engine::Gui>();
         gui_->set_theme(engine::Theme::load(content_));

@@ -77,7 +77,7 @@ TEST_F(ServicesTest, UnlockingAnAreaAnnouncesItOnce) {
 class TerraceCrateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto services = std::make_unique<Services>(
+        auto services = std::make_unique<ServiceRoot>(
             ServiceContext{clock_, rng_, nullptr, engine::UserDir(user_dir_.path())});
         services_ = services.get();
         tree_.root()->add_child(std::move(services));

@@ -138,7 +138,7 @@ TEST_F(SaveCodeTest, ImportTakesTheLowestFreeSlotAndNeverReplacesOne) {
 TEST_F(SaveCodeTest, AFolderThatCannotBeWrittenFailsTheImport) {
     const std::filesystem::path not_a_folder = user_dir_.path() / "blocked";
     std::ofstream(not_a_folder) << "a file where the folder should be";
-    services_ = std::make_unique<Services>(
+    services_ = std::make_unique<ServiceRoot>(
         ServiceContext{clock_, rng_, nullptr, engine::UserDir(not_a_folder)});
     services_->start_all();
     engine::LogCapture log;

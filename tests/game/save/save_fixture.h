@@ -35,7 +35,7 @@ class SaveTest : public ServicesTest {
 
     // The next run of the game on the same user folder.
     void restart(const engine::Content* content = nullptr) {
-        services_ = std::make_unique<Services>(
+        services_ = std::make_unique<ServiceRoot>(
             ServiceContext{clock_, rng_, content, engine::UserDir(user_dir_.path())});
         services_->start_all();
     }

@@ -41,7 +41,7 @@ TEST_F(SoundTest, WithoutTheMusicFileOrAudioEngineStartIsQuiet) {
     // A registry with no audio at all still answers every operation.
     engine::TestClock clock;
     engine::Rng rng{7};
-    Services silent(ServiceContext{clock, rng, nullptr, engine::UserDir(user_dir_.path())});
+    ServiceRoot silent(ServiceContext{clock, rng, nullptr, engine::UserDir(user_dir_.path())});
     silent.start_all();
     silent.sfx().play_ui("coin");
     silent.sfx().play_babble("fox", 3);

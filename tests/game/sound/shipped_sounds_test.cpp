@@ -14,7 +14,7 @@
 #include "game/sound/sfx.h"
 #include "game/sound/sound_files.h"
 #include "game/state/item_catalogue.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +193,7 @@ TEST_F(ShippedSounds, TheServicePlaysEveryOneHeadlessWithoutALogLine) {
     engine::SceneTree tree;
     ServiceContext context{clock, rng, &content, engine::UserDir(user_dir.path())};
     context.audio = audio.get();
-    Services* services = tree.root()->make_child<Services>(std::move(context));
+    Services* services = tree.root()->make_child<ServiceRoot>(std::move(context));
     Sfx& sfx = services->sfx();
     EXPECT_TRUE(audio->music_playing());
 

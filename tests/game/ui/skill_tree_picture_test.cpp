@@ -22,7 +22,7 @@
 #include "game/progress/skill_system.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "tests/engine/visual/offscreen_canvas.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,7 +63,7 @@ class SkillTreePicture : public testing::TestWithParam<Shot> {
         gui_->set_textures(&screen_.textures());
         gui_->set_canvas_size({float(shot.w), float(shot.h)});
         gui_->set_translation(&translation_);
-        services_ = tree_->root()->make_child<Services>(
+        services_ = tree_->root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         services_->locale().attach(translation_);
         services_->locale().set_language(shot.zh ? "zh" : "en", false);

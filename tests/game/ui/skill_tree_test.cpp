@@ -26,7 +26,7 @@ class SkillTreeTest : public SoundTest {
     void SetUp() override {
         ServiceContext context{clock_, rng_, &shipped_, engine::UserDir(user_dir_.path())};
         context.audio = audio.get();
-        services = tree.root()->make_child<Services>(std::move(context));
+        services = tree.root()->make_child<ServiceRoot>(std::move(context));
         state().catalogue().load_merged(Record::parse(R"({"upgrades": [
             {"id": "steady_hands", "name": "Steady Hands", "note": "Cups stop rattling.",
              "skill": "barista", "xp_cost": 25, "icon": "scenes/tests/art/bar.png"},

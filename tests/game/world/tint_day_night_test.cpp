@@ -8,7 +8,7 @@
 #include "engine/scene/type_registry.h"
 #include "game/boot/world_types.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "game/world/day_night_curve.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/weather_overlay.h"
@@ -83,7 +83,7 @@ TEST(TintDayNightCurve, RampsWithoutLengthJumpInsteadOfDividingByZero) {
 class TintRoomTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* services = tree_.root()->make_child<Services>(
+        auto* services = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, nullptr, engine::UserDir(user_dir_.path())});
         state_ = &services->game_state();
         state_->current_hour = 12.0;

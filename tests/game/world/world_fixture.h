@@ -17,7 +17,7 @@
 #include "game/decor/decoration_system.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
+#include "game/boot/service_root.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/main.h"
 #include "tests/engine/render/render_type_rig.h"
@@ -38,7 +38,7 @@ class WorldTest : public ::testing::Test {
         engine::register_scene_types(types_);
         engine::register_ui_types(types_);
         register_world_types(types_);
-        services_ = tree_.root()->make_child<Services>(
+        services_ = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         gui_ = tree_.root()->make_child<engine::Gui>();
         gui_->set_theme(engine::Theme::load(content_));

@@ -1,0 +1,20 @@
+#pragma once
+// The composition root of the global services: builds the nineteen in their fixed
+// start order (GameState first) and links each to the siblings it needs. Only the
+// app and the tests build it; everything else reaches the services as `Services`.
+
+#include "game/state/services.h"
+
+namespace game {
+
+class ServiceRoot : public Services {
+  public:
+    explicit ServiceRoot(ServiceContext context);
+    ~ServiceRoot() override;
+
+  private:
+    template <class T>
+    T* add_service();
+};
+
+}  // namespace game
