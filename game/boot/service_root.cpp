@@ -31,8 +31,7 @@ T* ServiceRoot::add_service() {
 
 // Children become ready in the order they were added, so this order is the start order.
 ServiceRoot::ServiceRoot(ServiceContext context) : Services(std::move(context)) {
-    game_state_ = make_child<GameState>(*this, clock(), rng());
-    game_state_->set_font_host(this->context().fonts);
+    game_state_ = make_child<GameState>(clock(), rng());
     save_system_ = add_service<SaveSystem>();
     locale_ = add_service<Locale>();
     sfx_ = add_service<Sfx>();
@@ -51,6 +50,13 @@ ServiceRoot::ServiceRoot(ServiceContext context) : Services(std::move(context)) 
     magic_system_ = add_service<MagicSystem>();
     storybook_system_ = add_service<StorybookSystem>();
     photo_system_ = add_service<PhotoSystem>();
+    link();
+}
+
+// Every service exists by now, and none has started.
+void ServiceRoot::link() {
+    game_state_->link({content(), context().fonts, save_system_, character_manager_,
+                       relationship_system_, locale_});
 }
 
 ServiceRoot::~ServiceRoot() = default;

@@ -15,6 +15,7 @@ class ServiceRoot : public Services {
   private:
     template <class T>
     T* add_service();
+    void link();
 };
 
 }  // namespace game

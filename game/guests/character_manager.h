@@ -7,6 +7,7 @@
 #include "game/guests/guest_comfort.h"
 #include "game/guests/guest_weights.h"
 #include "game/state/global_service.h"
+#include "game/state/guest_records.h"
 #include "game/state/placed_decor.h"
 
 #include <array>
@@ -26,7 +27,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2>
 inline constexpr int BATCH_UNLOCK_AVERAGE = 80;
 inline constexpr int SHY_OBSERVER_POINTS = 10;
 
-class CharacterManager : public GlobalService {
+class CharacterManager : public GlobalService, public GuestRecords {
   public:
     explicit CharacterManager(Services& services) : GlobalService(services, "CharacterManager") {}
 
@@ -35,8 +36,8 @@ class CharacterManager : public GlobalService {
     void load_roster(const Record& data);
 
     // An empty record for an unknown id.
-    const Record& get_character_data(std::string_view character_id) const;
-    const Record& get_secret_menu_item(std::string_view item_id) const;
+    const Record& get_character_data(std::string_view character_id) const override;
+    const Record& get_secret_menu_item(std::string_view item_id) const override;
     // Every guest, locked batches included, in file order.
     const std::vector<std::string>& get_all_character_ids() const { return roster_.all_ids(); }
     // Guests of open batches in file order, without decor-gated guests whose item is not placed.

@@ -6,6 +6,7 @@
 #include "engine/core/signal.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
+#include "game/state/relationship_facts.h"
 
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ namespace game {
 
 inline constexpr int RELATIONSHIP_MAX = 100;
 
-class RelationshipSystem : public GlobalService {
+class RelationshipSystem : public GlobalService, public RelationshipFacts {
   public:
     explicit RelationshipSystem(Services& services)
         : GlobalService(services, "RelationshipSystem") {}
@@ -25,7 +26,7 @@ class RelationshipSystem : public GlobalService {
     int conversation_points = 2;
 
     // The stored points cut to the whole number below; 0 for a guest never met.
-    int get_points(std::string_view character_id) const;
+    int get_points(std::string_view character_id) const override;
     void add_points(std::string_view character_id, int amount);
     void subtract_points(std::string_view character_id, int amount);
     Record get_active_milestone(std::string_view character_id) const;
@@ -40,7 +41,9 @@ class RelationshipSystem : public GlobalService {
     bool is_weather_request_active(std::string_view weather) const;
 
     // In unlock order; empty in a fresh story.
-    const std::vector<std::string>& get_unlocked_secret_items() const { return secret_items_; }
+    const std::vector<std::string>& get_unlocked_secret_items() const override {
+        return secret_items_;
+    }
     bool is_secret_item_unlocked(std::string_view item_id) const;
     std::string newest_available_secret_item() const;
     Record process_due_gifts();

@@ -5,6 +5,7 @@
 
 #include "engine/io/file_io.h"
 #include "game/save/save_slots.h"
+#include "game/state/folder_migration.h"
 #include "game/state/global_service.h"
 
 #include <filesystem>
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class SaveSystem : public GlobalService {
+class SaveSystem : public GlobalService, public FolderMigration {
   public:
     static constexpr int MAX_SLOTS = SaveSlots::MAX_SLOTS;
     static constexpr const char* SLOT_PREFIX = SaveSlots::SLOT_PREFIX;
@@ -31,7 +32,7 @@ class SaveSystem : public GlobalService {
 
     // Brings the per-user folder of an older install forward; GameState calls it first
     // thing, before any service reads the folder. Answers whether anything was copied.
-    bool migrate_legacy_folder();
+    bool migrate_legacy_folder() override;
 
     std::filesystem::path slot_path(int slot) const { return slots_.path(slot); }
     // Writes the whole story to the current slot's file; false when it could not.

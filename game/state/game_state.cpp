@@ -4,11 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "engine/io/content.h"
-#include "game/guests/character_manager.h"
-#include "game/progress/relationship_system.h"
-#include "game/save/save_system.h"
+#include "game/state/folder_migration.h"
+#include "game/state/guest_records.h"
 #include "game/state/locale.h"
-#include "game/state/services.h"
+#include "game/state/relationship_facts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,13 +39,13 @@ std::string_view default_skin(std::string_view layer) {
     return {};
 }
 
-GameState::GameState(Services& services, engine::Clock& clock, engine::Rng& rng)
-    : GlobalService(services, "GameState"), clock_(clock), rng_(rng) {}
+GameState::GameState(engine::Clock& clock, engine::Rng& rng)
+    : GlobalService("GameState"), clock_(clock), rng_(rng) {}
 
 void GameState::start() {
     // The language and save services read the per-user folder as they start, so it
     // is brought forward before either of them.
-    services().save_system().migrate_legacy_folder();
+    if (links_.folder) links_.folder->migrate_legacy_folder();
     register_fallback_fonts();
     load_items();
     grant_starter_goods();
@@ -55,25 +54,27 @@ void GameState::start() {
 }
 
 void GameState::register_fallback_fonts() {
-    if (!fonts_) return;
+    FallbackFontHost* fonts = links_.fonts;
+    if (!fonts) return;
     std::vector<std::string> loaded;
     for (std::string_view role : FALLBACK_FONT_ROLES) {
         const double embolden = role == CHINESE_BODY_FONT_ROLE ? ZH_FONT_EMBOLDEN : 0.0;
-        if (fonts_->load_fallback_font(role, embolden)) {
+        if (fonts->load_fallback_font(role, embolden)) {
             loaded.emplace_back(role);
         } else {
             engine::log_warn(LOG, "fallback font missing: " + std::string(role));
         }
     }
-    if (!loaded.empty()) fonts_->chain_fallback_fonts(loaded);
+    if (!loaded.empty()) fonts->chain_fallback_fonts(loaded);
 }
 
 void GameState::load_items() {
-    CharacterManager& roster = services().character_manager();
-    catalogue_.set_secret_lookup(
-        [&roster](const std::string& id) { return roster.get_secret_menu_item(id); });
+    if (const GuestRecords* guests = links_.guests) {
+        catalogue_.set_secret_lookup(
+            [guests](const std::string& id) { return guests->get_secret_menu_item(id); });
+    }
     // Runs without content (tests, tools) keep an empty catalogue and hand it their own.
-    const engine::Content* content = services().content();
+    const engine::Content* content = links_.content;
     if (content == nullptr) return;
     ContentAccess access;
     access.read_text = [content](const std::string& rel) { return content->read_text(rel); };
@@ -348,13 +349,19 @@ double GameState::roll_pilot_accuracy(std::string_view effect) {
 
 // Texts.
 
+std::string GameState::translated(std::string_view source) const {
+    return links_.locale ? links_.locale->t(source) : std::string(source);
+}
+
 std::string GameState::address_for(std::string_view character_id) const {
-    if (!player_name.empty() &&
-        services().relationship_system().get_points(character_id) >= NAME_UNLOCK_RELATIONSHIP) {
+    const RelationshipFacts* relationships = links_.relationships;
+    if (!player_name.empty() && relationships &&
+        relationships->get_points(character_id) >= NAME_UNLOCK_RELATIONSHIP) {
         return player_name;
     }
-    const Record& guest = services().character_manager().get_character_data(character_id);
-    return services().locale().t(record_text(guest, "address", DEFAULT_ADDRESS));
+    const Record guest =
+        links_.guests ? links_.guests->get_character_data(character_id) : Record::object();
+    return translated(record_text(guest, "address", DEFAULT_ADDRESS));
 }
 
 std::string GameState::resolve_dialogue(std::string_view text,
@@ -378,7 +385,7 @@ std::string GameState::area_display_name(std::string_view area_id) const {
         {"moonlit_terrace", "Moonlit terrace"},
     };
     for (const auto& [id, name] : NAMES) {
-        if (id == area_id) return services().locale().t(name);
+        if (id == area_id) return translated(name);
     }
     std::string name(area_id);
     bool word_start = true;
@@ -391,7 +398,7 @@ std::string GameState::area_display_name(std::string_view area_id) const {
             word_start = false;
         }
     }
-    return services().locale().t(name);
+    return translated(name);
 }
 
 }  // namespace game

@@ -28,12 +28,16 @@
 
 namespace engine {
 class Clock;
+class Content;
 class Rng;
 }  // namespace engine
 
 namespace game {
 
-class Services;
+class FolderMigration;
+class GuestRecords;
+class Locale;
+class RelationshipFacts;
 
 using SkinLayers = std::map<std::string, std::string>;
 using SkinVariants = std::map<std::string, int>;
@@ -78,12 +82,26 @@ inline constexpr std::array<std::string_view, 5> FALLBACK_FONT_ROLES = {
     "emoji", "symbols", "symbols2", "zh_display", "zh_body"};
 inline constexpr std::string_view CHINESE_BODY_FONT_ROLE = "zh_body";
 
+// What GameState asks of the app and of the services that start after it. Each part
+// may stay null (tests, tools): without content the catalogue stays empty, without
+// fonts none are chained, without a locale texts stay in English, without guest or
+// relationship records guests are strangers.
+struct GameStateLinks {
+    const engine::Content* content = nullptr;
+    // The text library's side of the fallback fonts.
+    FallbackFontHost* fonts = nullptr;
+    FolderMigration* folder = nullptr;
+    const GuestRecords* guests = nullptr;
+    const RelationshipFacts* relationships = nullptr;
+    const Locale* locale = nullptr;
+};
+
 class GameState : public GlobalService {
   public:
-    GameState(Services& services, engine::Clock& clock, engine::Rng& rng);
+    GameState(engine::Clock& clock, engine::Rng& rng);
 
-    // The text library's side of the fallback fonts; null when nothing draws text.
-    void set_font_host(FallbackFontHost* fonts) { fonts_ = fonts; }
+    // Before it starts.
+    void link(const GameStateLinks& links) { links_ = links; }
 
     // Clock and player.
     int day = 1;
@@ -358,10 +376,11 @@ class GameState : public GlobalService {
   private:
     void register_fallback_fonts();
     bool has_marker(std::string_view marker) const;
+    std::string translated(std::string_view source) const;
 
     engine::Clock& clock_;
     engine::Rng& rng_;
-    FallbackFontHost* fonts_ = nullptr;
+    GameStateLinks links_;
     ItemCatalogue catalogue_;
 
     bool edit_mode_ = false;

@@ -1,9 +1,8 @@
 // The rules of GameState for today's menu: which items may go on it, and filling it.
 
 #include "engine/core/log.h"
-#include "game/progress/relationship_system.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
+#include "game/state/relationship_facts.h"
 
 #include <algorithm>
 #include <map>
@@ -43,7 +42,8 @@ std::vector<Record> GameState::get_menuable_items() const {
             if (can_make_item(item)) items.push_back(item);
         }
     }
-    for (const std::string& id : services().relationship_system().get_unlocked_secret_items()) {
+    if (!links_.relationships) return items;
+    for (const std::string& id : links_.relationships->get_unlocked_secret_items()) {
         Record item = catalogue_.get_secret_menu_item_by_id(id);
         if (!item.empty() && can_make_item(item)) items.push_back(std::move(item));
     }

@@ -12,7 +12,11 @@ class Services;
 
 class GlobalService : public engine::Node {
   public:
+    // A service that reads its siblings through the registry.
     GlobalService(Services& services, std::string name);
+    // A service that is handed all it needs and never reads the registry, so that a
+    // test can build it alone.
+    explicit GlobalService(std::string name);
 
     // Runs start() the first time only.
     void start_service();
@@ -21,12 +25,12 @@ class GlobalService : public engine::Node {
   protected:
     // Every service exists as an object before the first of them starts.
     virtual void start() {}
-    Services& services() const { return services_; }
+    Services& services() const { return *services_; }
 
   private:
     void ready() final { start_service(); }
 
-    Services& services_;
+    Services* services_ = nullptr;
     bool started_ = false;
 };
 

@@ -52,5 +52,21 @@ TEST_F(ServicesTest, PlacingDecorWritesTheSharedListAndAnnouncesIt) {
     EXPECT_TRUE(state().placed_decor.empty());
 }
 
+// GameState reads guests and relationships through narrow links; the root gives it the
+// real roster, relationships and locale.
+TEST_F(ServicesTest, GameStateReadsTheRosterAndRelationshipsItIsLinkedTo) {
+    services().character_manager().load_roster(Record::parse(R"({"batches": [{"characters": [
+        {"id": "fox", "address": "friend",
+         "secret_menu_items": [{"id": "fox_brew", "ingredients": ["milk"]}]}]}]})"));
+    use_catalogue(small_catalogue());
+    state().inventory = CountMap{{"milk", 1}};
+    state().player_name = "Ada";
+    EXPECT_EQ(state().address_for("fox"), "friend");
+    services().relationship_system().load_data(Record{{"fox", 100}}, Record::object(),
+                                               Record::object(), Record{"fox_brew"});
+    EXPECT_EQ(state().address_for("fox"), "Ada");
+    EXPECT_EQ(state().get_menuable_item_ids(), (std::vector<std::string>{"milk_tea", "fox_brew"}));
+}
+
 }  // namespace
 }  // namespace game::test

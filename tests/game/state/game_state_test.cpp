@@ -1,4 +1,4 @@
-#include "tests/game/boot/services_fixture.h"
+#include "tests/game/state/game_state_fixture.h"
 
 namespace game::test {
 namespace {
@@ -9,7 +9,7 @@ struct PhaseCase {
     const char* phase;
 };
 
-TEST_F(ServicesTest, PhaseFollowsTheHoursAndTheOpeningUpgrades) {
+TEST_F(GameStateTest, PhaseFollowsTheHoursAndTheOpeningUpgrades) {
     use_catalogue(small_catalogue());
     const PhaseCase cases[] = {
         {{}, 6.0, "morning"},
@@ -30,7 +30,7 @@ TEST_F(ServicesTest, PhaseFollowsTheHoursAndTheOpeningUpgrades) {
     }
 }
 
-TEST_F(ServicesTest, OpeningUpgradesMoveTheDayBounds) {
+TEST_F(GameStateTest, OpeningUpgradesMoveTheDayBounds) {
     use_catalogue(small_catalogue());
     EXPECT_DOUBLE_EQ(state().day_start_hour(), 8.0);
     EXPECT_DOUBLE_EQ(state().day_end_hour(), 23.0);
@@ -41,10 +41,10 @@ TEST_F(ServicesTest, OpeningUpgradesMoveTheDayBounds) {
     EXPECT_DOUBLE_EQ(state().day_end_hour(), 24.0);
 }
 
-class StaminaTest : public ServicesTest {
+class StaminaTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ServicesTest::SetUp();
+        GameStateTest::SetUp();
         state().stamina_changed.connect([this] { ++changed; });
         state().exhausted.connect([this] { ++exhausted; });
     }
@@ -137,14 +137,14 @@ TEST_F(StaminaTest, WalkingSpendingOrAnOpenPanelRestartTheWait) {
     EXPECT_DOUBLE_EQ(state().stamina, before_spend);
 }
 
-TEST_F(ServicesTest, RefillBringsStaminaBackAndEndsExhaustion) {
+TEST_F(GameStateTest, RefillBringsStaminaBackAndEndsExhaustion) {
     state().spend_stamina(STAMINA_MAX);
     state().refill_stamina();
     EXPECT_DOUBLE_EQ(state().stamina, STAMINA_MAX);
     EXPECT_FALSE(state().stamina_exhausted);
 }
 
-TEST_F(ServicesTest, MagicChargesStayWithinTheirBounds) {
+TEST_F(GameStateTest, MagicChargesStayWithinTheirBounds) {
     state().empathy_charges = 2;
     state().recharge_sleep();
     EXPECT_EQ(state().empathy_charges, 3);
@@ -158,7 +158,7 @@ TEST_F(ServicesTest, MagicChargesStayWithinTheirBounds) {
     EXPECT_LE(state().empathy_charges, 3);
 }
 
-TEST_F(ServicesTest, GoldRefusesNegativeAmountsAndOverspending) {
+TEST_F(GameStateTest, GoldRefusesNegativeAmountsAndOverspending) {
     state().gold = 100;
     state().add_gold(-50);
     EXPECT_EQ(state().gold, 100);
@@ -172,7 +172,7 @@ TEST_F(ServicesTest, GoldRefusesNegativeAmountsAndOverspending) {
     EXPECT_EQ(state().gold, 7);
 }
 
-TEST_F(ServicesTest, ModeFlagsAnnounceOnlyRealChanges) {
+TEST_F(GameStateTest, ModeFlagsAnnounceOnlyRealChanges) {
     std::vector<bool> edits;
     state().edit_mode_changed.connect([&](bool on) { edits.push_back(on); });
     state().set_edit_mode(false);
@@ -182,7 +182,7 @@ TEST_F(ServicesTest, ModeFlagsAnnounceOnlyRealChanges) {
     EXPECT_EQ(edits, (std::vector<bool>{true, false}));
 }
 
-TEST_F(ServicesTest, NookMessStaysBetweenZeroAndItsMaximum) {
+TEST_F(GameStateTest, NookMessStaysBetweenZeroAndItsMaximum) {
     state().nook_mess = 7;
     state().add_nook_mess(5);
     EXPECT_EQ(state().nook_mess, 9);
@@ -191,7 +191,7 @@ TEST_F(ServicesTest, NookMessStaysBetweenZeroAndItsMaximum) {
     EXPECT_EQ(state().nook_mess, 0);
 }
 
-TEST_F(ServicesTest, StoryKeysAndMarkers) {
+TEST_F(GameStateTest, StoryKeysAndMarkers) {
     state().mark_story_new("", "tale");
     EXPECT_EQ(state().unseen_stories, (std::vector<std::string>{"|tale"}));
     state().mark_story_new("fox", "");
@@ -203,7 +203,7 @@ TEST_F(ServicesTest, StoryKeysAndMarkers) {
     EXPECT_FALSE(state().is_story_new("fox", "tale"));
 }
 
-TEST_F(ServicesTest, ClearingASkinLayerKeepsTheOther) {
+TEST_F(GameStateTest, ClearingASkinLayerKeepsTheOther) {
     state().set_room_skin("main_room", "wall", "brick", 2);
     state().set_room_skin("main_room", "floor", "tiles", 1);
     state().set_room_skin("main_room", "wall", "");
@@ -214,7 +214,7 @@ TEST_F(ServicesTest, ClearingASkinLayerKeepsTheOther) {
               (std::map<std::string, int>{{"tiles", 1}}));
 }
 
-TEST_F(ServicesTest, SkillXpRefusesOverspendingAndIgnoresNonPositiveGains) {
+TEST_F(GameStateTest, SkillXpRefusesOverspendingAndIgnoresNonPositiveGains) {
     std::vector<int> totals;
     state().skill_xp_changed.connect(
         [&](const std::string&, int total) { totals.push_back(total); });
@@ -225,14 +225,14 @@ TEST_F(ServicesTest, SkillXpRefusesOverspendingAndIgnoresNonPositiveGains) {
     EXPECT_EQ(totals, (std::vector<int>{5, 0}));
 }
 
-TEST_F(ServicesTest, GuestsUseThePlayersNameOnlyAtTheTopOfTheScale) {
-    services().character_manager().load_roster(Record::parse(
-        R"({"batches": [{"characters": [{"id": "fox", "address": "friend"}, {"id": "owl"}]}]})"));
+TEST_F(GameStateTest, GuestsUseThePlayersNameOnlyAtTheTopOfTheScale) {
+    guests_.characters = {{"fox", Record{{"id", "fox"}, {"address", "friend"}}},
+                          {"owl", Record{{"id", "owl"}}}};
     state().player_name = "Ada";
-    services().relationship_system().load_data(Record{{"fox", 99.5}}, Record::object());
+    relationships_.points["fox"] = 99;
     EXPECT_EQ(state().address_for("fox"), "friend");
     EXPECT_EQ(state().address_for("owl"), "barista");
-    services().relationship_system().load_data(Record{{"fox", 100}}, Record::object());
+    relationships_.points["fox"] = 100;
     EXPECT_EQ(state().address_for("fox"), "Ada");
     EXPECT_EQ(state().resolve_dialogue("{player}! Hi {player}.", "fox"), "Ada! Hi Ada.");
     state().player_name.clear();
@@ -240,7 +240,7 @@ TEST_F(ServicesTest, GuestsUseThePlayersNameOnlyAtTheTopOfTheScale) {
     EXPECT_EQ(state().resolve_dialogue("No token here", "fox"), "No token here");
 }
 
-TEST_F(ServicesTest, AreaNamesForKnownAndOtherIds) {
+TEST_F(GameStateTest, AreaNamesForKnownAndOtherIds) {
     EXPECT_EQ(state().area_display_name("moonlit_terrace"), "Moonlit terrace");
     EXPECT_EQ(state().area_display_name("secret_rose_garden"), "Secret Rose Garden");
 }

@@ -1,29 +1,28 @@
-#include "tests/game/boot/services_fixture.h"
+#include "tests/game/state/game_state_fixture.h"
 
 #include "engine/core/log.h"
 
 namespace game::test {
 namespace {
 
-class MenuTest : public ServicesTest {
+class MenuTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        services().character_manager().load_roster(Record::parse(R"({"batches": [{"characters": [
-            {"id": "fox", "secret_menu_items": [{"id": "fox_brew", "ingredients": ["milk"]}]}]}]})"));
+        GameStateTest::SetUp();
+        guests_.secret_items["fox_brew"] =
+            Record::parse(R"({"id": "fox_brew", "ingredients": ["milk"]})");
         use_catalogue(small_catalogue());
         state().inventory = CountMap{{"coffee_beans", 1}, {"milk", 1}, {"bread", 1}};
         state().active_menu.clear();
         state().seen_menu_items.clear();
     }
-    void unlock_secret_items(const Record& ids) {
-        services().relationship_system().load_data(Record::object(), Record::object(),
-                                                   Record::object(), ids);
+    void unlock_secret_items(std::vector<std::string> ids) {
+        relationships_.secret_items = std::move(ids);
     }
 };
 
 TEST_F(MenuTest, MenuableItemsAreDrinksThenFoodThenUnlockedSecrets) {
-    unlock_secret_items(Record{"ghost_item", "fox_brew"});
+    unlock_secret_items({"ghost_item", "fox_brew"});
     EXPECT_EQ(state().get_menuable_item_ids(),
               (std::vector<std::string>{"latte", "milk_tea", "toast", "fox_brew"}));
 }

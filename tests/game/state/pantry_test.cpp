@@ -1,14 +1,14 @@
-#include "tests/game/boot/services_fixture.h"
+#include "tests/game/state/game_state_fixture.h"
 
 #include "engine/core/log.h"
 
 namespace game::test {
 namespace {
 
-class PantryTest : public ServicesTest {
+class PantryTest : public GameStateTest {
   protected:
     void SetUp() override {
-        ServicesTest::SetUp();
+        GameStateTest::SetUp();
         use_catalogue(small_catalogue());
         state().owned_items.clear();
         state().inventory.clear();
