@@ -57,6 +57,9 @@ ServiceRoot::ServiceRoot(ServiceContext context) : Services(std::move(context)) 
 void ServiceRoot::link() {
     game_state_->link({content(), context().fonts, save_system_, character_manager_,
                        relationship_system_, locale_});
+    skill_system_->hear(
+        {&order_system_->order_served, &garden_system_->plant_harvested, &day_loop_->day_ended});
+    magic_system_->hear_serves(order_system_->order_served);
 }
 
 ServiceRoot::~ServiceRoot() = default;

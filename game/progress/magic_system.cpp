@@ -1,7 +1,6 @@
 #include "game/progress/magic_system.h"
 
 #include "engine/io/json_util.h"
-#include "game/orders/order_system.h"
 #include "game/progress/relationship_system.h"
 #include "game/progress/storybook_system.h"
 #include "game/state/game_state.h"
@@ -30,7 +29,8 @@ std::map<std::string, int, std::less<>> ints_from(const Record& data, const char
 }  // namespace
 
 void MagicSystem::start() {
-    services().order_system().order_served.connect(
+    if (!order_served_) return;
+    order_served_->connect(
         this, [this](const std::string& id, int stars) { on_order_served(id, stars); });
 }
 

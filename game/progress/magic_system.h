@@ -3,6 +3,7 @@
 // sense can ask for. Until the aura rules land an aura never fills on its own.
 
 #include "engine/core/signal.h"
+#include "game/progress/heard_signals.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
 
@@ -21,6 +22,9 @@ class MagicSystem : public GlobalService {
 
     int aura_relationship_min = 30;
     int resonance_bonus_points = 18;
+
+    // The serves that settle a resonance; handed over before the service starts.
+    void hear_serves(OrderServedSignal& order_served) { order_served_ = &order_served; }
 
     void notify_seated(std::string_view character_id);
     void notify_unseated(std::string_view character_id);
@@ -57,6 +61,7 @@ class MagicSystem : public GlobalService {
     std::set<std::string, std::less<>> resonated_this_visit_;
     std::set<std::string, std::less<>> held_back_;
     std::set<std::string, std::less<>> awaiting_serve_;
+    OrderServedSignal* order_served_ = nullptr;
 };
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "game/progress/skill_system.h"
 
-#include "game/day/day_loop.h"
-#include "game/garden/garden_system.h"
-#include "game/orders/order_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 
@@ -52,16 +49,20 @@ double SkillSystem::stamina_cost_for(std::string_view key) {
 }
 
 void SkillSystem::start() {
-    services().order_system().order_served.connect(this, [this](const std::string&, int stars) {
-        award("barista", "serve", std::max(0, stars));
-    });
-    // An empty harvest is no work done: no XP and no stamina.
-    services().garden_system().plant_harvested.connect(
-        this, [this](const std::string&, const std::string&, int amount) {
-            if (amount > 0) award("gardener", "harvest");
+    if (work_.order_served) {
+        work_.order_served->connect(this, [this](const std::string&, int stars) {
+            award("barista", "serve", std::max(0, stars));
         });
-    services().day_loop().day_ended.connect(this,
-                                            [this](const Record&) { award("general", "day"); });
+    }
+    // An empty harvest is no work done: no XP and no stamina.
+    if (work_.plant_harvested) {
+        work_.plant_harvested->connect(this,
+                                       [this](const std::string&, const std::string&, int amount) {
+                                           if (amount > 0) award("gardener", "harvest");
+                                       });
+    }
+    if (work_.day_ended)
+        work_.day_ended->connect(this, [this](const Record&) { award("general", "day"); });
 }
 
 void SkillSystem::award(std::string_view skill, std::string_view key, int bonus) {

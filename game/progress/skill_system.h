@@ -3,6 +3,7 @@
 // (upgrades of the catalogue that name a skill). XP and nodes live in GameState.
 
 #include "engine/core/signal.h"
+#include "game/progress/heard_signals.h"
 #include "game/state/global_service.h"
 #include "game/state/upgrade_entry.h"
 
@@ -31,9 +32,19 @@ inline SkillLabel skill_label(std::string_view skill) {
     return {skill, skill, ""};
 }
 
+// The work that earns XP by itself, as the signals of the services that report it.
+struct SkillWork {
+    OrderServedSignal* order_served = nullptr;
+    PlantHarvestedSignal* plant_harvested = nullptr;
+    DayEndedSignal* day_ended = nullptr;
+};
+
 class SkillSystem : public GlobalService {
   public:
     explicit SkillSystem(Services& services) : GlobalService(services, "SkillSystem") {}
+
+    // Handed over before the service starts; a signal left out earns nothing.
+    void hear(const SkillWork& work) { work_ = work; }
 
     // The key's XP plus the bonus to the skill (nothing when that comes to 0 or less),
     // then the key's stamina cost.
@@ -52,6 +63,9 @@ class SkillSystem : public GlobalService {
   protected:
     // Serves, harvests and day ends earn XP here; the other actions award it themselves.
     void start() override;
+
+  private:
+    SkillWork work_;
 };
 
 }  // namespace game
