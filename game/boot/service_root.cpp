@@ -60,6 +60,7 @@ void ServiceRoot::link() {
     skill_system_->hear(
         {&order_system_->order_served, &garden_system_->plant_harvested, &day_loop_->day_ended});
     magic_system_->hear_serves(order_system_->order_served);
+    behavior_->set_season_facts(season_system_);
 }
 
 ServiceRoot::~ServiceRoot() = default;

@@ -6,6 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "game/day/season_calendar.h"
+#include "game/guests/season_facts.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
 
@@ -15,7 +16,7 @@
 
 namespace game {
 
-class SeasonSystem : public GlobalService {
+class SeasonSystem : public GlobalService, public SeasonFacts {
   public:
     static constexpr auto SEASONS = SeasonCalendar::SEASONS;
     static constexpr int DAYS_PER_SEASON = SeasonCalendar::DAYS_PER_SEASON;
@@ -37,6 +38,7 @@ class SeasonSystem : public GlobalService {
     std::string current_weather{SeasonCalendar::SUNNY};
     // Tomorrow's weather once rolled; empty until then.
     std::string next_weather;
+    std::string weather_today() const override { return current_weather; }
     // Storm-free days in a row while a stormy-weather request is active.
     int dry_storm_days() const { return dry_storm_days_; }
 
@@ -48,7 +50,7 @@ class SeasonSystem : public GlobalService {
     // The guest's `weather_requirement` is empty or today's weather.
     bool is_weather_eligible(const Record& char_data) const;
     // The drinks, then the food, whose `available` is "seasonal" in this season; once each.
-    std::vector<std::string> get_seasonal_item_ids() const;
+    std::vector<std::string> get_seasonal_item_ids() const override;
     // The first "seasonal_items" record of this season, else "".
     std::string get_seasonal_item_id() const;
 

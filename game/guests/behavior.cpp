@@ -1,7 +1,6 @@
 #include "game/guests/behavior.h"
 
 #include "engine/core/rng.h"
-#include "game/day/season_system.h"
 #include "game/guests/ai_profile.h"
 #include "game/guests/character_manager.h"
 #include "game/guests/seat_scorer.h"
@@ -50,8 +49,10 @@ OrderFacts Behavior::order_facts(std::string_view character_id) const {
         facts.request = milestone["request_condition"];
     if (record_text(facts.request, "type") == "serve_new")
         facts.newest_secret_item = relations.newest_available_secret_item();
-    facts.weather = services().season_system().current_weather;
-    facts.seasonal_item_ids = services().season_system().get_seasonal_item_ids();
+    if (seasons_) {
+        facts.weather = seasons_->weather_today();
+        facts.seasonal_item_ids = seasons_->get_seasonal_item_ids();
+    }
     return facts;
 }
 

@@ -7,6 +7,7 @@
 #include "game/guests/behavior_weights.h"
 #include "game/guests/order_picker.h"
 #include "game/guests/recent_orders.h"
+#include "game/guests/season_facts.h"
 #include "game/guests/seat_pick_context.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
@@ -30,6 +31,9 @@ class Behavior : public GlobalService {
 
     BehaviorWeights weights;
 
+    // The calendar that orders read; without one they know no weather and no season.
+    void set_season_facts(const SeasonFacts* seasons) { seasons_ = seasons; }
+
     // One record of the pool, or an empty record for an empty pool.
     Record pick_order(std::string_view character_id, const std::vector<Record>& pool);
     void note_ordered(std::string_view character_id, std::string_view item_id);
@@ -52,6 +56,7 @@ class Behavior : public GlobalService {
     OrderFacts order_facts(std::string_view character_id) const;
 
     RecentOrders recent_;
+    const SeasonFacts* seasons_ = nullptr;
 };
 
 }  // namespace game
