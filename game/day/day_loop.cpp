@@ -11,7 +11,6 @@
 #include "game/orders/order_system.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/relationship_system.h"
-#include "game/sound/sfx.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/state/time_control.h"
@@ -282,7 +281,7 @@ void DayLoop::pay_lounge_tip(const std::string& area, const std::string& guest) 
     const int tip = std::max(0, base + static_cast<int>(services().rng().randi_range(-1, 1)));
     if (tip <= 0) return;
     services().game_state().add_gold(tip);
-    services().sfx().play_ui("coin");
+    // The sound service answers with the coin.
     lounge_tip_awarded.emit(area, guest, tip);
 }
 

@@ -43,6 +43,8 @@ void Sfx::listen_to_game() {
                                            [this](const std::string&) { play_ui("door_chime"); });
     s.day_loop().lounge_guest_arrived.connect(
         this, [this](const std::string&, const std::string&, int) { play_ui("door_chime"); });
+    s.day_loop().lounge_tip_awarded.connect(
+        this, [this](const std::string&, const std::string&, int) { play_ui("coin"); });
     s.order_system().order_served.connect(this, [this](const std::string&, int score) {
         if (score > 0) play_ui("coin");
     });

@@ -175,6 +175,8 @@ TEST_F(SoundTest, GameEventsAnswerWithTheirSounds) {
         {"arrival", [&] { services->day_loop().character_arrived.emit("fox"); }, "door_chime"},
         {"lounge arrival",
          [&] { services->day_loop().lounge_guest_arrived.emit("owl", "lounge", 1); }, "door_chime"},
+        {"lounge tip",
+         [&] { services->day_loop().lounge_tip_awarded.emit("reading_nook", "owl", 4); }, "coin"},
         {"scored order", [&] { services->order_system().order_served.emit("fox", 2); }, "coin"},
         {"unscored order", [&] { services->order_system().order_served.emit("fox", 0); }, nullptr},
         {"milestone", [&] { services->relationship_system().milestone_reached.emit("fox", 2); },
