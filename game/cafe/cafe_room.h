@@ -7,6 +7,7 @@
 
 #include "engine/core/node_2d.h"
 #include "game/guests/hosting_room.h"
+#include "game/world/decor_visual_user.h"
 #include "game/world/seat_builder.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class PlacedFootprints;
 class Services;
 struct PlacedDecor;
 
-class CafeRoom : public engine::Node2D, public HostingRoom {
+class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUser {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
@@ -49,7 +50,7 @@ class CafeRoom : public engine::Node2D, public HostingRoom {
     const std::vector<SeatDef>& seats() const { return seats_; }
 
     // The world's item pictures, for the seat markers; the room reads none without it.
-    void set_decor_visual(DecorVisual* visuals) { visuals_ = visuals; }
+    void set_decor_visual(DecorVisual* visuals) override { visuals_ = visuals; }
     // The placed pieces drawn again and the seats built anew from the area's list.
     void rebuild();
 

@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/io/content.h"
 #include "engine/scene/scene_resolver.h"
-#include "game/cafe/cafe_room.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/decor_visual.h"
+#include "game/world/decor_visual_user.h"
 #include "game/world/service_lookup.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void Main::enter_tree() {
         });
     if (engine::Node* holder = current_scene())
         for (const auto& child : holder->children())
-            if (auto* room = dynamic_cast<CafeRoom*>(child.get()))
+            if (auto* room = dynamic_cast<DecorVisualUser*>(child.get()))
                 room->set_decor_visual(visuals_.get());
 }
 
