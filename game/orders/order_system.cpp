@@ -19,17 +19,17 @@ constexpr double SWEET_SPOT_MIN_WIDTH = 4.0;
 
 }  // namespace
 
-void OrderSystem::begin_order(std::string_view character_id, const Record& order) {
+void OrderSystem::begin_order(std::string_view character_id, const GuestOrder& order) {
     // An order for nobody could never be prepared, and its board would never close.
     if (character_id.empty()) {
         engine::log_warn("OrderSystem.begin_order", "no character_id");
         return;
     }
     character_id_ = std::string(character_id);
-    order_ = order.is_object() ? order : Record::object();
+    order_ = order;
     prepared_.reset();
     const std::string guest = character_id_;
-    const Record copy = order_;
+    const GuestOrder copy = order_;
     order_placed.emit(guest, copy);
 }
 
@@ -155,10 +155,10 @@ void OrderSystem::cancel_order() {
     clear();
 }
 
-std::pair<std::string, Record> OrderSystem::clear() {
-    std::pair<std::string, Record> was{std::move(character_id_), std::move(order_)};
+std::pair<std::string, GuestOrder> OrderSystem::clear() {
+    std::pair<std::string, GuestOrder> was{std::move(character_id_), std::move(order_)};
     character_id_.clear();
-    order_ = Record::object();
+    order_ = GuestOrder{};
     prepared_.reset();
     return was;
 }

@@ -3,6 +3,7 @@
 // stars, relationship points, gold and tip, and what a serve sets off.
 
 #include "engine/core/signal.h"
+#include "game/orders/guest_order.h"
 #include "game/orders/serve_payload.h"
 #include "game/orders/serve_reward.h"
 #include "game/state/global_service.h"
@@ -38,8 +39,8 @@ class OrderSystem : public GlobalService {
     bool last_serve_by_hand = false;
     bool last_serve_recipe_used = false;
 
-    // The order is a GuestOrder record; a copy becomes the active one, replacing any other.
-    void begin_order(std::string_view character_id, const Record& order);
+    // A copy becomes the active order, replacing any other.
+    void begin_order(std::string_view character_id, const GuestOrder& order);
     void prepare(std::string_view item_id, double accuracy, bool correct_milk, bool magic,
                  bool by_hand = false, bool recipe_used = false, std::string_view milk = "");
     // The stored payload, cleared; nullopt when none. The active order stays.
@@ -52,7 +53,7 @@ class OrderSystem : public GlobalService {
     void cancel_order();
 
     const std::string& get_current_character_id() const { return character_id_; }
-    const Record& current_order() const { return order_; }
+    const GuestOrder& current_order() const { return order_; }
     bool has_prepared() const { return prepared_.has_value(); }
 
     double perfect_accuracy() const;
@@ -62,12 +63,12 @@ class OrderSystem : public GlobalService {
     // What serving the payload to the guest would earn now, applying nothing.
     ServeSettlement settle(std::string_view character_id, const ServePayload& payload) const;
 
-    engine::Signal<const std::string&, const Record&> order_placed;
+    engine::Signal<const std::string&, const GuestOrder&> order_placed;
     engine::Signal<const std::string&, const std::string&> order_prepared;
     engine::Signal<const std::string&, int> order_served;
     engine::Signal<const std::string&> order_failed;
-    engine::Signal<const std::string&, const Record&> order_abandoned;
-    engine::Signal<const std::string&, const Record&> order_given_up;
+    engine::Signal<const std::string&, const GuestOrder&> order_abandoned;
+    engine::Signal<const std::string&, const GuestOrder&> order_given_up;
 
   private:
     ServeModifiers modifiers() const;
@@ -76,10 +77,10 @@ class OrderSystem : public GlobalService {
     void apply(const std::string& character_id, const ServePayload& payload,
                const ServeSettlement& settlement);
     // Clears guest, order and payload; answers the guest and order that were active.
-    std::pair<std::string, Record> clear();
+    std::pair<std::string, GuestOrder> clear();
 
     std::string character_id_;
-    Record order_ = Record::object();
+    GuestOrder order_;
     std::optional<ServePayload> prepared_;
 };
 

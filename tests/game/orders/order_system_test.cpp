@@ -38,6 +38,12 @@ Record serve_roster() {
 }
 
 // Every effect a serve has, as its listeners see it when order_served arrives.
+GuestOrder order_of(const char* item_id) {
+    GuestOrder order;
+    order.item_id = item_id;
+    return order;
+}
+
 struct ServeSeen {
     std::string guest;
     int stars = -1;
@@ -81,18 +87,18 @@ class OrderSystemTest : public ServicesTest {
 
 TEST_F(OrderSystemTest, AnOrderIsPlacedPreparedTakenAndCleared) {
     std::vector<std::string> events;
-    orders().order_placed.connect([&](const std::string& id, const Record& order) {
-        events.push_back("placed " + id + " " + record_text(order, "item_id"));
+    orders().order_placed.connect([&](const std::string& id, const GuestOrder& order) {
+        events.push_back("placed " + id + " " + order.item_id);
     });
     orders().order_prepared.connect([&](const std::string& id, const std::string& item) {
         events.push_back("prepared " + id + " " + item);
     });
-    orders().order_abandoned.connect([&](const std::string& id, const Record& order) {
-        events.push_back("abandoned " + id + " " + record_text(order, "item_id"));
+    orders().order_abandoned.connect([&](const std::string& id, const GuestOrder& order) {
+        events.push_back("abandoned " + id + " " + order.item_id);
     });
 
-    orders().begin_order("clover", Record{{"item_id", "toast"}});
-    orders().begin_order("mochi", Record{{"item_id", "latte"}});  // replaces clover's
+    orders().begin_order("clover", order_of("toast"));
+    orders().begin_order("mochi", order_of("latte"));  // replaces clover's
     EXPECT_EQ(orders().get_current_character_id(), "mochi");
     orders().prepare("latte", 0.9, true, true, true, true, "oat_milk");
 
@@ -115,21 +121,39 @@ TEST_F(OrderSystemTest, AnOrderIsPlacedPreparedTakenAndCleared) {
                                                 "prepared mochi latte", "abandoned mochi latte"}));
 }
 
+TEST_F(OrderSystemTest, TheWholeOrderTravelsWithItsSignalsAndStaysCurrent) {
+    GuestOrder order = order_of("latte");
+    order.requires_milk = true;
+    order.required_milk = "oat_milk";
+    order.golden = true;
+    order.brew_lo = 42.0;
+    std::vector<GuestOrder> heard;
+    orders().order_placed.connect(
+        [&](const std::string&, const GuestOrder& o) { heard.push_back(o); });
+    orders().order_given_up.connect(
+        [&](const std::string&, const GuestOrder& o) { heard.push_back(o); });
+    orders().begin_order("mochi", order);
+    EXPECT_EQ(orders().current_order(), order);
+    orders().give_up_order();
+    EXPECT_EQ(orders().current_order(), GuestOrder{});
+    EXPECT_EQ(heard, (std::vector<GuestOrder>{order, order}));
+}
+
 TEST_F(OrderSystemTest, EndingAnOrderAnnouncesOnlyWhileOneIsActive) {
     std::vector<std::string> events;
     orders().order_given_up.connect(
-        [&](const std::string& id, const Record&) { events.push_back("given_up " + id); });
+        [&](const std::string& id, const GuestOrder&) { events.push_back("given_up " + id); });
     orders().order_failed.connect([&](const std::string& id) { events.push_back("failed " + id); });
 
     orders().give_up_order();
     orders().cancel_order();
     EXPECT_TRUE(events.empty());
 
-    orders().begin_order("mochi", Record{{"item_id", "latte"}});
+    orders().begin_order("mochi", order_of("latte"));
     orders().prepare("latte", 1.0, true, false);
     orders().give_up_order();
     EXPECT_FALSE(orders().has_prepared());
-    orders().begin_order("clover", Record{{"item_id", "toast"}});
+    orders().begin_order("clover", order_of("toast"));
     orders().prepare("toast", 1.0, true, false);
     orders().cancel_order();
     EXPECT_EQ(orders().get_current_character_id(), "");
@@ -148,8 +172,8 @@ TEST_F(OrderSystemTest, MisuseIsLoggedAndChangesNothing) {
     EXPECT_TRUE(log.contains("OrderSystem.prepare: no active order"));
 
     bool placed = false;
-    orders().order_placed.connect([&](const std::string&, const Record&) { placed = true; });
-    orders().begin_order("", Record{{"item_id", "latte"}});
+    orders().order_placed.connect([&](const std::string&, const GuestOrder&) { placed = true; });
+    orders().begin_order("", order_of("latte"));
     EXPECT_FALSE(placed);
     EXPECT_TRUE(log.contains("OrderSystem.begin_order: no character_id"));
 
@@ -260,7 +284,7 @@ TEST_F(OrderSystemTest, AnEmptyPayloadServesWithTheDefaults) {
 }
 
 TEST_F(OrderSystemTest, ABrokenAccuracyFromAMinigameCountsAsAMiss) {
-    orders().begin_order("clover", Record{{"item_id", "latte"}});
+    orders().begin_order("clover", order_of("latte"));
     orders().prepare("latte", std::nan(""), true, false, true);
     orders().serve_order("clover", *orders().take_prepared());
     EXPECT_EQ(seen_.at(0).stars, 0);
