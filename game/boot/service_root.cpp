@@ -1,6 +1,7 @@
 #include "game/boot/service_root.h"
 
 #include "game/day/day_loop.h"
+#include "game/day/roster_day_guests.h"
 #include "game/day/season_system.h"
 #include "game/decor/decoration_system.h"
 #include "game/garden/garden_system.h"
@@ -40,7 +41,7 @@ ServiceRoot::ServiceRoot(ServiceContext context) : Services(std::move(context)) 
     season_system_ = add_service<SeasonSystem>();
     decoration_system_ = add_service<DecorationSystem>();
     garden_system_ = add_service<GardenSystem>();
-    day_loop_ = add_service<DayLoop>();
+    day_loop_ = make_child<DayLoop>();
     character_manager_ = add_service<CharacterManager>();
     behavior_ = add_service<Behavior>();
     order_system_ = add_service<OrderSystem>();
@@ -61,6 +62,9 @@ void ServiceRoot::link() {
         {&order_system_->order_served, &garden_system_->plant_harvested, &day_loop_->day_ended});
     magic_system_->hear_serves(order_system_->order_served);
     behavior_->set_season_facts(season_system_);
+    day_guests_ = std::make_unique<RosterDayGuests>(*character_manager_, *season_system_,
+                                                    *relationship_system_, *magic_system_);
+    day_loop_->link({game_state_, &rng(), day_guests_.get(), &order_system_->order_served});
 }
 
 ServiceRoot::~ServiceRoot() = default;

@@ -5,7 +5,11 @@
 
 #include "game/state/services.h"
 
+#include <memory>
+
 namespace game {
+
+class DayGuests;
 
 class ServiceRoot : public Services {
   public:
@@ -16,6 +20,8 @@ class ServiceRoot : public Services {
     template <class T>
     T* add_service();
     void link();
+
+    std::unique_ptr<DayGuests> day_guests_;
 };
 
 }  // namespace game

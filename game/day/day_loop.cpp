@@ -3,16 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "engine/platform/lifecycle.h"
+#include "game/day/day_guests.h"
 #include "game/day/day_world.h"
-#include "game/day/season_system.h"
-#include "game/guests/character_manager.h"
 #include "game/guests/guest_draw.h"
 #include "game/guests/hosting_room.h"
-#include "game/orders/order_system.h"
-#include "game/progress/magic_system.h"
-#include "game/progress/relationship_system.h"
 #include "game/state/game_state.h"
-#include "game/state/services.h"
 #include "game/state/time_control.h"
 
 #include <algorithm>
@@ -22,11 +17,12 @@ namespace game {
 
 void DayLoop::start() {
     set_process(true);
-    services().order_system().order_served.connect(
-        this, [this](const std::string&, int) { ++orders_served_; });
+    if (links_.order_served) {
+        links_.order_served->connect(this, [this](const std::string&, int) { ++orders_served_; });
+    }
     // The main room holds the frame step during edit mode, so a running catch-up would
     // otherwise keep the game-wide time scale raised for as long as the player edits.
-    services().game_state().edit_mode_changed.connect(this, [this](bool on) {
+    game_state().edit_mode_changed.connect(this, [this](bool on) {
         if (on && catchup_running()) end_catchup();
     });
 }
@@ -51,11 +47,11 @@ void DayLoop::start_day() {
     leaving_.clear();
     phase_.clear();
     spawn_timer_ = 0.0;
-    if (services().game_state().day == 1 && !day_one_attempted_)
+    if (game_state().day == 1 && !day_one_attempted_)
         next_delay_ = DAY_ONE_FIRST_DELAY;
     else
         roll_delay();
-    phase_ = services().game_state().get_phase();
+    phase_ = game_state().get_phase();
 }
 
 void DayLoop::stop_day() {
@@ -70,8 +66,7 @@ void DayLoop::despawn_character(std::string_view character_id) {
     const std::string id = it->first;
     const std::string room = it->second.room;
     active_.erase(it);
-    services().character_manager().unseat_character(id);
-    services().magic_system().notify_unseated(id);
+    guests().unseat(id);
     if (room == MAIN_ROOM_AREA)
         character_left.emit(id);
     else
@@ -84,7 +79,7 @@ void DayLoop::mark_render_gone(std::string_view character_id) {
 }
 
 bool DayLoop::mode_flag_set() const {
-    const GameState& state = services().game_state();
+    const GameState& state = game_state();
     return state.interaction_active || state.edit_mode() || state.photo_mode();
 }
 
@@ -101,7 +96,7 @@ void DayLoop::step(double dt) {
         }
     }
     if (!running_) return;
-    GameState& state = services().game_state();
+    GameState& state = game_state();
     if (mode_flag_set() || !state.tutorial_lock.empty()) return;
     advance_clock(dt);
     if (phase_ == "service") spawn_step(dt);
@@ -110,7 +105,7 @@ void DayLoop::step(double dt) {
 }
 
 void DayLoop::advance_clock(double dt) {
-    GameState& state = services().game_state();
+    GameState& state = game_state();
     const double per_hour = tuning.base_seconds_per_hour * state.time_flow_speed;
     if (per_hour > 0.0) state.current_hour += dt / per_hour;
     const std::string phase = state.get_phase();
@@ -124,12 +119,12 @@ void DayLoop::advance_clock(double dt) {
 }
 
 bool DayLoop::spawn_gates_open() const {
-    const GameState& state = services().game_state();
+    const GameState& state = game_state();
     return state.coffee_machine_ready && !state.active_menu.empty() && state.cafe_open;
 }
 
 bool DayLoop::waiting_for_first_service() const {
-    const GameState& state = services().game_state();
+    const GameState& state = game_state();
     if (state.day != 1 || !day_one_attempted_) return false;
     const auto& seen = state.tutorial_seen;
     if (std::find(seen.begin(), seen.end(), "first_dish") != seen.end()) return false;
@@ -147,26 +142,24 @@ void DayLoop::spawn_step(double dt) {
 }
 
 void DayLoop::roll_delay() {
-    next_delay_ =
-        services().rng().randf_range(tuning.spawn_interval_min, tuning.spawn_interval_max);
-    if (services().game_state().day <= tuning.early_day_last)
-        next_delay_ *= tuning.early_day_spawn_scale;
+    next_delay_ = rng().randf_range(tuning.spawn_interval_min, tuning.spawn_interval_max);
+    if (game_state().day <= tuning.early_day_last) next_delay_ *= tuning.early_day_spawn_scale;
 }
 
 void DayLoop::spawn_attempt() {
-    if (services().game_state().day == 1 && !day_one_attempted_) {
+    if (game_state().day == 1 && !day_one_attempted_) {
         day_one_attempted_ = true;
         if (try_day_one_guest()) return;
     }
     const std::vector<Target> places = free_places();
     if (places.empty()) return;
-    const auto pick = services().rng().randi_range(0, static_cast<int64_t>(places.size()) - 1);
+    const auto pick = rng().randi_range(0, static_cast<int64_t>(places.size()) - 1);
     Target target = places[static_cast<size_t>(pick)];
     std::vector<std::string> candidates = spawn_candidates(target.area);
     if (candidates.empty()) return;
     const std::optional<std::string> guest = draw_guest(candidates);
     if (!guest) return;
-    if (target.area != MAIN_ROOM_AREA && services().character_manager().is_shy_observer(*guest)) {
+    if (target.area != MAIN_ROOM_AREA && guests().is_shy_observer(*guest)) {
         if (!main_room_has_place() || recent_.contains(MAIN_ROOM_AREA, *guest)) return;
         target = {MAIN_ROOM_AREA, -1};
     }
@@ -178,7 +171,7 @@ bool DayLoop::try_day_one_guest() {
     if (std::find(candidates.begin(), candidates.end(), DAY_ONE_CHARACTER) == candidates.end())
         return false;
     if (!main_room_has_place()) return false;
-    services().game_state().tutorial_first_order_pending = true;
+    game_state().tutorial_first_order_pending = true;
     spawn(DAY_ONE_CHARACTER, MAIN_ROOM_AREA, -1);
     return true;
 }
@@ -205,17 +198,13 @@ std::vector<DayLoop::Target> DayLoop::free_places() const {
 // The guests who may come now, in roster order; with an area, those among its latest
 // arrivals are left out unless that would leave nobody.
 std::vector<std::string> DayLoop::spawn_candidates(std::string_view area) const {
-    const CharacterManager& guests = services().character_manager();
-    const SeasonSystem& seasons = services().season_system();
-    const GameState& state = services().game_state();
-    const std::vector<std::string>& seated = guests.get_seated_ids();
+    const std::vector<std::string>& seated = guests().seated_ids();
     std::vector<std::string> candidates;
-    for (const std::string& id : guests.get_eligible_character_ids()) {
+    for (const std::string& id : guests().eligible_ids()) {
         if (std::find(seated.begin(), seated.end(), id) != seated.end()) continue;
         if (is_active(id) || leaving_.contains(id)) continue;
-        const Record& data = guests.get_character_data(id);
-        if (!seasons.is_character_available(data) || !seasons.is_weather_eligible(data)) continue;
-        if (id == NIGHT_CHARACTER && state.current_hour < NIGHT_HOUR) continue;
+        if (!guests().fits_today(id)) continue;
+        if (id == NIGHT_CHARACTER && game_state().current_hour < NIGHT_HOUR) continue;
         if (id == CROWD_SHY_CHARACTER && static_cast<int>(active_.size()) >= CROWD_SHY_LIMIT)
             continue;
         candidates.push_back(id);
@@ -231,13 +220,12 @@ std::optional<std::string> DayLoop::draw_guest(const std::vector<std::string>& c
     std::vector<double> weights;
     weights.reserve(candidates.size());
     for (const std::string& id : candidates) {
-        const double weight = services().character_manager().get_weight(id);
+        const double weight = guests().weight(id);
         weights.push_back(id == NIGHT_CHARACTER ? weight * tuning.night_weight_boost : weight);
     }
     const double sum = weight_sum(weights);
     if (sum <= 0.0) return std::nullopt;
-    const std::optional<size_t> index =
-        weighted_pick(weights, services().rng().randf_range(0.0, sum));
+    const std::optional<size_t> index = weighted_pick(weights, rng().randf_range(0.0, sum));
     if (!index) return std::nullopt;
     return candidates[*index];
 }
@@ -245,20 +233,18 @@ std::optional<std::string> DayLoop::draw_guest(const std::vector<std::string>& c
 void DayLoop::spawn(const std::string& guest, const std::string& area, int seat_index) {
     ActiveGuest record{area, seat_index, 0.0};
     if (area != MAIN_ROOM_AREA) {
-        record.linger =
-            services().rng().randf_range(tuning.lounge_linger_min, tuning.lounge_linger_max);
+        record.linger = rng().randf_range(tuning.lounge_linger_min, tuning.lounge_linger_max);
         if (room_messy(area)) {
             record.linger *= tuning.messy_nook_linger_scale;
             lounge_tip_skipped.emit(area, guest);
         } else {
             pay_lounge_tip(area, guest);
         }
-        if (area == READING_NOOK_AREA) services().game_state().add_nook_mess(1);
+        if (area == READING_NOOK_AREA) game_state().add_nook_mess(1);
     }
     active_.emplace_back(guest, record);
     recent_.remember(area, guest, tuning.repeat_gap);
-    services().character_manager().seat_character(guest);
-    services().magic_system().notify_seated(guest);
+    guests().seat(guest);
     if (area == MAIN_ROOM_AREA)
         character_arrived.emit(guest);
     else
@@ -266,7 +252,7 @@ void DayLoop::spawn(const std::string& guest, const std::string& area, int seat_
 }
 
 bool DayLoop::room_messy(std::string_view area) const {
-    if (area == READING_NOOK_AREA && services().game_state().nook_shelf_messy()) return true;
+    if (area == READING_NOOK_AREA && game_state().nook_shelf_messy()) return true;
     for (const HostingRoom* room : rooms_) {
         if (room->customer_area_id() != area) continue;
         if (const std::optional<bool> messy = room->customer_room_messy()) return *messy;
@@ -276,11 +262,11 @@ bool DayLoop::room_messy(std::string_view area) const {
 
 void DayLoop::pay_lounge_tip(const std::string& area, const std::string& guest) {
     if (tuning.lounge_tip_max <= 0) return;
-    const int points = services().relationship_system().get_points(guest);
+    const int points = guests().relationship_points(guest);
     const int base = lounge_tip_base(points, tuning.lounge_tip_min, tuning.lounge_tip_max);
-    const int tip = std::max(0, base + static_cast<int>(services().rng().randi_range(-1, 1)));
+    const int tip = std::max(0, base + static_cast<int>(rng().randi_range(-1, 1)));
     if (tip <= 0) return;
-    services().game_state().add_gold(tip);
+    game_state().add_gold(tip);
     // The sound service answers with the coin.
     lounge_tip_awarded.emit(area, guest, tip);
 }
@@ -336,7 +322,7 @@ void DayLoop::end_catchup() {
 }
 
 std::vector<HostingRoom*> DayLoop::hosting_rooms() const {
-    const auto& unlocked = services().game_state().unlocked_areas;
+    const auto& unlocked = game_state().unlocked_areas;
     std::vector<HostingRoom*> rooms;
     for (HostingRoom* room : rooms_) {
         const std::string area = room->customer_area_id();
@@ -389,7 +375,7 @@ std::vector<LoungeRosterEntry> DayLoop::lounge_roster(std::string_view area_id) 
 double DayLoop::room_comfort_total(std::string_view area_id) const {
     double total = 0.0;
     for (const auto& [id, guest] : active_)
-        if (guest.room == area_id) total += services().character_manager().get_comfort(id);
+        if (guest.room == area_id) total += guests().comfort(id);
     return total;
 }
 

@@ -7,6 +7,7 @@
 #include "game/day/day_loop_tuning.h"
 #include "game/guests/active_guest.h"
 #include "game/guests/recent_arrivals.h"
+#include "game/progress/heard_signals.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
 
@@ -19,11 +20,14 @@
 
 namespace engine {
 class Lifecycle;
-}
+class Rng;
+}  // namespace engine
 
 namespace game {
 
+class DayGuests;
 class DayWorld;
+class GameState;
 class HostingRoom;
 class TimeControl;
 
@@ -39,9 +43,21 @@ inline constexpr const char* READING_NOOK_AREA = "reading_nook";
 inline constexpr double DAY_ONE_FIRST_DELAY = 2.0;
 inline constexpr double CATCHUP_MIN_ABSENCE = 1.0;
 
+// What the day loop works with. The story, the chance and the guests must be set;
+// without the serves the day's tally stays at 0.
+struct DayLinks {
+    GameState* state = nullptr;
+    engine::Rng* rng = nullptr;
+    DayGuests* guests = nullptr;
+    OrderServedSignal* order_served = nullptr;
+};
+
 class DayLoop : public GlobalService {
   public:
-    explicit DayLoop(Services& services) : GlobalService(services, "DayLoop") {}
+    DayLoop() : GlobalService("DayLoop") {}
+
+    // Before the loop starts.
+    void link(const DayLinks& links) { links_ = links; }
 
     DayLoopTuning tuning;
 
@@ -123,11 +139,15 @@ class DayLoop : public GlobalService {
     // Called only while one runs; ends it and puts the app's time settings back.
     void end_catchup();
 
+    GameState& game_state() const { return *links_.state; }
+    engine::Rng& rng() const { return *links_.rng; }
+    DayGuests& guests() const { return *links_.guests; }
     std::vector<HostingRoom*> hosting_rooms() const;
     int total_capacity() const;
     bool main_room_has_place() const;
     bool is_active(std::string_view character_id) const;
 
+    DayLinks links_;
     DayWorld* world_ = nullptr;
     TimeControl* time_ = nullptr;
     std::vector<HostingRoom*> rooms_;

@@ -1,6 +1,7 @@
 #pragma once
-// The signals of services above game/progress that its services listen to. The root
-// hands each listener the signal itself, so this folder includes none of theirs.
+// The signals that the root hands to a service which listens to a service above it,
+// so that the listener includes none of the sender's headers: skills, magic and the
+// day loop hear serves, harvests and day ends this way.
 
 #include "engine/core/signal.h"
 #include "game/state/item_catalogue_record.h"

@@ -1,5 +1,6 @@
 #include "tests/game/boot/services_fixture.h"
 
+#include "game/day/day_loop.h"
 #include "game/decor/decoration_system.h"
 #include "game/orders/order_system.h"
 #include "game/progress/magic_system.h"
@@ -66,6 +67,14 @@ TEST_F(ServicesTest, GameStateReadsTheRosterAndRelationshipsItIsLinkedTo) {
                                                Record::object(), Record{"fox_brew"});
     EXPECT_EQ(state().address_for("fox"), "Ada");
     EXPECT_EQ(state().get_menuable_item_ids(), (std::vector<std::string>{"milk_tea", "fox_brew"}));
+}
+
+TEST_F(ServicesTest, TheDayLoopCountsTheOrderServicesServes) {
+    DayLoop& day = services().day_loop();
+    day.start_day();
+    services().order_system().order_served.emit("fox", 2);
+    services().order_system().order_served.emit("owl", 0);
+    EXPECT_EQ(day.get_day_summary().value("orders_served", -1), 2);
 }
 
 }  // namespace
