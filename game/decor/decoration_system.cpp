@@ -1,12 +1,10 @@
 #include "game/decor/decoration_system.h"
 
-#include "engine/core/scene_tree.h"
 #include "game/guests/character_manager.h"
 #include "game/progress/relationship_system.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
-#include "game/state/toast_display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,14 +162,8 @@ void DecorationSystem::unlock_area(std::string_view area_id) {
         area_unlocked.emit(std::string(area_id));
     }
     // Granted on every unlock of the terrace: the crate itself knows it comes once a story.
-    if (area_id == TERRACE && !state.grant_bar_starter_stock().empty()) show_toast(BAR_CRATE_TOAST);
-}
-
-void DecorationSystem::show_toast(std::string_view text) const {
-    engine::SceneTree* scene = tree();
-    if (scene == nullptr) return;
-    if (auto* hud = scene->first_in_group<ToastDisplay>("hud"))
-        hud->flash_toast(services().locale().t(text));
+    if (area_id == TERRACE && !state.grant_bar_starter_stock().empty())
+        toast_requested.emit(services().locale().t(BAR_CRATE_TOAST));
 }
 
 void DecorationSystem::load_data(const std::vector<PlacedDecor>& placed_list) {

@@ -57,11 +57,12 @@ class DecorationSystem : public GlobalService {
 
     engine::Signal<const std::string&, const std::string&> decor_placed;
     engine::Signal<const std::string&> area_unlocked;
+    // One already translated line for the heads-up display to flash.
+    engine::Signal<const std::string&> toast_requested;
 
   private:
     std::vector<PlacedDecor>& placed();
     void sync();
-    void show_toast(std::string_view text) const;
 };
 
 }  // namespace game

@@ -1,20 +1,11 @@
 #include "tests/game/boot/services_fixture.h"
 
-#include "engine/core/scene_tree.h"
 #include "game/decor/decoration_system.h"
-#include "game/state/toast_display.h"
 
 #include <set>
 
 namespace game::test {
 namespace {
-
-class FakeHud : public engine::Node, public ToastDisplay {
-  public:
-    FakeHud() : engine::Node("Hud") { add_to_group("hud"); }
-    void flash_toast(const std::string& text) override { toasts.push_back(text); }
-    std::vector<std::string> toasts;
-};
 
 TEST_F(ServicesTest, AreaHintsDecideWhereAnItemMayStand) {
     const std::set<std::string> art = {"art/fern.png", "scenes/hive.json"};
@@ -73,38 +64,29 @@ TEST_F(ServicesTest, UnlockingAnAreaAnnouncesItOnce) {
               (std::vector<std::string>{"main_room", "garden_patio", "reading_nook"}));
 }
 
-// The toast needs the display, which only a tree holds.
-class TerraceCrateTest : public ::testing::Test {
+class TerraceCrateTest : public ServicesTest {
   protected:
     void SetUp() override {
-        auto services = std::make_unique<ServiceRoot>(
-            ServiceContext{clock_, rng_, nullptr, engine::UserDir(user_dir_.path())});
-        services_ = services.get();
-        tree_.root()->add_child(std::move(services));
-        hud_ = tree_.root()->make_child<FakeHud>();
-        services_->game_state().catalogue().load_merged(small_catalogue());
+        ServicesTest::SetUp();
+        use_catalogue(small_catalogue());
+        decor().toast_requested.connect(
+            [this](const std::string& text) { toasts.push_back(text); });
     }
-    GameState& state() { return services_->game_state(); }
-    DecorationSystem& decor() { return services_->decoration_system(); }
+    DecorationSystem& decor() { return services().decoration_system(); }
 
-    engine::test::TempDir user_dir_;
-    engine::TestClock clock_;
-    engine::Rng rng_{7};
-    engine::SceneTree tree_;
-    Services* services_ = nullptr;
-    FakeHud* hud_ = nullptr;
+    std::vector<std::string> toasts;
 };
 
 TEST_F(TerraceCrateTest, TheTerraceBringsItsCrateAndToastOncePerStory) {
     decor().unlock_area("moonlit_terrace");
     EXPECT_EQ(state().inventory.get("rum"), 10);
     EXPECT_EQ(state().inventory.get("gin"), 10);
-    EXPECT_EQ(hud_->toasts, (std::vector<std::string>{BAR_CRATE_TOAST}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{BAR_CRATE_TOAST}));
 
     state().inventory.set("rum", 3);
     decor().unlock_area("moonlit_terrace");
     EXPECT_EQ(state().inventory.get("rum"), 3);
-    EXPECT_EQ(hud_->toasts.size(), 1u);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(TerraceCrateTest, AnUnlockedTerraceWithoutItsCrateStillGetsOne) {
@@ -115,18 +97,18 @@ TEST_F(TerraceCrateTest, AnUnlockedTerraceWithoutItsCrateStillGetsOne) {
     decor().unlock_area("moonlit_terrace");
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(state().inventory.get("rum"), 10);
-    EXPECT_EQ(hud_->toasts.size(), 1u);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(TerraceCrateTest, AStoryThatHadTheCrateShowsNoToast) {
     state().tutorial_seen.emplace_back("bar_starter_stock");
     decor().unlock_area("moonlit_terrace");
     EXPECT_EQ(state().inventory.get("rum"), 0);
-    EXPECT_TRUE(hud_->toasts.empty());
+    EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(state().unlocked_areas.back(), "moonlit_terrace");
 }
 
-TEST_F(ServicesTest, WithoutADisplayTheCrateIsStillGranted) {
+TEST_F(ServicesTest, WithNobodyShowingToastsTheCrateIsStillGranted) {
     use_catalogue(small_catalogue());
     services().decoration_system().unlock_area("moonlit_terrace");
     EXPECT_EQ(state().inventory.get("rum"), 10);
