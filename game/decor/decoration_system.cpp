@@ -2,6 +2,7 @@
 
 #include "game/guests/character_manager.h"
 #include "game/progress/relationship_system.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::string_view TERRACE = "moonlit_terrace";
 
 bool same_whole_point(const PlacedDecor& piece, engine::Vec2 position) {
     return std::trunc(piece.x) == std::trunc(static_cast<double>(position.x)) &&
@@ -38,8 +37,7 @@ std::string_view DecorationSystem::area_of(const PlacedDecor& piece) {
 }
 
 bool DecorationSystem::is_decoratable(std::string_view area) {
-    return std::find(DECORATABLE_AREAS.begin(), DECORATABLE_AREAS.end(), area) !=
-           DECORATABLE_AREAS.end();
+    return find_cafe_area(area) != nullptr;
 }
 
 std::vector<PlacedDecor>& DecorationSystem::placed() {
@@ -162,7 +160,7 @@ void DecorationSystem::unlock_area(std::string_view area_id) {
         area_unlocked.emit(std::string(area_id));
     }
     // Granted on every unlock of the terrace: the crate itself knows it comes once a story.
-    if (area_id == TERRACE && !state.grant_bar_starter_stock().empty())
+    if (area_id == TERRACE_AREA && !state.grant_bar_starter_stock().empty())
         toast_requested.emit(services().locale().t(BAR_CRATE_TOAST));
 }
 

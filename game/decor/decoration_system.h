@@ -16,8 +16,6 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> DECORATABLE_AREAS = {
-    "main_room", "garden_patio", "reading_nook", "moonlit_terrace"};
 inline constexpr const char* BAR_CRATE_TOAST =
     "🍾 A welcome crate for the bar — 10 of every bottle and mixer!";
 
@@ -53,6 +51,7 @@ class DecorationSystem : public GlobalService {
 
     // The area a record belongs to.
     static std::string_view area_of(const PlacedDecor& piece);
+    // Every area of CAFE_AREAS takes decorations.
     static bool is_decoratable(std::string_view area);
 
     engine::Signal<const std::string&, const std::string&> decor_placed;

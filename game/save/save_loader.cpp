@@ -10,6 +10,7 @@
 #include "game/progress/storybook_system.h"
 #include "game/save/save_upgrades.h"
 #include "game/save/save_values.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/game_state.h"
 #include "game/state/journal_decor_entry.h"
 #include "game/state/services.h"
@@ -176,9 +177,8 @@ void SaveLoader::load_stock_and_areas() {
     state_.furniture_layout = fixture_layout_from_json(at("furniture_layout"));
     state_.unplaced_fixtures = save_string_list(at("unplaced_fixtures"));
     state_.fixture_variants = fixture_variants_from_json(at("fixture_variants"));
-    state_.unlocked_areas = at("unlocked_areas").is_array()
-                                ? save_string_list(at("unlocked_areas"))
-                                : std::vector<std::string>{"main_room", "garden_patio"};
+    state_.unlocked_areas =
+        at("unlocked_areas").is_array() ? save_string_list(at("unlocked_areas")) : opening_areas();
     state_.purchased_upgrades = save_string_list(at("purchased_upgrades"));
 
     SaveUpgrades::farm_expansion_to_item(state_.purchased_upgrades, state_.owned_items);
@@ -247,7 +247,7 @@ void SaveLoader::finish() {
     SaveUpgrades::migrate_variant_ids(state_.room_skins, state_.room_skin_variants,
                                       state_.owned_items, state_.pending_deliveries);
     const auto& areas = state_.unlocked_areas;
-    if (std::find(areas.begin(), areas.end(), "moonlit_terrace") != areas.end()) {
+    if (std::find(areas.begin(), areas.end(), TERRACE_AREA) != areas.end()) {
         state_.grant_bar_starter_stock();
     }
     state_.resumed_from_save = true;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "engine/io/content.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/folder_migration.h"
 #include "game/state/guest_records.h"
 #include "game/state/locale.h"
@@ -378,15 +379,7 @@ std::string GameState::resolve_dialogue(std::string_view text,
 }
 
 std::string GameState::area_display_name(std::string_view area_id) const {
-    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
-        {"main_room", "Main room"},
-        {"garden_patio", "Garden patio"},
-        {"reading_nook", "Reading nook"},
-        {"moonlit_terrace", "Moonlit terrace"},
-    };
-    for (const auto& [id, name] : NAMES) {
-        if (id == area_id) return translated(name);
-    }
+    if (const CafeArea* area = find_cafe_area(area_id)) return translated(area->display_name);
     std::string name(area_id);
     bool word_start = true;
     for (char& c : name) {

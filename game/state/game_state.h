@@ -6,6 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "game/state/arrival_entry.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/count_map.h"
 #include "game/state/fixture_placement.h"
 #include "game/state/global_service.h"
@@ -133,7 +134,7 @@ class GameState : public GlobalService {
     FixtureLayout furniture_layout;
     std::vector<std::string> unplaced_fixtures;
     FixtureVariants fixture_variants;
-    std::vector<std::string> unlocked_areas = {"main_room", "garden_patio"};
+    std::vector<std::string> unlocked_areas = opening_areas();
 
     // Progress.
     std::vector<std::string> purchased_upgrades;

@@ -5,6 +5,7 @@
 #include "engine/io/content.h"
 #include "engine/scene/scene_resolver.h"
 #include "game/save/save_system.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/decor_visual.h"
@@ -19,10 +20,10 @@ namespace {
 
 constexpr const char* LOG = "Main";
 
-const AreaNode* area_node(std::string_view area_id) {
-    auto found = std::find_if(Main::AREA_NODES.begin(), Main::AREA_NODES.end(),
-                              [&](const AreaNode& a) { return a.area_id == area_id; });
-    return found == Main::AREA_NODES.end() ? nullptr : &*found;
+const CafeArea* area_shown_in(std::string_view room_name) {
+    auto found = std::find_if(CAFE_AREAS.begin(), CAFE_AREAS.end(),
+                              [&](const CafeArea& a) { return a.room_name == room_name; });
+    return found == CAFE_AREAS.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -76,14 +77,12 @@ void Main::switch_to(std::string_view room_name) {
                                            : engine::ProcessMode::DISABLED);
         }
     }
-    auto found = std::find_if(AREA_NODES.begin(), AREA_NODES.end(),
-                              [&](const AreaNode& a) { return a.room_name == room_name; });
-    if (found != AREA_NODES.end() && services_)
-        services_->game_state().current_area = std::string(found->area_id);
+    const CafeArea* shown = area_shown_in(room_name);
+    if (shown && services_) services_->game_state().current_area = std::string(shown->id);
 }
 
 bool Main::go_to_area(std::string_view area_id) {
-    const AreaNode* area = area_node(area_id);
+    const CafeArea* area = find_cafe_area(area_id);
     if (!area || !services_) return false;
     const std::vector<std::string>& unlocked = services_->game_state().unlocked_areas;
     if (std::find(unlocked.begin(), unlocked.end(), area_id) == unlocked.end()) return false;

@@ -8,7 +8,6 @@
 #include "engine/scene/scene_log.h"
 #include "game/day/day_world.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
@@ -21,11 +20,6 @@ namespace game {
 class DecorVisual;
 class Services;
 
-struct AreaNode {
-    std::string_view area_id;
-    std::string_view room_name;
-};
-
 class Main : public engine::Node, public DayWorld, public engine::Automatable {
   public:
     static constexpr const char* SCENE_PATH = "scenes/main.json";
@@ -33,18 +27,12 @@ class Main : public engine::Node, public DayWorld, public engine::Automatable {
     // The screen-space layer for the game screen's panels, above the rooms.
     static constexpr const char* PANELS = "Panels";
     static constexpr const char* START_ROOM = "MainRoom";
-    static constexpr std::array<AreaNode, 4> AREA_NODES = {{
-        {"main_room", "MainRoom"},
-        {"garden_patio", "GardenPatio"},
-        {"reading_nook", "ReadingNook"},
-        {"moonlit_terrace", "MoonlitTerrace"},
-    }};
 
     Main();
     ~Main() override;
 
-    // Shows the child of the holder with that name and freezes every other one; a name
-    // of the table also makes its area the current one.
+    // Shows the child of the holder with that name and freezes every other one; the room
+    // of an area (CAFE_AREAS) also makes its area the current one.
     void switch_to(std::string_view room_name) override;
     // False, changing nothing, for an area outside the table or still locked.
     bool go_to_area(std::string_view area_id);

@@ -19,11 +19,12 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
+#include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/cafe/cafe_room.h"
 #include "game/decor/decoration_system.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/locale.h"
-#include "game/boot/service_root.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/main.h"
 #include "tests/engine/visual/offscreen_canvas.h"
@@ -128,7 +129,7 @@ TEST_P(RoomPicture, OneRoomWithItsNameAndTheBoardOnItsPlate) {
     std::filesystem::path out = env_path("BW_BUILD_DIR") / shot.file;
     ASSERT_TRUE(image.save_png(out.string())) << out;
 
-    for (const AreaNode& area : Main::AREA_NODES) {
+    for (const CafeArea& area : CAFE_AREAS) {
         CafeRoom* r = room(area.room_name);
         ASSERT_NE(r, nullptr) << area.room_name;
         EXPECT_EQ(r->is_visible(), area.room_name == shot.room) << area.room_name;

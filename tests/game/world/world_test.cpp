@@ -5,6 +5,7 @@
 #include "game/cafe/main_room.h"
 #include "game/cafe/seat_point.h"
 #include "game/day/day_loop.h"
+#include "game/state/cafe_areas.h"
 #include "game/state/locale.h"
 #include "tests/engine/core/recording_node.h"
 
@@ -58,14 +59,14 @@ TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
     Main& world = open_world();
     EXPECT_EQ(tree_.first_node_in_group(Main::GROUP), &world);
     std::vector<std::string> shown_rooms;
-    for (const AreaNode& area : Main::AREA_NODES)
+    for (const CafeArea& area : CAFE_AREAS)
         if (shown(std::string(area.room_name))) shown_rooms.emplace_back(area.room_name);
     EXPECT_EQ(shown_rooms, std::vector<std::string>{"MainRoom"});
     EXPECT_EQ(state().current_area, "main_room");
     EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::CUSTOMER_GROUP).size(), 4u);
     EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::DECOR_GROUP).size(), 4u);
-    for (const AreaNode& area : Main::AREA_NODES)
-        EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.area_id);
+    for (const CafeArea& area : CAFE_AREAS)
+        EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.id);
 }
 
 TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFireAndItHearsSignals) {
@@ -133,7 +134,7 @@ TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
     Main& world = open_world();
     world.switch_to("GardenPatio");
     world.switch_to("Cellar");
-    for (const AreaNode& area : Main::AREA_NODES) EXPECT_FALSE(shown(std::string(area.room_name)));
+    for (const CafeArea& area : CAFE_AREAS) EXPECT_FALSE(shown(std::string(area.room_name)));
     EXPECT_EQ(world.any_room_visible(), false);
     EXPECT_EQ(state().current_area, "garden_patio");
 }
