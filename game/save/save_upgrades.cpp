@@ -47,6 +47,13 @@ nlohmann::json* planted_list(nlohmann::json& garden) {
 
 }  // namespace
 
+bool SaveUpgrades::is_retired(std::string_view item_id) {
+    const auto is_set = [item_id](const SetPieceMigration& m) { return m.set_id == item_id; };
+    return is_obsolete(item_id) || item_id == OLD_BEE_SEED ||
+           variant_migration(item_id) != nullptr ||
+           std::any_of(SET_PIECE_MIGRATIONS.begin(), SET_PIECE_MIGRATIONS.end(), is_set);
+}
+
 bool SaveUpgrades::is_obsolete(std::string_view item_id) {
     return std::find(OBSOLETE_ITEM_IDS.begin(), OBSOLETE_ITEM_IDS.end(), item_id) !=
            OBSOLETE_ITEM_IDS.end();

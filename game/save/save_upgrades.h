@@ -61,6 +61,9 @@ using RoomSkinVariants = std::map<std::string, std::map<std::string, int>>;
 
 class SaveUpgrades {
   public:
+    // An id that some upgrade rewrites or drops on every load, so no item may use it.
+    static bool is_retired(std::string_view item_id);
+
     // 1: items that no longer exist leave the lists.
     static bool is_obsolete(std::string_view item_id);
     static void drop_obsolete(std::vector<std::string>& ids);
