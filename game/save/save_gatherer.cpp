@@ -30,12 +30,29 @@ Json list_of(const std::vector<T>& records) {
 
 Json SaveGatherer::gather() const {
     Json out = Json::object();
-    gather_relationships(out);
-    gather_journal(out);
-    gather_stock_and_rooms(out);
-    gather_progress(out);
-    gather_day(out);
+    for (SaveBlock block : SAVE_BLOCKS) gather(block, out);
     return out;
+}
+
+void SaveGatherer::gather(SaveBlock block, Json& out) const {
+    switch (block) {
+        case SaveBlock::relationships:
+            return gather_relationships(out);
+        case SaveBlock::journal:
+            return gather_journal(out);
+        case SaveBlock::rooms:
+            return gather_rooms(out);
+        case SaveBlock::stock:
+            return gather_stock(out);
+        case SaveBlock::garden:
+            return gather_garden(out);
+        case SaveBlock::guests:
+            return gather_guests(out);
+        case SaveBlock::progress:
+            return gather_progress(out);
+        case SaveBlock::day:
+            return gather_day(out);
+    }
 }
 
 void SaveGatherer::gather_relationships(Json& out) const {
@@ -61,12 +78,8 @@ void SaveGatherer::gather_journal(Json& out) const {
     out["storybook"] = sorted(services_.storybook_system().get_save_data());
 }
 
-void SaveGatherer::gather_stock_and_rooms(Json& out) const {
+void SaveGatherer::gather_rooms(Json& out) const {
     const GameState& s = services_.game_state();
-    out["inventory"] = sorted(s.inventory.to_json());
-    out["owned_items"] = s.owned_items;
-    out["gold"] = s.gold;
-    out["empathy_charges"] = s.empathy_charges;
     out["placed_decor"] = list_of(s.placed_decor);
     out["room_skins"] = s.room_skins;
     out["room_skin_variants"] = s.room_skin_variants;
@@ -76,15 +89,31 @@ void SaveGatherer::gather_stock_and_rooms(Json& out) const {
     out["unlocked_areas"] = s.unlocked_areas;
 }
 
-void SaveGatherer::gather_progress(Json& out) const {
+void SaveGatherer::gather_stock(Json& out) const {
     const GameState& s = services_.game_state();
+    out["inventory"] = sorted(s.inventory.to_json());
+    out["owned_items"] = s.owned_items;
+    out["gold"] = s.gold;
+    out["empathy_charges"] = s.empathy_charges;
     out["purchased_upgrades"] = s.purchased_upgrades;
     out["pending_deliveries"] = list_of(s.pending_deliveries);
-    out["last_gift_day"] = s.last_gift_day;
-    out["observer_interactions"] = s.observer_interactions;
+}
+
+void SaveGatherer::gather_garden(Json& out) const {
+    const GameState& s = services_.game_state();
     out["garden"] = s.garden;
     out["garden_inventory"] = sorted(s.garden_inventory.to_json());
     out["hive_stock"] = sorted(s.hive_stock.to_json());
+}
+
+void SaveGatherer::gather_guests(Json& out) const {
+    const GameState& s = services_.game_state();
+    out["last_gift_day"] = s.last_gift_day;
+    out["observer_interactions"] = s.observer_interactions;
+}
+
+void SaveGatherer::gather_progress(Json& out) const {
+    const GameState& s = services_.game_state();
     out["skill_xp"] = s.skill_xp;
     out["active_menu"] = s.active_menu;
     out["tutorial_seen"] = s.tutorial_seen;

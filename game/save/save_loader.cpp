@@ -1,5 +1,6 @@
 #include "game/save/save_loader.h"
 
+#include "engine/core/log.h"
 #include "engine/io/json_util.h"
 #include "game/decor/decoration_system.h"
 #include "game/guests/character_manager.h"
@@ -95,23 +96,46 @@ Json garden_record(const Json& v) {
 SaveLoader::SaveLoader(Services& services) : services_(services), state_(services.game_state()) {}
 
 const Json& SaveLoader::at(const char* key) const {
+    if (!is_save_key_of(key, block_))
+        engine::log_error("SaveLoader", std::string(key) + " is read outside its block");
     return save_member(*data_, key);
+}
+
+bool SaveLoader::flag(const char* key) const {
+    const Json& value = at(key);
+    return value.is_boolean() && value.get<bool>();
 }
 
 void SaveLoader::load(const Json& data) {
     data_ = &data;
-    load_relationships();
-    load_journal();
-    load_rooms();
-    load_stock_and_areas();
-    load_garden();
-    load_progress();
-    load_day();
+    for (SaveBlock block : SAVE_BLOCKS) load(block);
     finish();
     data_ = nullptr;
 }
 
-// Step 3.
+void SaveLoader::load(SaveBlock block) {
+    block_ = block;
+    switch (block) {
+        case SaveBlock::relationships:
+            return load_relationships();
+        case SaveBlock::journal:
+            return load_journal();
+        case SaveBlock::rooms:
+            return load_rooms();
+        case SaveBlock::stock:
+            return load_stock();
+        case SaveBlock::garden:
+            return load_garden();
+        case SaveBlock::guests:
+            return load_guests();
+        case SaveBlock::progress:
+            return load_progress();
+        case SaveBlock::day:
+            return load_day();
+    }
+}
+
+// The relationship service takes its eight parts in one call.
 void SaveLoader::load_relationships() {
     services_.relationship_system().load_data(
         object_or_empty(at("relationship_points")), object_or_empty(at("unlocked_dialogue")),
@@ -120,7 +144,9 @@ void SaveLoader::load_relationships() {
         object_or_empty(at("last_conversation_day")), array_or_empty(at("pending_gifts")));
 }
 
-// Steps 4 to 8.
+// Keepsakes, the scrapbook and the journal's pages, the album, then the magic sense and
+// the storybook. A file from before the journal's decorations builds them from the
+// scrapbook.
 void SaveLoader::load_journal() {
     state_.keepsakes = save_string_list(at("keepsakes"));
     state_.scrapbook = at("scrapbook").is_array() ? at("scrapbook") : Json::array();
@@ -156,46 +182,43 @@ Json SaveLoader::journal_from_scrapbook() const {
     return out;
 }
 
-// Steps 9 and 10.
+// The placed pieces, without retired items and with old sets split into pieces, go to
+// the decoration service (which holds the state's very list) once; then the skins, the
+// main room's fixtures and the open areas.
 void SaveLoader::load_rooms() {
     std::vector<PlacedDecor> placed = placed_list(at("placed_decor"));
     SaveUpgrades::drop_obsolete(placed);
+    SaveUpgrades::split_placed_sets(placed);
     services_.decoration_system().load_data(std::move(placed));
     state_.room_skins = skin_map(SaveUpgrades::nest_flat_skins(at("room_skins")));
     state_.room_skin_variants =
         variant_map(SaveUpgrades::nest_flat_skins(at("room_skin_variants")));
-}
-
-// Steps 11 to 15.
-void SaveLoader::load_stock_and_areas() {
-    state_.inventory = counts(at("inventory"));
-    state_.owned_items = save_string_list(at("owned_items"));
-    SaveUpgrades::drop_obsolete(state_.owned_items);
-    state_.gold = std::max<std::int64_t>(0, engine::get_int64(*data_, "gold", 0));
-    state_.empathy_charges =
-        save_int(at("empathy_charges"), state_.max_empathy_charges, 0, state_.max_empathy_charges);
     state_.furniture_layout = fixture_layout_from_json(at("furniture_layout"));
     state_.unplaced_fixtures = save_string_list(at("unplaced_fixtures"));
     state_.fixture_variants = fixture_variants_from_json(at("fixture_variants"));
     state_.unlocked_areas =
         at("unlocked_areas").is_array() ? save_string_list(at("unlocked_areas")) : opening_areas();
-    state_.purchased_upgrades = save_string_list(at("purchased_upgrades"));
+}
 
+// The pantry, the stored pieces, gold and charges, the upgrades and the deliveries on
+// their way; an old farm upgrade becomes a piece and old sets become their pieces.
+void SaveLoader::load_stock() {
+    state_.inventory = counts(at("inventory"));
+    state_.owned_items = save_string_list(at("owned_items"));
+    SaveUpgrades::drop_obsolete(state_.owned_items);
+    state_.gold = std::max<std::int64_t>(0, engine::as_int64(at("gold")).value_or(0));
+    state_.empathy_charges =
+        save_int(at("empathy_charges"), state_.max_empathy_charges, 0, state_.max_empathy_charges);
+    state_.purchased_upgrades = save_string_list(at("purchased_upgrades"));
     SaveUpgrades::farm_expansion_to_item(state_.purchased_upgrades, state_.owned_items);
     SaveUpgrades::split_owned_sets(state_.owned_items);
-    // The decoration service holds the very list of the state.
-    std::vector<PlacedDecor> placed = state_.placed_decor;
-    SaveUpgrades::split_placed_sets(placed);
-    services_.decoration_system().load_data(std::move(placed));
-
     state_.pending_deliveries = delivery_list(at("pending_deliveries"));
     SaveUpgrades::drop_obsolete(state_.pending_deliveries);
 }
 
-// Steps 16 to 18.
+// The garden's record, the seed pouch and the hives' stock; the renamed bee seed and the
+// plots of the habitats' bands are brought forward.
 void SaveLoader::load_garden() {
-    state_.last_gift_day = save_int_map(at("last_gift_day"), std::numeric_limits<int>::min());
-    state_.observer_interactions = save_int_map(at("observer_interactions"), 0);
     state_.garden = garden_record(at("garden"));
     CountMap pouch;
     // The pouch keeps no seed at 0.
@@ -204,14 +227,20 @@ void SaveLoader::load_garden() {
     }
     state_.garden_inventory = std::move(pouch);
     state_.hive_stock = counts(at("hive_stock"));
-    state_.skill_xp = save_int_map(at("skill_xp"), 0);
-
     SaveUpgrades::rename_bee_seed(state_.garden, state_.garden_inventory);
     SaveUpgrades::renumber_plot_bands(state_.garden, state_.catalogue());
 }
 
-// Step 19.
+// The guests' gift days and the shy observers' meetings.
+void SaveLoader::load_guests() {
+    state_.last_gift_day = save_int_map(at("last_gift_day"), std::numeric_limits<int>::min());
+    state_.observer_interactions = save_int_map(at("observer_interactions"), 0);
+}
+
+// Skill XP, today's menu, the tutorial's markers, the brews, the nook and what the
+// player has not yet looked at.
 void SaveLoader::load_progress() {
+    state_.skill_xp = save_int_map(at("skill_xp"), 0);
     state_.active_menu = save_string_list(at("active_menu"));
     state_.tutorial_seen = save_string_list(at("tutorial_seen"));
     state_.brews_done = save_int(at("brews_done"), BREW_COUNTDOWN_BREWS, 0, INT_TOP);
@@ -226,23 +255,25 @@ void SaveLoader::load_progress() {
                                  : state_.get_menuable_item_ids();
 }
 
-// Steps 20 and 21.
+// The calendar and the clock, the day's flags, then the quests and the favours.
 void SaveLoader::load_day() {
-    state_.season = engine::get_string(*data_, "season", SAVE_DEFAULT_SEASON);
+    const Json& season = at("season");
+    state_.season = season.is_string() ? season.get<std::string>() : SAVE_DEFAULT_SEASON;
     state_.day = save_int(at("day"), 1, 1, INT_TOP);
     state_.player_name =
         at("player_name").is_null() ? "" : value_as_text(Record(at("player_name")));
-    state_.current_hour = engine::get_double(*data_, "current_hour", SAVE_DEFAULT_HOUR);
-    state_.coffee_machine_ready = engine::get_bool(*data_, "coffee_machine_ready");
-    state_.stove_ready = engine::get_bool(*data_, "stove_ready");
-    state_.cafe_open = engine::get_bool(*data_, "cafe_open");
-    state_.garden_tended_today = engine::get_bool(*data_, "garden_tended_today");
-    state_.pilot_mode = engine::get_bool(*data_, "pilot_mode");
+    state_.current_hour = engine::as_double(at("current_hour")).value_or(SAVE_DEFAULT_HOUR);
+    state_.coffee_machine_ready = flag("coffee_machine_ready");
+    state_.stove_ready = flag("stove_ready");
+    state_.cafe_open = flag("cafe_open");
+    state_.garden_tended_today = flag("garden_tended_today");
+    state_.pilot_mode = flag("pilot_mode");
     services_.quest_system().load_data(object_or_empty(at("quests")));
     services_.favour_system().load_data(object_or_empty(at("favours")));
 }
 
-// Steps 22 to 24, then the guests that the loaded story has earned.
+// Old skins of one item per colour become variants, the terrace's crate comes to a
+// story that lacks it, and the guests that the loaded story has earned come back.
 void SaveLoader::finish() {
     SaveUpgrades::migrate_variant_ids(state_.room_skins, state_.room_skin_variants,
                                       state_.owned_items, state_.pending_deliveries);

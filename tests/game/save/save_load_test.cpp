@@ -202,7 +202,8 @@ TEST_F(SaveTest, AnyKeyOfAnyKindLoadsWithoutFailing) {
         nlohmann::json::array({1, "a", nullptr, {{"x", 1}}}),
         nlohmann::json::object({{"wall", 3}, {"planted", 5}, {"active", {1}}, {"a", {{"b", 2}}}}),
     };
-    for (std::string_view key : SAVE_KEYS) {
+    for (const SaveKey& entry : SAVE_KEYS) {
+        const std::string_view key = entry.key;
         for (const nlohmann::json& value : odd) {
             SCOPED_TRACE(std::string(key) + " = " + value.dump());
             const nlohmann::json file = {{std::string(key), value}};

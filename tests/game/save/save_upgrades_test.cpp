@@ -1,7 +1,7 @@
 // The old-save upgrades, each through a whole load of a file that needs it.
 
-#include "game/decor/decoration_system.h"
 #include "game/save/save_upgrades.h"
+#include "game/decor/decoration_system.h"
 #include "tests/game/save/save_fixture.h"
 
 namespace game::test {
