@@ -114,7 +114,7 @@ void DayLoop::advance_clock(double dt) {
         phase_ = phase;
         if (announce) phase_changed.emit(phase_);
     }
-    if (const std::optional<ArrivalEntry> gift = state.claim_onboarding_gift())
+    if (const std::optional<ArrivalEntry> gift = state.pantry().claim_onboarding_gift())
         onboarding_gift_granted.emit(gift->item_id, gift->note);
 }
 

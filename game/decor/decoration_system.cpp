@@ -160,7 +160,7 @@ void DecorationSystem::unlock_area(std::string_view area_id) {
         area_unlocked.emit(std::string(area_id));
     }
     // Granted on every unlock of the terrace: the crate itself knows it comes once a story.
-    if (area_id == TERRACE_AREA && !state.grant_bar_starter_stock().empty())
+    if (area_id == TERRACE_AREA && !state.pantry().grant_bar_starter_stock().empty())
         toast_requested.emit(services().locale().t(BAR_CRATE_TOAST));
 }
 

@@ -118,7 +118,7 @@ void GardenSystem::produce(PlantedEntry& entry, const GardenSeed& seed, HomeBudg
     if (amount <= 0) return;
     GameState& state = services().game_state();
     if (home.empty()) {
-        state.add_to_inventory(produce.ingredient, amount);
+        state.pantry().add_to_inventory(produce.ingredient, amount);
     } else {
         state.hive_stock.add(produce.ingredient, amount);
     }

@@ -122,7 +122,7 @@ int GardenSystem::take_crop(const GardenSeed& seed, const std::string& grows) {
             return 0;
         }
         const int amount = std::max(0, seed.yield + state.harvest_yield_bonus());
-        state.add_to_inventory(grows, amount);
+        state.pantry().add_to_inventory(grows, amount);
         return amount;
     }
     if (!grows.empty() && !catalogue.get_decoration_by_id(grows).empty()) {

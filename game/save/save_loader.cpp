@@ -279,7 +279,7 @@ void SaveLoader::finish() {
                                       state_.owned_items, state_.pending_deliveries);
     const auto& areas = state_.unlocked_areas;
     if (std::find(areas.begin(), areas.end(), TERRACE_AREA) != areas.end()) {
-        state_.grant_bar_starter_stock();
+        state_.pantry().grant_bar_starter_stock();
     }
     state_.resumed_from_save = true;
     // Open batches are not saved; without this a reloaded story has lost its guests

@@ -49,7 +49,7 @@ void GameState::start() {
     if (links_.folder) links_.folder->migrate_legacy_folder();
     register_fallback_fonts();
     load_items();
-    grant_starter_goods();
+    pantry_.grant_starter_goods();
     ensure_default_menu();
     mark_menuable_items_seen();
 }

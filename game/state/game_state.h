@@ -2,7 +2,7 @@
 // The story's mutable state: clock, stamina, gold and stock, owned and placed items,
 // skins, upgrades and skill XP, today's menu, the markers and the mode flags. Every
 // subsystem reads and writes its fields directly; the operations keep the rules that
-// more than one caller needs. The pantry's rules live in pantry.cpp.
+// more than one caller needs. The pantry's rules are its Pantry.
 
 #include "engine/core/signal.h"
 #include "game/state/arrival_entry.h"
@@ -21,8 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -233,6 +231,8 @@ class GameState : public GlobalService {
     bool is_story_new(std::string_view character_id, std::string_view story_id) const;
     void mark_story_read(std::string_view character_id, std::string_view story_id);
     bool tutorial_allows(std::string_view action) const;
+    // Whether the one-time marker is in `tutorial_seen`.
+    bool has_marker(std::string_view marker) const;
     static std::string story_key(std::string_view character_id, std::string_view story_id);
 
     // Reading nook.
@@ -332,31 +332,9 @@ class GameState : public GlobalService {
     bool finds_books() const { return catalogue_.finds_books(purchased_upgrades); }
     double roll_pilot_accuracy(std::string_view effect = "pilot_odds");
 
-    // Pantry and counts (pantry.cpp). Negative quantities are refused.
-    void add_to_inventory(std::string_view item_id, int quantity = 1);
-    void consume_ingredients(const std::vector<std::string>& ids);
-    int get_owned_count(std::string_view id, std::string_view item_type) const;
-    int get_pending_count(std::string_view id) const;
-
-    // Seed pouch; a seed at 0 has no key, so counts of 0 or less are refused.
-    void add_seed(std::string_view seed_id, int count = 1);
-    int get_seed_count(std::string_view seed_id) const { return garden_inventory.get(seed_id); }
-    bool use_seed(std::string_view seed_id);
-    std::vector<SeedPouchEntry> get_available_seeds() const;
-
-    // Deliveries; a negative quantity is refused.
-    void queue_delivery(std::string_view item_id, int quantity, std::string_view item_type);
-    std::vector<PendingDelivery> process_deliveries();
-    std::string next_bundle_piece(std::string_view item_id) const;
-    // The pieces that arrive for an item: its furniture bundle, else the id alone.
-    std::vector<std::string> delivered_pieces(std::string_view item_id) const;
-
-    // One-time grants.
-    std::optional<ArrivalEntry> claim_onboarding_gift();
-    bool onboarding_gift_claimed(int gift_day) const;
-    CountMap claim_shop_lesson_ingredients();
-    CountMap grant_bar_starter_stock();
-    void grant_starter_goods();
+    // The rules that move goods: stock, the seed pouch, deliveries and one-time grants.
+    Pantry& pantry() { return pantry_; }
+    const Pantry& pantry() const { return pantry_; }
 
     // Today's menu.
     bool is_on_menu(std::string_view item_id) const;
@@ -376,7 +354,6 @@ class GameState : public GlobalService {
 
   private:
     void register_fallback_fonts();
-    bool has_marker(std::string_view marker) const;
     std::string translated(std::string_view source) const;
 
     engine::Clock& clock_;
@@ -388,8 +365,7 @@ class GameState : public GlobalService {
     bool photo_mode_ = false;
     std::int64_t rest_began_ms_ = 0;
     std::int64_t last_idle_ms_ = 0;
-    // Days whose broken onboarding gift was already reported this run.
-    std::set<int> warned_gift_days_;
+    Pantry pantry_{*this};
 };
 
 }  // namespace game

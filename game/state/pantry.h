@@ -1,17 +1,29 @@
 #pragma once
-// The fixed goods of a story: what a fresh café starts with, the onboarding gifts
-// and the one-time grants. The rules that move goods are members of GameState
-// (pantry.cpp).
+// The pantry: the rules that move goods in and out of a story (stock, the seed pouch,
+// deliveries on their way, the one-time grants) and the fixed goods they hand out.
+// GameState owns it; the rules work on the story's own fields (`inventory`,
+// `garden_inventory`, `pending_deliveries`, `owned_items`), whose names the save file
+// and every reader share.
+
+#include "game/state/arrival_entry.h"
+#include "game/state/count_map.h"
+#include "game/state/pending_delivery.h"
+#include "game/state/seed_pouch_entry.h"
 
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {"coffee_beans", "matcha_powder",
-                                                                        "coco_powder", "milk"};
+class GameState;
+
+inline constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {
+    "coffee_beans", "matcha_powder", "coco_powder", "milk"};
 inline constexpr int STARTER_INGREDIENT_STOCK = 20;
 inline constexpr std::array<std::string_view, 6> STARTER_FURNITURE = {
     "cafe_table", "cafe_table", "cafe_chair", "cafe_chair", "counter_stool", "counter_stool"};
@@ -42,5 +54,41 @@ inline constexpr std::array<OnboardingGift, 2> ONBOARDING_GIFTS = {{
 }};
 
 std::optional<OnboardingGift> onboarding_gift_for(int day);
+
+class Pantry {
+  public:
+    explicit Pantry(GameState& state) : state_(state) {}
+
+    // Stock and counts. Negative quantities are refused.
+    void add_to_inventory(std::string_view item_id, int quantity = 1);
+    void consume_ingredients(const std::vector<std::string>& ids);
+    int get_owned_count(std::string_view id, std::string_view item_type) const;
+    int get_pending_count(std::string_view id) const;
+
+    // Seed pouch; a seed at 0 has no key, so counts of 0 or less are refused.
+    void add_seed(std::string_view seed_id, int count = 1);
+    int get_seed_count(std::string_view seed_id) const;
+    bool use_seed(std::string_view seed_id);
+    std::vector<SeedPouchEntry> get_available_seeds() const;
+
+    // Deliveries; a negative quantity is refused.
+    void queue_delivery(std::string_view item_id, int quantity, std::string_view item_type);
+    std::vector<PendingDelivery> process_deliveries();
+    std::string next_bundle_piece(std::string_view item_id) const;
+    // The pieces that arrive for an item: its furniture bundle, else the id alone.
+    std::vector<std::string> delivered_pieces(std::string_view item_id) const;
+
+    // One-time grants.
+    std::optional<ArrivalEntry> claim_onboarding_gift();
+    bool onboarding_gift_claimed(int gift_day) const;
+    CountMap claim_shop_lesson_ingredients();
+    CountMap grant_bar_starter_stock();
+    void grant_starter_goods();
+
+  private:
+    GameState& state_;
+    // Days whose broken onboarding gift was already reported this run.
+    std::set<int> warned_gift_days_;
+};
 
 }  // namespace game

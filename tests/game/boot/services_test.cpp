@@ -97,13 +97,13 @@ TEST_F(ServicesTest, FreshStoryHoldsTheStarterGoods) {
                                             "wallpaper",  "floor"};
     EXPECT_EQ(state().owned_items, owned);
     const std::vector<SeedPouchEntry> seeds = {{"chamomile_seeds", 2}, {"wildberry_seeds", 2}};
-    EXPECT_EQ(state().get_available_seeds(), seeds);
+    EXPECT_EQ(state().pantry().get_available_seeds(), seeds);
 }
 
 TEST_F(ServicesTest, StarterGrantsTopUpWithoutDoubling) {
     state().inventory.set("milk", 3);
     state().inventory.set("coffee_beans", 50);
-    state().grant_starter_goods();
+    state().pantry().grant_starter_goods();
     EXPECT_EQ(state().inventory.get("milk"), 20);
     EXPECT_EQ(state().inventory.get("coffee_beans"), 50);
     EXPECT_EQ(state().owned_items.size(), 8u);

@@ -6,7 +6,7 @@ namespace game::test {
 namespace {
 
 TEST_F(GardenTest, PlantingRecordsThePlotAndRewardsTheGardener) {
-    const int pouch = state().get_seed_count("chamomile_seeds");
+    const int pouch = state().pantry().get_seed_count("chamomile_seeds");
     int notified_xp = 0;
     state().skill_xp_changed.connect([&](const std::string& skill, int total) {
         if (skill == "gardener") notified_xp = total;
@@ -21,7 +21,7 @@ TEST_F(GardenTest, PlantingRecordsThePlotAndRewardsTheGardener) {
     EXPECT_EQ(notified_xp, 1);
     EXPECT_DOUBLE_EQ(state().stamina, STAMINA_MAX - 2.0);
     // The pouch is the patio's business.
-    EXPECT_EQ(state().get_seed_count("chamomile_seeds"), pouch);
+    EXPECT_EQ(state().pantry().get_seed_count("chamomile_seeds"), pouch);
 }
 
 TEST_F(GardenTest, PlantingRefusesBadPlotsTakenPlotsAndTheWrongSeason) {
@@ -78,7 +78,7 @@ TEST_F(GardenTest, FreePlotsCountOnlySoilAndNeverGoBelowZero) {
 }
 
 TEST_F(GardenTest, DiggingUpClearsAPlotWhateverItsState) {
-    const int pouch = state().get_seed_count("chamomile_seeds");
+    const int pouch = state().pantry().get_seed_count("chamomile_seeds");
     ASSERT_TRUE(plant_on(1, "chamomile_seeds", 0));
     ASSERT_TRUE(plant_on(1, "glowcap_spores", 2000));
     check_on(9);  // the spores died of thirst
@@ -87,7 +87,7 @@ TEST_F(GardenTest, DiggingUpClearsAPlotWhateverItsState) {
     EXPECT_TRUE(garden().dig_up(0));
     EXPECT_FALSE(garden().dig_up(0));
     EXPECT_TRUE(garden().planted_entries().empty());
-    EXPECT_EQ(state().get_seed_count("chamomile_seeds"), pouch);
+    EXPECT_EQ(state().pantry().get_seed_count("chamomile_seeds"), pouch);
 }
 
 TEST_F(GardenTest, MysterySeedsFixTheirCropAtPlantingFromThePool) {

@@ -79,7 +79,7 @@ TEST_F(SaveTest, BeeSeedIsRenamedInThePouchAndTheGarden) {
     ASSERT_TRUE(load_text(R"({
         "garden_inventory": {"bee_garden_seeds": 2, "honey_flower_seeds": 1, "mint_seeds": 0},
         "garden": {"plots": 6, "planted": [{"seed_id": "bee_garden_seeds", "plot_index": 1}]}})"));
-    EXPECT_EQ(state().get_seed_count("honey_flower_seeds"), 3);
+    EXPECT_EQ(state().pantry().get_seed_count("honey_flower_seeds"), 3);
     EXPECT_FALSE(state().garden_inventory.contains("bee_garden_seeds"));
     EXPECT_FALSE(state().garden_inventory.contains("mint_seeds"));
     EXPECT_EQ(state().garden["planted"][0]["seed_id"], "honey_flower_seeds");
@@ -88,7 +88,7 @@ TEST_F(SaveTest, BeeSeedIsRenamedInThePouchAndTheGarden) {
 
 TEST_F(SaveTest, BeeSeedAloneCreatesTheNewPouchEntry) {
     ASSERT_TRUE(load_text(R"({"garden_inventory": {"bee_garden_seeds": 2}})"));
-    EXPECT_EQ(state().get_seed_count("honey_flower_seeds"), 2);
+    EXPECT_EQ(state().pantry().get_seed_count("honey_flower_seeds"), 2);
     EXPECT_EQ(state().garden_inventory.size(), 1u);
 }
 
