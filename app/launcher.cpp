@@ -14,16 +14,16 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
 #include "game/boot/app_time_control.h"
+#include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/day/day_loop.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
-#include "game/boot/service_root.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
-#include "game/world/main.h"
+#include "game/world/world.h"
 
 namespace game {
 
@@ -61,10 +61,10 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
-    std::unique_ptr<Main> world = loader.instance_as<Main>(Main::SCENE_PATH);
+    std::unique_ptr<World> world = loader.instance_as<World>(World::SCENE_PATH);
     if (!world) {
         engine::log_error("Launcher",
-                          std::string("cannot build the world from ") + Main::SCENE_PATH);
+                          std::string("cannot build the world from ") + World::SCENE_PATH);
         app.quit(EXIT_SETUP_FAILED);
         return;
     }
@@ -75,9 +75,9 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
-    auto* main = static_cast<Main*>(app.tree().root()->add_child(std::move(world)));
-    day.set_world(main);
-    app.set_scene_root(main);
+    auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    day.set_world(root);
+    app.set_scene_root(root);
     title.queue_free();
 }
 

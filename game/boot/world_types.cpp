@@ -5,8 +5,8 @@
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
 #include "game/world/day_night_tint.h"
-#include "game/world/main.h"
 #include "game/world/weather_overlay.h"
+#include "game/world/world.h"
 
 #include <cmath>
 #include <cstddef>
@@ -85,7 +85,7 @@ void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
 }
 
 void register_rooms(engine::TypeRegistry& types) {
-    types.add<Main>("Main", "Node");
+    types.add<World>("World", "Node");
     types.add<CafeRoom>("CafeRoom", "Node2D")
         .field("title", &CafeRoom::title)
         .field("seat_sit_offset", &CafeRoom::seat_sit_offset)

@@ -9,7 +9,7 @@
 #include "game/state/locale.h"
 #include "game/state/services.h"
 #include "game/ui/layout_parts.h"
-#include "game/world/main.h"
+#include "game/world/world.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ void TravelPanel::close() {
 void TravelPanel::travel(std::string_view area_id) {
     close();
     if (!tree()) return;
-    if (auto* world = tree()->first_in_group<Main>(Main::GROUP)) world->go_to_area(area_id);
+    if (auto* world = tree()->first_in_group<World>(World::GROUP)) world->go_to_area(area_id);
 }
 
 bool TravelPanel::automation_call(std::string_view action, std::string_view) {

@@ -26,7 +26,7 @@
 #include "game/state/cafe_areas.h"
 #include "game/state/locale.h"
 #include "game/ui/travel_panel.h"
-#include "game/world/main.h"
+#include "game/world/world.h"
 #include "tests/engine/visual/offscreen_canvas.h"
 #include "tests/support/temp_dir.h"
 
@@ -85,8 +85,8 @@ class RoomPicture : public testing::TestWithParam<Shot> {
         decor.place_decor("sofa", {560, 520}, false, "reading_nook");
 
         engine::SceneLoader loader(types_, content_);
-        world_ = static_cast<Main*>(
-            tree_->root()->add_child(loader.instance_as<Main>(Main::SCENE_PATH)));
+        world_ = static_cast<World*>(
+            tree_->root()->add_child(loader.instance_as<World>(World::SCENE_PATH)));
         board_ = static_cast<TravelPanel*>(world_->panels().add_child(std::make_unique<TravelPanel>(
             *services_, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH))));
         world_->switch_to(GetParam().room);
@@ -118,7 +118,7 @@ class RoomPicture : public testing::TestWithParam<Shot> {
     std::unique_ptr<engine::SceneTree> tree_;
     Services* services_ = nullptr;
     engine::Gui* gui_ = nullptr;
-    Main* world_ = nullptr;
+    World* world_ = nullptr;
     TravelPanel* board_ = nullptr;
     engine::TreeRenderer renderer_;
 };

@@ -56,8 +56,8 @@ Record seat_catalogue() {
 }
 
 TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
-    Main& world = open_world();
-    EXPECT_EQ(tree_.first_node_in_group(Main::GROUP), &world);
+    World& world = open_world();
+    EXPECT_EQ(tree_.first_node_in_group(World::GROUP), &world);
     std::vector<std::string> shown_rooms;
     for (const CafeArea& area : CAFE_AREAS)
         if (shown(std::string(area.room_name))) shown_rooms.emplace_back(area.room_name);
@@ -70,7 +70,7 @@ TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
 }
 
 TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFireAndItHearsSignals) {
-    Main& world = open_world();
+    World& world = open_world();
     EventLog log;
     auto probe_in = [&](const std::string& room_name) {
         auto* probe = room(room_name).make_child<RecordingNode>(room_name + "Probe", &log);
@@ -131,7 +131,7 @@ TEST_F(WorldTest, EveryRoomIsRetitledWhenTheLanguageChanges) {
 }
 
 TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
-    Main& world = open_world();
+    World& world = open_world();
     world.switch_to("GardenPatio");
     world.switch_to("Cellar");
     for (const CafeArea& area : CAFE_AREAS) EXPECT_FALSE(shown(std::string(area.room_name)));
@@ -140,7 +140,7 @@ TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
 }
 
 TEST_F(WorldTest, GoToAreaMovesOnlyToUnlockedAreasOfTheTable) {
-    Main& world = open_world();
+    World& world = open_world();
     struct Case {
         const char* area;
         bool unlock_first;
@@ -205,7 +205,7 @@ TEST_F(WorldTest, ContinuedStoryIsLoadedBeforeAnyRoomStarts) {
             {"item_id": "patio_table_wood", "position": {"x": 500, "y": 500},
              "area": "garden_patio"}
         ]})");
-    Main& world = open_world();
+    World& world = open_world();
     // The main room built its seats once, as it started; it has not been shown again.
     EXPECT_EQ(state().day, 6);
     EXPECT_EQ(room("MainRoom").customer_seat_count(), 2);
@@ -310,7 +310,7 @@ TEST_F(WorldTest, HiddenSideRoomRebuildsItsSeatsWithItsOwnFacingRule) {
 }
 
 TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
-    Main& world = open_world();
+    World& world = open_world();
     decor().unlock_area("reading_nook");
     auto* door = room("ReadingNook").get_node_as<engine::Node2D>(CafeRoom::DOOR_NODE);
     ASSERT_TRUE(door);
@@ -347,7 +347,7 @@ TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
 }
 
 TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
-    Main& world = open_world();
+    World& world = open_world();
     TravelPanel& board = add_travel_panel();
     CafeRoom& cafe = room("MainRoom");
     auto* door = cafe.get_node_as<engine::Node2D>(MainRoom::GARDEN_DOOR_NODE);

@@ -1,4 +1,4 @@
-#include "game/world/main.h"
+#include "game/world/world.h"
 
 #include "engine/core/canvas_item.h"
 #include "engine/core/log.h"
@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* LOG = "Main";
+constexpr const char* LOG = "World";
 
 const CafeArea* area_shown_in(std::string_view room_name) {
     auto found = std::find_if(CAFE_AREAS.begin(), CAFE_AREAS.end(),
@@ -28,11 +28,11 @@ const CafeArea* area_shown_in(std::string_view room_name) {
 
 }  // namespace
 
-Main::Main() : Node("Main") {}
+World::World() : Node("World") {}
 
-Main::~Main() = default;
+World::~World() = default;
 
-void Main::enter_tree() {
+void World::enter_tree() {
     services_ = find_services(*this);
     if (!services_) {
         engine::log_error(LOG, "no services in the tree; no story is loaded");
@@ -60,13 +60,13 @@ void Main::enter_tree() {
                 room->set_decor_visual(visuals_.get());
 }
 
-void Main::ready() {
+void World::ready() {
     add_to_group(GROUP);
     if (!current_scene()) engine::log_error(LOG, std::string("the scene has no ") + HOLDER);
     switch_to(START_ROOM);
 }
 
-void Main::switch_to(std::string_view room_name) {
+void World::switch_to(std::string_view room_name) {
     if (engine::Node* holder = current_scene()) {
         for (const auto& child : holder->children()) {
             bool active = child->name() == room_name;
@@ -81,7 +81,7 @@ void Main::switch_to(std::string_view room_name) {
     if (shown && services_) services_->game_state().current_area = std::string(shown->id);
 }
 
-bool Main::go_to_area(std::string_view area_id) {
+bool World::go_to_area(std::string_view area_id) {
     const CafeArea* area = find_cafe_area(area_id);
     if (!area || !services_) return false;
     const std::vector<std::string>& unlocked = services_->game_state().unlocked_areas;
@@ -90,7 +90,7 @@ bool Main::go_to_area(std::string_view area_id) {
     return true;
 }
 
-std::optional<bool> Main::any_room_visible() const {
+std::optional<bool> World::any_room_visible() const {
     engine::Node* holder = current_scene();
     if (!holder) return std::nullopt;
     return std::any_of(holder->children().begin(), holder->children().end(), [](const auto& c) {
@@ -98,7 +98,7 @@ std::optional<bool> Main::any_room_visible() const {
     });
 }
 
-bool Main::automation_call(std::string_view action, std::string_view argument) {
+bool World::automation_call(std::string_view action, std::string_view argument) {
     if (action == "switch_to") {
         switch_to(argument);
         return true;

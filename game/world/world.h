@@ -20,7 +20,7 @@ namespace game {
 class DecorVisual;
 class Services;
 
-class Main : public engine::Node, public DayWorld, public engine::Automatable {
+class World : public engine::Node, public DayWorld, public engine::Automatable {
   public:
     static constexpr const char* SCENE_PATH = "scenes/main.json";
     static constexpr const char* HOLDER = "CurrentScene";
@@ -28,8 +28,8 @@ class Main : public engine::Node, public DayWorld, public engine::Automatable {
     static constexpr const char* PANELS = "Panels";
     static constexpr const char* START_ROOM = "MainRoom";
 
-    Main();
-    ~Main() override;
+    World();
+    ~World() override;
 
     // Shows the child of the holder with that name and freezes every other one; the room
     // of an area (CAFE_AREAS) also makes its area the current one.
