@@ -292,8 +292,8 @@ void DayLoop::on_foreground(double wall_seconds) {
     background_stamp_ = -1.0;
     if (stamp < 0.0 || !running_ || mode_flag_set()) return;
     const double elapsed = wall_seconds - stamp;
-    // With nothing to make up (a scene may set catchup_max_seconds to 0 to turn it off)
-    // no frame would ever end the catch-up, and the raised time scale would stay.
+    // With nothing to make up (a catchup_max_seconds of 0 turns the catch-up off) no frame
+    // would ever end the catch-up, and the raised time scale would stay.
     const double owed = std::min(elapsed, tuning.catchup_max_seconds);
     if (elapsed < CATCHUP_MIN_ABSENCE || !(owed > 0.0)) return;
     const bool already = catchup_running();

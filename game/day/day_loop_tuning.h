@@ -1,5 +1,6 @@
 #pragma once
-// The day loop's tunables; a scene may set other values.
+// The day loop's tunables, DayLoop::tuning. These are the game's values; only tests
+// change them.
 
 namespace game {
 

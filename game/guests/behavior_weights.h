@@ -1,5 +1,6 @@
 #pragma once
-// The tunable weights of the guests' order and seat choices; a scene may set others.
+// The tunable weights of the guests' order and seat choices. These are the game's values;
+// only tests change them, through Behavior::weights.
 
 namespace game {
 

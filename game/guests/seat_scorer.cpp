@@ -18,7 +18,7 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
 
 }  // namespace
 
-// A scene may set a reach of 0: that switches the term off rather than dividing by it.
+// A reach of 0 or less switches the term off rather than dividing by it.
 double SeatScorer::neighbours(engine::Vec2 p) const {
     double total = 0.0;
     if (!(weights_.seat_near_radius > 0.0)) return total;

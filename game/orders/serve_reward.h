@@ -15,7 +15,8 @@ inline constexpr int LIKED_ITEM_BONUS = 5;
 inline constexpr int MAGIC_NEED_BONUS = 15;
 inline constexpr int BASE_GOLD = 10;
 
-// The tunable factors of a serve; a scene may set others on OrderSystem.
+// The tunable factors of a serve: OrderSystem's fields of the same names, which hold the
+// game's values and which only tests change.
 struct ServeModifiers {
     double comfort_relationship = 0.1;
     double comfort_tip = 0.1;
