@@ -1,4 +1,7 @@
 #pragma once
+// game/boot, the top folder: the composition root that builds and links the services
+// and registers the scene types; only the app and the tests include it.
+//
 // The composition root of the global services: builds the nineteen in their fixed
 // start order (GameState first) and links each to the siblings it needs. Only the
 // app and the tests build it; everything else reaches the services as `Services`.

@@ -1,4 +1,6 @@
 #pragma once
+// game/cafe: the café's rooms and the rules of the minigames played in them.
+//
 // What every room of the café shares: it answers the day loop's room protocol and
 // registers as a hosting room while it stands in the tree, keeps its seats in step
 // with the pieces placed in its area, and draws its placed pieces as footprints and

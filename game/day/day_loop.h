@@ -1,4 +1,6 @@
 #pragma once
+// game/day: the café's day and the calendar it turns (seasons and weather).
+//
 // One café day: the clock and its phases, guest arrivals into every hosting room, the
 // lounge guests' stays and tips, the catch-up after the app returns from the background
 // and the day's end. It owns the guests present today; the rooms only draw them.

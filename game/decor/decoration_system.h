@@ -1,4 +1,6 @@
 #pragma once
+// game/decor: the furniture and decorations placed in the café's areas.
+//
 // The placed furniture and decorations of every area, in placement order, and the areas
 // the player may enter. It works on GameState's `placed_decor` list itself and hands it
 // to the guest roster after every change.

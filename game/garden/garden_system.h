@@ -1,4 +1,6 @@
 #pragma once
+// game/garden: the patio's garden, its plots, plants and producers.
+//
 // The garden's rules: planting on numbered plots, the daily growth check (ripening,
 // regrowing, rain, thirst, death), producers that yield while their home is placed,
 // harvesting and digging up. Its data is GameState's `garden` record.

@@ -1,4 +1,7 @@
 #pragma once
+// game/guests: the guests themselves, their roster and records, their choices of order
+// and seat, their comfort and their arrivals.
+//
 // The guest roster: every guest's record, who may visit and how likely each is,
 // the guests present in every room and how comfortable each of them is.
 

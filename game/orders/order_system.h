@@ -1,4 +1,6 @@
 #pragma once
+// game/orders: a guest's order from the moment it is placed to the settling of its serve.
+//
 // The one order being prepared and its prepared result, and the settling of a serve:
 // stars, relationship points, gold and tip, and what a serve sets off.
 

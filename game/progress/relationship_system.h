@@ -1,4 +1,7 @@
 #pragma once
+// game/progress: what the player earns with the guests and the café over the story
+// (relationships, favours, quests, magic, skills, the storybook and the photo album).
+//
 // Relationship points between the player and each guest, their milestones, requests,
 // secret items and gifts. Until the milestone rules land this keeps the points, the
 // conversation days and the unlocked secret items, with the signals its callers hear.

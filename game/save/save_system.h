@@ -1,4 +1,7 @@
 #pragma once
+// game/save: the story on disk (slots, the save file's keys, upgrades of older files,
+// save codes and the move of an older install's folder).
+//
 // Keeps each story in a numbered slot file of the per-user folder: writes the whole
 // story at the game's save points, reads it back into every service before the rooms
 // start, lists and deletes slots and hands out the lowest free one.

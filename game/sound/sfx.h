@@ -1,4 +1,6 @@
 #pragma once
+// game/sound: the game's sounds and music, their kinds and their files.
+//
 // The global sound service: the music for the whole run, effects by name through
 // the audio engine's pool, voices and babble, footsteps, seat notes, a click on
 // every button and the sounds that answer game events. Without audio it is silent.

@@ -1,4 +1,7 @@
 #pragma once
+// game/state, the lowest folder: the story's state and what it owns, the language and the
+// registry through which the folders above reach the global services.
+//
 // The story's mutable state: clock, stamina, gold and stock, owned and placed items,
 // skins, upgrades and skill XP, today's menu, the markers and the mode flags. Every
 // subsystem reads and writes its fields directly; the operations keep the rules that

@@ -1,4 +1,7 @@
 #pragma once
+// game/ui: the screens and panels the player reads and presses, and the controls they
+// share.
+//
 // A panel built over a stored layout: it covers the screen without taking the pointer
 // itself, holds the layout as its child and finds the layout's named parts. A missing
 // layout or part is logged, and the panel then stays unwired rather than half-wired.

@@ -1,4 +1,7 @@
 #pragma once
+// game/world: the game screen's root, the travel between its rooms, and the weather and
+// light over them.
+//
 // The root of the game screen. It loads the chosen story before any room starts,
 // keeps the four rooms alive under its "CurrentScene" holder, and shows and runs
 // exactly one of them. Its group "world" also tells the game that a story is running.
