@@ -11,12 +11,12 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
+#include "game/boot/service_root.h"
 #include "game/day/day_loop.h"
 #include "game/guests/character_manager.h"
 #include "game/guests/hosting_room.h"
 #include "game/orders/order_system.h"
 #include "game/state/game_state.h"
-#include "game/boot/service_root.h"
 
 namespace {
 

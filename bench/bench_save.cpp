@@ -14,6 +14,7 @@
 #include "engine/core/rng.h"
 #include "engine/io/file_io.h"
 #include "engine/io/json_util.h"
+#include "game/boot/service_root.h"
 #include "game/decor/decoration_system.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/relationship_system.h"
@@ -21,7 +22,6 @@
 #include "game/save/save_gatherer.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
-#include "game/boot/service_root.h"
 
 namespace {
 

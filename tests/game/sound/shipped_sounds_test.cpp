@@ -9,12 +9,12 @@
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
+#include "game/boot/service_root.h"
 #include "game/guests/character_manager.h"
 #include "game/guests/character_roster.h"
 #include "game/sound/sfx.h"
 #include "game/sound/sound_files.h"
 #include "game/state/item_catalogue.h"
-#include "game/boot/service_root.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
 #include "engine/ui/gui.h"
-#include "game/sound/sfx.h"
 #include "game/boot/service_root.h"
+#include "game/sound/sfx.h"
 #include "game/ui/touch_scroll.h"
 #include "tests/support/temp_dir.h"
 

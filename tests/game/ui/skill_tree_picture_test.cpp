@@ -19,10 +19,10 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
+#include "game/boot/service_root.h"
 #include "game/progress/skill_system.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
-#include "game/boot/service_root.h"
 #include "tests/engine/visual/offscreen_canvas.h"
 #include "tests/support/temp_dir.h"
 
