@@ -13,17 +13,17 @@
 #include "engine/platform/script_runner.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
-#include "game/systems/app_time_control.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/game_state_fonts.h"
-#include "game/systems/locale.h"
-#include "game/systems/services.h"
-#include "game/systems/sfx.h"
+#include "game/boot/app_time_control.h"
+#include "game/boot/service_root.h"
+#include "game/boot/world_types.h"
+#include "game/day/day_loop.h"
+#include "game/sound/sfx.h"
+#include "game/state/game_state_fonts.h"
+#include "game/state/locale.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
-#include "game/world/main.h"
-#include "game/world/world_types.h"
+#include "game/world/world.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ std::optional<engine::Script> load_script(const std::string& path) {
 Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
     context.audio = &app.audio();
-    auto* services = app.tree().root()->make_child<Services>(std::move(context));
+    auto* services = app.tree().root()->make_child<ServiceRoot>(std::move(context));
     services->locale().attach(app.translation());
     return *services;
 }
@@ -61,10 +61,10 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
-    std::unique_ptr<Main> world = loader.instance_as<Main>(Main::SCENE_PATH);
+    std::unique_ptr<World> world = loader.instance_as<World>(World::SCENE_PATH);
     if (!world) {
         engine::log_error("Launcher",
-                          std::string("cannot build the world from ") + Main::SCENE_PATH);
+                          std::string("cannot build the world from ") + World::SCENE_PATH);
         app.quit(EXIT_SETUP_FAILED);
         return;
     }
@@ -75,9 +75,9 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
-    auto* main = static_cast<Main*>(app.tree().root()->add_child(std::move(world)));
-    day.set_world(main);
-    app.set_scene_root(main);
+    auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    day.set_world(root);
+    app.set_scene_root(root);
     app.set_still_screen(false);
     title.queue_free();
 }

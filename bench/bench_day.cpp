@@ -11,12 +11,12 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
-#include "game/systems/character_manager.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/game_state.h"
-#include "game/systems/hosting_room.h"
-#include "game/systems/order_system.h"
-#include "game/systems/services.h"
+#include "game/boot/service_root.h"
+#include "game/day/day_loop.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/hosting_room.h"
+#include "game/orders/order_system.h"
+#include "game/state/game_state.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_CafeDay(benchmark::State& st) {
     const fs::path dir = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
     engine::TestClock clock;
     engine::Rng rng(7);
-    auto services = std::make_unique<game::Services>(
+    auto services = std::make_unique<game::ServiceRoot>(
         game::ServiceContext{clock, rng, nullptr, engine::UserDir(dir)});
     services->start_all();
     services->character_manager().load_roster(guest_roster());

@@ -14,14 +14,14 @@
 #include "engine/core/rng.h"
 #include "engine/io/file_io.h"
 #include "engine/io/json_util.h"
-#include "game/systems/decoration_system.h"
-#include "game/systems/game_state.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/relationship_system.h"
-#include "game/systems/save_gatherer.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
-#include "game/systems/storybook_system.h"
+#include "game/boot/service_root.h"
+#include "game/decor/decoration_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/relationship_system.h"
+#include "game/progress/storybook_system.h"
+#include "game/save/save_gatherer.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ struct LargeStory {
     LargeStory() {
         std::string pattern = (fs::temp_directory_path() / "bw_bench_XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
-        services = std::make_unique<game::Services>(
+        services = std::make_unique<game::ServiceRoot>(
             game::ServiceContext{clock, rng, nullptr, engine::UserDir(dir)});
         services->start_all();
         game::GameState& s = services->game_state();

@@ -1,8 +1,8 @@
 #include "game/cafe/area_room.h"
 
 #include "engine/core/scene_tree.h"
-#include "game/systems/decoration_system.h"
-#include "game/systems/services.h"
+#include "game/decor/decoration_system.h"
+#include "game/state/services.h"
 
 #include <algorithm>
 

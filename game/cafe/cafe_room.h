@@ -1,4 +1,6 @@
 #pragma once
+// game/cafe: the café's rooms and the rules of the minigames played in them.
+//
 // What every room of the café shares: it answers the day loop's room protocol and
 // registers as a hosting room while it stands in the tree, keeps its seats in step
 // with the pieces placed in its area, and draws its placed pieces as footprints and
@@ -6,7 +8,8 @@
 // scene content under it.
 
 #include "engine/core/node_2d.h"
-#include "game/systems/hosting_room.h"
+#include "game/guests/hosting_room.h"
+#include "game/world/decor_visual_user.h"
 #include "game/world/seat_builder.h"
 
 #include <memory>
@@ -25,7 +28,7 @@ class PlacedFootprints;
 class Services;
 struct PlacedDecor;
 
-class CafeRoom : public engine::Node2D, public HostingRoom {
+class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUser {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
@@ -49,7 +52,7 @@ class CafeRoom : public engine::Node2D, public HostingRoom {
     const std::vector<SeatDef>& seats() const { return seats_; }
 
     // The world's item pictures, for the seat markers; the room reads none without it.
-    void set_decor_visual(DecorVisual* visuals) { visuals_ = visuals; }
+    void set_decor_visual(DecorVisual* visuals) override { visuals_ = visuals; }
     // The placed pieces drawn again and the seats built anew from the area's list.
     void rebuild();
 

@@ -1,8 +1,8 @@
 #include "game/cafe/garden_patio.h"
 
 #include "engine/core/scene_tree.h"
-#include "game/systems/garden_system.h"
-#include "game/systems/services.h"
+#include "game/garden/garden_system.h"
+#include "game/state/services.h"
 
 namespace game {
 

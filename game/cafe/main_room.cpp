@@ -2,12 +2,12 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/cafe/seat_point.h"
-#include "game/systems/day_world.h"
-#include "game/systems/decoration_system.h"
-#include "game/systems/game_state.h"
-#include "game/systems/services.h"
-#include "game/ui/openable_panel.h"
+#include "game/day/day_world.h"
+#include "game/decor/decoration_system.h"
+#include "game/state/game_state.h"
+#include "game/state/services.h"
 #include "game/world/decor_visual.h"
+#include "game/world/openable_panel.h"
 
 #include <memory>
 #include <string_view>

@@ -4,7 +4,7 @@
 // rest each have their own colour, so a player can tell them apart.
 
 #include "engine/core/node_2d.h"
-#include "game/systems/placed_decor.h"
+#include "game/state/placed_decor.h"
 #include "game/world/seat_builder.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/cafe/prep_game.h"
 
-#include "game/systems/order_system.h"
+#include "game/orders/order_system.h"
 
 #include <algorithm>
 #include <cmath>

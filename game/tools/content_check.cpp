@@ -3,8 +3,14 @@
 #include "game/tools/guest_check.h"
 #include "game/tools/sound_check.h"
 
-#include "game/systems/character_manager.h"
-#include "game/systems/character_roster.h"
+#include "game/day/season_calendar.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/character_roster.h"
+#include "game/save/save_upgrades.h"
+#include "game/state/cafe_areas.h"
+#include "game/state/game_state.h"
+#include "game/state/pantry.h"
+#include "game/world/seat_builder.h"
 
 #include "engine/core/log.h"
 #include "engine/io/content.h"
@@ -21,41 +27,17 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> AREAS = {"main_room", "garden_patio", "reading_nook",
-                                                   "moonlit_terrace"};
-constexpr std::array<std::string_view, 4> SEASONS = {"spring", "summer", "autumn", "winter"};
+constexpr auto SEASONS = SeasonCalendar::SEASONS;
 constexpr std::array<std::string_view, 4> HABITATS = {"soil", "water", "mushroom", "tree"};
-constexpr std::array<std::string_view, 5> SKILLS = {"general", "barista", "gardener", "bartender",
-                                                    "librarian"};
 constexpr std::array<std::string_view, 11> STATIONS = {
     "pot",           "kettle",      "pan",     "oven",   "espresso", "blender",
     "cutting_board", "mixing_bowl", "toaster", "matcha", "steamer"};
-constexpr std::array<std::string_view, 25> UPGRADE_EFFECTS = {
+constexpr std::array<std::string_view, 24> UPGRADE_EFFECTS = {
     "open_early",    "open_late",    "shop_discount",  "customer_patience", "walk_speed",
     "meter_speed",   "brew_hint",    "carry_orders",   "carry_dishes",      "carry_cocktails",
     "carry_glasses", "carry_books",  "perfect_zone",   "bar_meter",         "bar_perfect_zone",
     "harvest_bonus", "water_spread", "fast_delivery",  "pilot_priority",    "pilot_greet",
-    "find_books",    "pilot_odds",   "bar_pilot_odds", "unlock_area",       "unlock_area"};
-
-constexpr std::array<std::string_view, 4> STARTER_INGREDIENTS = {"coffee_beans", "matcha_powder",
-                                                                 "coco_powder", "milk"};
-constexpr std::array<std::string_view, 4> SHOP_LESSON_INGREDIENTS = {"honey", "chamomile", "ginger",
-                                                                     "wildberry"};
-constexpr std::array<std::string_view, 2> STARTER_SKINS = {"wallpaper", "floor"};
-constexpr std::array<std::string_view, 2> STARTER_SEEDS = {"chamomile_seeds", "wildberry_seeds"};
-
-// Ids that the save loader rewrites on every load: no record may use them.
-constexpr std::array<std::string_view, 11> RETIRED_IDS = {"table_chair_set",
-                                                          "sofa_set",
-                                                          "bee_garden_seeds",
-                                                          "wallpaper_pink",
-                                                          "wallpaper_red",
-                                                          "wallpaper_pawprint_red",
-                                                          "floor_cream",
-                                                          "floor_coffee",
-                                                          "floor_checker_coffee",
-                                                          "floor_timber_coffee",
-                                                          "floor_timber_rustic_coffee"};
+    "find_books",    "pilot_odds",   "bar_pilot_odds", "unlock_area"};
 
 struct VariantNeed {
     std::string_view base;
@@ -140,23 +122,6 @@ constexpr std::array<std::string_view, 8> FURNISHING_EFFECTS = {
     "wall_skin",        "floor_skin",   "ambience", "increases_capacity",
     "weather_forecast", "garden_plots", "tree_bed", "honey_production"};
 
-// Seat pieces that the rooms pair with tables.
-constexpr std::array<std::string_view, 15> SEAT_ITEMS = {"cafe_chair",
-                                                         "sofa",
-                                                         "sofa_set_1",
-                                                         "sofa_set_2",
-                                                         "sofa_set_3",
-                                                         "counter_stool",
-                                                         "rocking_chair",
-                                                         "piano",
-                                                         "cosy_beanbag_chair",
-                                                         "velvet_chair",
-                                                         "twiggy_preferred_corner",
-                                                         "picnic_blanket",
-                                                         "patio_chair_wood",
-                                                         "patio_chair_iron",
-                                                         "garden_bench"};
-
 // Pieces the room pictures treat as lying flat; each must be a piece of the catalogue.
 constexpr std::array<std::string_view, 10> FLAT_ITEMS = {
     "woven_rug",  "paw_print_rug", "picnic_blanket",           "stepping_stones", "pond",
@@ -176,6 +141,29 @@ constexpr std::array<std::string_view, 10> LISTS = {
 template <std::size_t N>
 bool one_of(const std::array<std::string_view, N>& values, std::string_view value) {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The ids of a list of (id, count) grants.
+template <std::size_t N>
+bool one_of(const std::array<std::pair<std::string_view, int>, N>& grants, std::string_view id) {
+    return std::any_of(grants.begin(), grants.end(),
+                       [id](const auto& grant) { return grant.first == id; });
+}
+
+bool known_area(std::string_view id) {
+    return find_cafe_area(id) != nullptr;
+}
+
+// Seat pieces that the rooms pair with tables, each once, in the seat builder's order.
+std::vector<std::string_view> seat_items() {
+    std::vector<std::string_view> ids;
+    for (ItemIds list :
+         {ItemIds(SeatBuilder::CAFE_SEAT_ITEMS), ItemIds(SeatBuilder::LOUNGE_SEAT_ITEMS),
+          ItemIds(SeatBuilder::PATIO_CHAIR_ITEMS)}) {
+        for (std::string_view id : list)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
 }
 
 bool holds(const std::vector<std::string>& list, std::string_view id) {
@@ -287,7 +275,7 @@ class ContentChecker {
                 continue;
             }
             if (!seen.insert(id).second) problem_in(list, id, "duplicate id in this list");
-            if (one_of(RETIRED_IDS, id))
+            if (SaveUpgrades::is_retired(id))
                 problem_in(list, id, "retired id that old saves rewrite; no item may use it");
             if (record_text(record, "name").empty()) problem_in(list, id, "has no name");
             if (is_shop_list(list) && record_bool(record, "buyable", true) &&
@@ -499,7 +487,7 @@ class ContentChecker {
             if (!one_of(HABITATS, habitat))
                 problem_in("seeds", id, "unknown habitat '" + habitat + "'");
             std::string grows = record_text(seed, "grows");
-            if (one_of(RETIRED_IDS, grows))
+            if (SaveUpgrades::is_retired(grows))
                 problem_in("seeds", id, "grows '" + grows + "', a retired id");
             if (!catalogue_.get_skin_layer(grows).empty())
                 problem_in("seeds", id, "grows the skin '" + grows + "'; skins are sold once");
@@ -526,7 +514,7 @@ class ContentChecker {
             for (const Record& record : catalogue_.list(list)) {
                 std::string id = record_text(record, "id");
                 for (const std::string& area : record_texts(record, "area_hint")) {
-                    if (!one_of(AREAS, area))
+                    if (!known_area(area))
                         problem_in(list, id, "unknown area '" + area + "' in area_hint");
                 }
                 for (const std::string& piece : record_texts(record, "bundle")) {
@@ -535,7 +523,7 @@ class ContentChecker {
                                    "bundle piece '" + piece + "' has no entry in furniture.json");
                     }
                     if (piece == id) problem_in(list, id, "bundle holds the set itself");
-                    if (one_of(RETIRED_IDS, piece))
+                    if (SaveUpgrades::is_retired(piece))
                         problem_in(list, id, "bundle piece '" + piece + "' is a retired id");
                     if (!catalogue_.get_skin_layer(piece).empty())
                         problem_in(list, id, "bundle piece '" + piece + "' is a skin");
@@ -554,7 +542,7 @@ class ContentChecker {
                 problem_in("upgrades", upgrade.id, "unknown effect '" + upgrade.effect + "'");
             }
             if (upgrade.effect == "unlock_area") {
-                if (!one_of(AREAS, upgrade.area))
+                if (!known_area(upgrade.area))
                     problem_in("upgrades", upgrade.id, "unlocks no known area");
                 areas.insert(upgrade.area);
                 if (upgrade.is_skill_node())
@@ -576,9 +564,9 @@ class ContentChecker {
             if (!skills.count(std::string(skill)))
                 problem_in("upgrades", skill, "skill has no skill nodes");
         }
-        for (std::string_view area : {"reading_nook", "moonlit_terrace"}) {
-            if (!areas.count(std::string(area)))
-                problem_in("upgrades", area, "no upgrade unlocks this area");
+        for (const CafeArea& area : CAFE_AREAS) {
+            if (!area.opening && !areas.count(std::string(area.id)))
+                problem_in("upgrades", area.id, "no upgrade unlocks this area");
         }
     }
 
@@ -747,7 +735,7 @@ class ContentChecker {
     }
 
     void check_seat_items() {
-        for (std::string_view id : SEAT_ITEMS) {
+        for (std::string_view id : seat_items()) {
             if (catalogue_.get_furniture_by_id(id).empty() &&
                 !record_bool(catalogue_.get_lore_item_by_id(id), "placeable")) {
                 problem_in("furniture", id, "seat piece has no furniture or placeable gift entry");

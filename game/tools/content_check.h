@@ -1,4 +1,6 @@
 #pragma once
+// game/tools: the checks of the content the game ships (items, guests and sounds).
+//
 // The content check: loads every item data file and reports each broken
 // reference, missing required id, recipe that can never be made, duplicated
 // skin, untranslated name, gap in what the café offers (too few items, a station
@@ -6,7 +8,7 @@
 // "file: id: problem" line, then adds the guest data's own check and the missing
 // sound files.
 
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/tools/guest_check.h"
 
-#include "game/systems/ai_profile.h"
-#include "game/systems/character_manager.h"
-#include "game/systems/character_roster.h"
-#include "game/systems/relationship_system.h"
+#include "game/guests/ai_profile.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/character_roster.h"
+#include "game/progress/relationship_system.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // decor, secret recipes, milestone requests and gifts), each problem as a
 // "characters.json: id: problem" line.
 
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <string>
 #include <vector>

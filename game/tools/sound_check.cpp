@@ -1,8 +1,8 @@
 #include "game/tools/sound_check.h"
 
-#include "game/systems/character_manager.h"
-#include "game/systems/character_roster.h"
-#include "game/systems/sound_files.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/character_roster.h"
+#include "game/sound/sound_files.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // each seat instrument's notes and the music); each missing one is a
 // "sounds: owner: problem" line.
 
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <string>
 #include <vector>

@@ -160,18 +160,18 @@ void FileTransfer::await_page_pick(engine::Node& owner,
     // The timer's own slot holds it weakly: the tree keeps it while it runs.
     std::weak_ptr<engine::Timer> weak = timer;
     auto polls_left = std::make_shared<int>(int(PICK_GIVE_UP_SECONDS / PICK_POLL_SECONDS));
-    timer->timeout.connect(&owner, [weak, polls_left, poll = std::move(poll),
-                                    got = std::move(on_text)] {
-        std::shared_ptr<engine::Timer> running = weak.lock();
-        if (!running) return;
-        std::optional<std::string> answer = poll();
-        if (!answer) {
-            if (--*polls_left <= 0) running->stop();
-            return;
-        }
-        running->stop();
-        if (!answer->empty() && got) got(*answer);
-    });
+    timer->timeout.connect(&owner,
+                           [weak, polls_left, poll = std::move(poll), got = std::move(on_text)] {
+                               std::shared_ptr<engine::Timer> running = weak.lock();
+                               if (!running) return;
+                               std::optional<std::string> answer = poll();
+                               if (!answer) {
+                                   if (--*polls_left <= 0) running->stop();
+                                   return;
+                               }
+                               running->stop();
+                               if (!answer->empty() && got) got(*answer);
+                           });
 }
 
 bool FileTransfer::write_text(const std::string& path, const std::string& text) {

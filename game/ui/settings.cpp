@@ -9,12 +9,11 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/slider.h"
-#include "game/systems/day_world.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
-#include "game/ui/layout_parts.h"
+#include "game/day/day_world.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,20 +36,11 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 Settings::Settings(Services& services, std::unique_ptr<engine::Control> layout, SettingsHost host)
-    : Control("Settings"), services_(services), host_(std::move(host)) {
-    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    set_mouse_filter(engine::MouseFilter::IGNORE);
+    : LayoutPanel("Settings", LOG, "panel"), services_(services), host_(std::move(host)) {
     // The panel pauses the game and must keep answering while it does.
     set_process_mode(engine::ProcessMode::ALWAYS);
     add_to_group(GROUP);
-    if (!layout) {
-        engine::log_error(LOG, "no panel layout; settings stay as stored");
-        return;
-    }
-    engine::Control& parts = *layout;
-    add_child(std::move(layout));
-    if (!find_parts(parts)) return;
-    wired_ = true;
+    if (!adopt_layout(std::move(layout), "no panel layout; settings stay as stored")) return;
     apply_stored();
     wire();
     layer_->hide();
@@ -58,8 +48,7 @@ Settings::Settings(Services& services, std::unique_ptr<engine::Control> layout, 
 
 Settings::~Settings() = default;
 
-bool Settings::find_parts(engine::Control& layout) {
-    LayoutParts parts(layout, LOG, "panel");
+void Settings::find_parts(LayoutParts& parts) {
     const std::string column = "Center/Plate/Column/";
     parts.find(layer_, "");
     parts.find(master_, column + "Grid/Master");
@@ -72,7 +61,6 @@ bool Settings::find_parts(engine::Control& layout) {
     parts.find(story_label_, column + "StoryLabel");
     parts.find(name_row_, column + "NameRow");
     parts.find(name_field_, column + "NameRow/NameField");
-    return parts.complete();
 }
 
 std::filesystem::path Settings::config_path() const {
@@ -239,7 +227,7 @@ bool Settings::is_open() const {
 }
 
 void Settings::open() {
-    if (!wired_) return;
+    if (!wired()) return;
     bool story = in_story();
     story_label_->set_visible(story);
     name_row_->set_visible(story);
@@ -257,7 +245,7 @@ void Settings::commit_name() {
 }
 
 void Settings::close() {
-    if (!wired_) return;
+    if (!wired()) return;
     commit_name();
     if (tree()) tree()->set_paused(false);
     services_.game_state().interaction_active = false;

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/control.h"
+#include "game/ui/layout_panel.h"
 
 #include <array>
 #include <filesystem>
@@ -40,7 +40,7 @@ struct SettingsHost {
     bool mobile = false;
 };
 
-class Settings : public engine::Control {
+class Settings : public LayoutPanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/settings_panel.json";
     static constexpr const char* CONFIG_PATH = "settings.cfg";
@@ -55,7 +55,6 @@ class Settings : public engine::Control {
     Settings(Services& services, std::unique_ptr<engine::Control> layout, SettingsHost host);
     ~Settings() override;
 
-    bool wired() const { return wired_; }
     void open();
     void close();
     bool is_open() const;
@@ -82,7 +81,7 @@ class Settings : public engine::Control {
     void window_resized() { refresh_toggles(); }
 
   private:
-    bool find_parts(engine::Control& layout);
+    void find_parts(LayoutParts& parts) override;
     void wire();
     void apply_stored();
     void apply_level(const char* bus, double value);
@@ -102,7 +101,6 @@ class Settings : public engine::Control {
 
     Services& services_;
     SettingsHost host_;
-    bool wired_ = false;
     int resolution_ = 0;
     bool portrait_ = false;
 

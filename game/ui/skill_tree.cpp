@@ -9,12 +9,11 @@
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/services.h"
-#include "game/systems/sfx.h"
-#include "game/systems/skill_system.h"
-#include "game/ui/layout_parts.h"
+#include "game/progress/skill_system.h"
+#include "game/sound/sfx.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
 #include "game/ui/text_fill.h"
 
 namespace game {
@@ -29,33 +28,24 @@ constexpr float NOTE_MIN_WIDTH = 300;
 }  // namespace
 
 SkillTree::SkillTree(Services& services, std::unique_ptr<engine::Control> layout)
-    : Control("SkillTree"), services_(services) {
-    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    set_mouse_filter(engine::MouseFilter::IGNORE);
+    : LayoutPanel("SkillTree", LOG, "board"), services_(services) {
     add_to_group(GROUP);
-    if (!layout) {
-        engine::log_error(LOG, "no board layout; skills can only be learned in the journal");
+    if (!adopt_layout(std::move(layout),
+                      "no board layout; skills can only be learned in the journal"))
         return;
-    }
-    engine::Control& parts = *layout;
-    add_child(std::move(layout));
-    if (!find_parts(parts)) return;
-    wired_ = true;
     wire();
     layer_->hide();
 }
 
 SkillTree::~SkillTree() = default;
 
-bool SkillTree::find_parts(engine::Control& layout) {
-    LayoutParts parts(layout, LOG, "board");
+void SkillTree::find_parts(LayoutParts& parts) {
     const std::string column = "Center/Plate/Column/";
     parts.find(layer_, "");
     parts.find(tabs_, column + "Tabs");
     parts.find(head_, column + "HeadPlate/Head");
     parts.find(tiles_, column + "Scroll/Tiles");
     parts.find(close_button_, column + "Close");
-    return parts.complete();
 }
 
 void SkillTree::wire() {
@@ -76,14 +66,14 @@ bool SkillTree::is_open() const {
 }
 
 void SkillTree::open() {
-    if (!wired_) return;
+    if (!wired()) return;
     services_.game_state().interaction_active = true;
     layer_->popup();
     rebuild();
 }
 
 void SkillTree::close() {
-    if (!wired_) return;
+    if (!wired()) return;
     services_.game_state().interaction_active = false;
     layer_->hide();
 }
@@ -98,7 +88,7 @@ std::string SkillTree::tr(std::string_view source) const {
 }
 
 void SkillTree::rebuild() {
-    if (!wired_) return;
+    if (!wired()) return;
     build_tabs();
     SkillLabel label = skill_label(skill_);
     head_->set_text(

@@ -3,7 +3,7 @@
 // with what learning it takes. Built over the layout "scenes/ui/skill_tree.json"; it
 // joins the group "skill_tree" and starts hidden.
 
-#include "engine/ui/control.h"
+#include "game/ui/layout_panel.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ namespace game {
 class Services;
 struct UpgradeEntry;
 
-class SkillTree : public engine::Control {
+class SkillTree : public LayoutPanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/skill_tree.json";
     static constexpr const char* GROUP = "skill_tree";
@@ -36,7 +36,6 @@ class SkillTree : public engine::Control {
     SkillTree(Services& services, std::unique_ptr<engine::Control> layout);
     ~SkillTree() override;
 
-    bool wired() const { return wired_; }
     void open();
     void close();
     bool is_open() const;
@@ -52,7 +51,7 @@ class SkillTree : public engine::Control {
     engine::Button* close_button() const { return close_button_; }
 
   private:
-    bool find_parts(engine::Control& layout);
+    void find_parts(LayoutParts& parts) override;
     void wire();
     void build_tabs();
     void add_tile(const UpgradeEntry& node);
@@ -61,7 +60,6 @@ class SkillTree : public engine::Control {
     std::string tr(std::string_view source) const;
 
     Services& services_;
-    bool wired_ = false;
     std::string skill_ = FIRST_TAB;
 
     engine::ModalLayer* layer_ = nullptr;

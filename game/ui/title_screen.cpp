@@ -10,13 +10,12 @@
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/save_code.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
+#include "game/save/save_code.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
 #include "game/ui/file_transfer.h"
-#include "game/ui/layout_parts.h"
 #include "game/ui/settings.h"
 #include "game/ui/text_fill.h"
 
@@ -55,16 +54,8 @@ const char* const IMPORT_HINT =
 
 TitleScreen::TitleScreen(Services& services, std::unique_ptr<engine::Control> layout,
                          TitleHost host)
-    : Control("TitleScreen"), services_(services), host_(std::move(host)) {
-    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    set_mouse_filter(engine::MouseFilter::IGNORE);
-    if (!layout) {
-        engine::log_error(LOG, "no screen layout; the title screen stays empty");
-        return;
-    }
-    engine::Control& parts = *layout;
-    add_child(std::move(layout));
-    if (!find_parts(parts)) return;
+    : LayoutPanel("TitleScreen", LOG, "layout"), services_(services), host_(std::move(host)) {
+    if (!adopt_layout(std::move(layout), "no screen layout; the title screen stays empty")) return;
     wire();
     rebuild_list();
     show_restored();
@@ -72,8 +63,7 @@ TitleScreen::TitleScreen(Services& services, std::unique_ptr<engine::Control> la
 
 TitleScreen::~TitleScreen() = default;
 
-bool TitleScreen::find_parts(engine::Control& layout) {
-    LayoutParts parts(layout, LOG, "layout");
+void TitleScreen::find_parts(LayoutParts& parts) {
     const std::string plate = "Center/Plate/Column/";
     parts.find(picture_, "Picture");
     parts.find(stories_, plate + "Scroll/Stories");
@@ -94,11 +84,9 @@ bool TitleScreen::find_parts(engine::Control& layout) {
     parts.find(file_button_, transfer + "FileButton");
     parts.find(code_button_, transfer + "CodeButton");
     parts.find(transfer_back_, transfer + "Back");
-    return parts.complete();
 }
 
 void TitleScreen::wire() {
-    wired_ = true;
     bool picture = host_.has_picture && host_.has_picture(PICTURE_PATH);
     if (picture) picture_->set_texture_path(PICTURE_PATH);
     picture_->set_visible(picture);
@@ -128,7 +116,7 @@ void TitleScreen::draw_control(engine::Canvas& canvas) {
 }
 
 void TitleScreen::attach_settings(std::unique_ptr<Settings> panel) {
-    if (!wired_ || !panel) return;
+    if (!wired() || !panel) return;
     settings_ = static_cast<Settings*>(add_child(std::move(panel)));
     settings_button_->pressed.connect(this, [this] { settings_->open(); });
     settings_button_->show();
@@ -145,7 +133,7 @@ std::string TitleScreen::season_name(const std::string& season) const {
 }
 
 void TitleScreen::rebuild_list() {
-    if (!wired_) return;
+    if (!wired()) return;
     while (!stories_->children().empty()) stories_->remove_child(stories_->children().back().get());
     std::vector<SaveSummary> saves = services_.save_system().list_saves();
     if (auto* scroll = dynamic_cast<engine::Control*>(stories_->get_parent()))

@@ -4,7 +4,7 @@
 // one in as a save code. Built over the screen layout "scenes/ui/title_screen.json".
 
 #include "engine/core/signal.h"
-#include "engine/ui/control.h"
+#include "game/ui/layout_panel.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,7 @@ struct TitleHost {
     bool native_file_dialogs = false;
 };
 
-class TitleScreen : public engine::Control {
+class TitleScreen : public LayoutPanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/title_screen.json";
     static constexpr const char* PICTURE_PATH = "assets/sprites/title_bg.png";
@@ -52,7 +52,6 @@ class TitleScreen : public engine::Control {
     TitleScreen(Services& services, std::unique_ptr<engine::Control> layout, TitleHost host);
     ~TitleScreen() override;
 
-    bool wired() const { return wired_; }
     // Holds the settings panel and shows the button that opens it.
     void attach_settings(std::unique_ptr<Settings> panel);
     Settings* settings() const { return settings_; }
@@ -96,7 +95,7 @@ class TitleScreen : public engine::Control {
         const char* code_text;
     };
 
-    bool find_parts(engine::Control& layout);
+    void find_parts(LayoutParts& parts) override;
     void wire();
     void show_restored();
     void add_row(const SaveSummary& save, bool first);
@@ -112,7 +111,6 @@ class TitleScreen : public engine::Control {
 
     Services& services_;
     TitleHost host_;
-    bool wired_ = false;
     bool chosen_ = false;
 
     engine::TextureRect* picture_ = nullptr;

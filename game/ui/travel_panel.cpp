@@ -5,11 +5,10 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/modal_layer.h"
-#include "game/systems/game_state.h"
-#include "game/systems/locale.h"
-#include "game/systems/services.h"
-#include "game/ui/layout_parts.h"
-#include "game/world/main.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "game/state/services.h"
+#include "game/world/world.h"
 
 #include <algorithm>
 
@@ -34,18 +33,9 @@ std::string locked_line(const std::string& pattern, const std::string& label,
 }  // namespace
 
 TravelPanel::TravelPanel(Services& services, std::unique_ptr<engine::Control> layout)
-    : Control("TravelPanel"), services_(services) {
-    set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    set_mouse_filter(engine::MouseFilter::IGNORE);
+    : LayoutPanel("TravelPanel", LOG, "board"), services_(services) {
     add_to_group(GROUP);
-    if (!layout) {
-        engine::log_error(LOG, "no board layout; the board stays closed");
-        return;
-    }
-    engine::Control& parts = *layout;
-    add_child(std::move(layout));
-    if (!find_parts(parts)) return;
-    wired_ = true;
+    if (!adopt_layout(std::move(layout), "no board layout; the board stays closed")) return;
     close_button_->pressed.connect(this, [this] { close(); });
     // Escape, or any mouse button on the dimmed background.
     layer_->set_close_on_backdrop(true);
@@ -58,13 +48,11 @@ TravelPanel::TravelPanel(Services& services, std::unique_ptr<engine::Control> la
 
 TravelPanel::~TravelPanel() = default;
 
-bool TravelPanel::find_parts(engine::Control& layout) {
-    LayoutParts parts(layout, LOG, "board");
+void TravelPanel::find_parts(LayoutParts& parts) {
     const std::string column = "Center/Plate/Column/";
     parts.find(layer_, "");
     parts.find(areas_, column + "Areas");
     parts.find(close_button_, column + "Close");
-    return parts.complete();
 }
 
 bool TravelPanel::is_open() const {
@@ -96,14 +84,14 @@ void TravelPanel::rebuild() {
 }
 
 void TravelPanel::open() {
-    if (!wired_) return;
+    if (!wired()) return;
     rebuild();
     services_.game_state().interaction_active = true;
     layer_->popup();
 }
 
 void TravelPanel::close() {
-    if (!wired_) return;
+    if (!wired()) return;
     services_.game_state().interaction_active = false;
     layer_->hide();
 }
@@ -111,7 +99,7 @@ void TravelPanel::close() {
 void TravelPanel::travel(std::string_view area_id) {
     close();
     if (!tree()) return;
-    if (auto* world = tree()->first_in_group<Main>(Main::GROUP)) world->go_to_area(area_id);
+    if (auto* world = tree()->first_in_group<World>(World::GROUP)) world->go_to_area(area_id);
 }
 
 bool TravelPanel::automation_call(std::string_view action, std::string_view) {

@@ -3,8 +3,8 @@
 // board's order, that takes the player to an unlocked room; a locked one says how
 // to open it. Built over the layout "scenes/ui/travel_panel.json".
 
-#include "engine/ui/control.h"
-#include "game/ui/openable_panel.h"
+#include "game/ui/layout_panel.h"
+#include "game/world/openable_panel.h"
 
 #include <array>
 #include <memory>
@@ -27,7 +27,7 @@ struct TravelDestination {
     const char* locked_hint;
 };
 
-class TravelPanel : public engine::Control, public OpenablePanel {
+class TravelPanel : public LayoutPanel, public OpenablePanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/travel_panel.json";
     static constexpr const char* GROUP = "travel_panel";
@@ -44,7 +44,6 @@ class TravelPanel : public engine::Control, public OpenablePanel {
     TravelPanel(Services& services, std::unique_ptr<engine::Control> layout);
     ~TravelPanel() override;
 
-    bool wired() const { return wired_; }
     void open() override;
     void close();
     // Closes the board and asks the world to go there.
@@ -58,11 +57,10 @@ class TravelPanel : public engine::Control, public OpenablePanel {
     bool automation_call(std::string_view action, std::string_view argument) override;
 
   private:
-    bool find_parts(engine::Control& layout);
+    void find_parts(LayoutParts& parts) override;
     void rebuild();
 
     Services& services_;
-    bool wired_ = false;
     engine::ModalLayer* layer_ = nullptr;
     engine::VBoxContainer* areas_ = nullptr;
     engine::Button* close_button_ = nullptr;

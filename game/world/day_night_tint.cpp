@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/point_light.h"
-#include "game/systems/game_state.h"
-#include "game/systems/services.h"
+#include "game/state/game_state.h"
+#include "game/state/services.h"
 #include "game/world/service_lookup.h"
 
 #include <algorithm>

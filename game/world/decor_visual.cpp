@@ -2,7 +2,7 @@
 
 #include "engine/scene/nodes/marker_2d.h"
 #include "engine/scene/scene_loader.h"
-#include "game/systems/item_catalogue.h"
+#include "game/state/item_catalogue.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "game/world/rain_field.h"
 
 #include "engine/core/rng.h"
-#include "game/systems/season_calendar.h"
+#include "game/day/season_calendar.h"
 
 #include <algorithm>
 

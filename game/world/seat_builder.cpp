@@ -1,6 +1,6 @@
 #include "game/world/seat_builder.h"
 
-#include "game/systems/decoration_system.h"
+#include "game/decor/decoration_system.h"
 #include "game/world/decor_visual.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/world/service_lookup.h"
 
 #include "engine/core/node.h"
-#include "game/systems/services.h"
+#include "game/state/services.h"
 
 namespace game {
 

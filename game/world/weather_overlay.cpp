@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
-#include "game/systems/season_system.h"
-#include "game/systems/services.h"
+#include "game/day/season_system.h"
+#include "game/state/services.h"
 #include "game/world/service_lookup.h"
 
 namespace game {

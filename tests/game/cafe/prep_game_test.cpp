@@ -1,7 +1,7 @@
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include "game/cafe/prep_game.h"
-#include "game/systems/order_system.h"
+#include "game/orders/order_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/order_system.h"
-
 #include <functional>
 
 namespace game::test {
@@ -36,7 +34,7 @@ TEST_F(DayLoopTest, TheClockMovesByTheCappedStepOverSecondsPerHour) {
 
 TEST_F(DayLoopTest, ModesTutorialLocksAndThePauseFreezeClockAndStays) {
     add_room("reading_nook", 1);
-    use_guests(R"([{"id": "fox"}])");
+    use_guests({"fox"});
     const std::vector<std::pair<const char*, std::function<void(bool)>>> freezes = {
         {"interaction", [&](bool on) { state().interaction_active = on; }},
         {"edit", [&](bool on) { state().set_edit_mode(on); }},
@@ -113,8 +111,8 @@ TEST_F(DayLoopTest, TheClosingHourEndsTheDayWithTheTallyAfterReturningToTheCafe)
     loop().set_world(&world_);
     state().current_hour = 22.99;
     loop().start_day();
-    services().order_system().order_served.emit("fox", 3);
-    services().order_system().order_served.emit("owl", 1);
+    order_served_.emit("fox", 3);
+    order_served_.emit("owl", 1);
     EXPECT_EQ(loop().get_day_summary().value("orders_served", -1), 2);
     run(2.0);
     EXPECT_FALSE(loop().is_running());
@@ -131,7 +129,7 @@ TEST_F(DayLoopTest, TheClosingHourEndsTheDayWithTheTallyAfterReturningToTheCafe)
 TEST_F(DayLoopTest, StoppingTheDaySendsEveryGuestAwayInArrivalOrder) {
     add_room("main_room", 2);
     add_room("reading_nook", 1);
-    use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
+    use_guests({"fox", "owl", "hare"});
     loop().start_day();
     run(60.0);
     const Ids present = loop().get_active_character_ids();
@@ -140,7 +138,7 @@ TEST_F(DayLoopTest, StoppingTheDaySendsEveryGuestAwayInArrivalOrder) {
     loop().stop_day();
     EXPECT_FALSE(loop().is_running());
     EXPECT_TRUE(loop().get_active_character_ids().empty());
-    EXPECT_TRUE(services().character_manager().get_seated_ids().empty());
+    EXPECT_TRUE(guests_.seated.empty());
     Ids expected;
     for (const std::string& arrival : arrivals_) {
         const std::string id = arrival.substr(arrival.find(':') + 1);

@@ -1,14 +1,22 @@
 #pragma once
 // A café day without rooms on screen: rooms, world and the app's time settings are
-// fakes, the roster is the test's own, and the café is open for service.
+// fakes, and the café is open for service. `DayLoopTest` builds the loop alone over
+// one GameState and stand-in guests; `DayArrivalsTest` runs the loop of the whole
+// registry, over the real roster, calendar and relationships.
 
-#include "game/systems/day_loop.h"
-#include "game/systems/day_world.h"
-#include "game/systems/hosting_room.h"
-#include "game/systems/time_control.h"
-#include "tests/game/services_fixture.h"
+#include "game/day/day_guests.h"
+#include "game/day/day_loop.h"
+#include "game/day/day_world.h"
+#include "game/guests/hosting_room.h"
+#include "game/state/time_control.h"
+#include "tests/game/boot/services_fixture.h"
+#include "tests/game/state/game_state_fixture.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,28 +50,47 @@ struct FakeWorld : DayWorld {
     std::optional<bool> visible;
 };
 
-class DayLoopTest : public ServicesTest {
+// The guests a test names, each as likely as the next and welcome today.
+struct FakeDayGuests : DayGuests {
+    std::vector<std::string> eligible_ids() const override { return eligible; }
+    const std::vector<std::string>& seated_ids() const override { return seated; }
+    bool fits_today(std::string_view) const override { return true; }
+    double weight(std::string_view) const override { return 1.0; }
+    bool is_shy_observer(std::string_view) const override { return false; }
+    int relationship_points(std::string_view id) const override { return value(points, id); }
+    double comfort(std::string_view id) const override { return value(comforts, id); }
+    void seat(std::string_view id) override { seated.emplace_back(id); }
+    void unseat(std::string_view id) override { std::erase(seated, id); }
+
+    template <class T>
+    static T value(const std::map<std::string, T, std::less<>>& map, std::string_view id) {
+        const auto it = map.find(id);
+        return it != map.end() ? it->second : T{};
+    }
+
+    std::vector<std::string> eligible;
+    std::vector<std::string> seated;
+    std::map<std::string, int, std::less<>> points;
+    std::map<std::string, double, std::less<>> comforts;
+};
+
+// Fake rooms, world and time around one day loop, and what the tests hear of it.
+class DayHarness {
   protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        state().unlocked_areas.push_back("reading_nook");
-        state().coffee_machine_ready = true;
-        state().cafe_open = true;
-        state().active_menu = {"latte"};
-        state().day = 6;
-        state().current_hour = 10.0;
+    void attach(DayLoop& loop, GameState& state) {
+        loop_ = &loop;
+        state.unlocked_areas.push_back("reading_nook");
+        state.coffee_machine_ready = true;
+        state.cafe_open = true;
+        state.active_menu = {"latte"};
+        state.day = 6;
+        state.current_hour = 10.0;
         world_.log = &heard_;
-        loop().set_time_control(&time_);
+        loop.set_time_control(&time_);
         listen();
     }
 
-    DayLoop& loop() { return services().day_loop(); }
-
-    // Guests as {id, rarity} plus any extra fields, all in the first batch.
-    void use_guests(const std::string& characters_json) {
-        services().character_manager().load_roster(
-            Record::parse(R"({"batches": [{"id": "a", "characters": )" + characters_json + "}]}"));
-    }
+    DayLoop& loop() { return *loop_; }
 
     FakeRoom& add_room(const std::string& area, int seats) {
         rooms_.push_back(std::make_unique<FakeRoom>(area, seats));
@@ -114,11 +141,44 @@ class DayLoopTest : public ServicesTest {
         });
     }
 
+    DayLoop* loop_ = nullptr;
     FakeTime time_;
     FakeWorld world_;
     std::vector<std::unique_ptr<FakeRoom>> rooms_;
     std::vector<std::string> arrivals_;
     std::vector<std::string> heard_;
+};
+
+class DayLoopTest : public GameStateTest, protected DayHarness {
+  protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        day_.link({&state(), &rng_, &guests_, &order_served_});
+        day_.start_service();
+        attach(day_, state());
+    }
+
+    void use_guests(std::initializer_list<const char*> ids) {
+        guests_.eligible.assign(ids.begin(), ids.end());
+    }
+
+    FakeDayGuests guests_;
+    OrderServedSignal order_served_;
+    DayLoop day_;
+};
+
+class DayArrivalsTest : public ServicesTest, protected DayHarness {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        attach(services().day_loop(), state());
+    }
+
+    // Guests as {id, rarity} plus any extra fields, all in the first batch.
+    void use_guests(const std::string& characters_json) {
+        services().character_manager().load_roster(
+            Record::parse(R"({"batches": [{"id": "a", "characters": )" + characters_json + "}]}"));
+    }
 };
 
 }  // namespace game::test

@@ -1,6 +1,6 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/guest_draw.h"
+#include "game/guests/guest_draw.h"
 
 #include <map>
 #include <set>
@@ -42,7 +42,7 @@ TEST(GuestDrawTest, TipBaseScalesWithPointsAndRoundsHalvesUp) {
 TEST_F(DayLoopTest, LoungeGuestsStayTheirTimeWhileTheClockRunsAndLeaveTheSeat) {
     add_room("main_room", 0);
     add_room("reading_nook", 2);
-    use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
+    use_guests({"fox", "owl", "hare"});
     state().nook_mess_tipless = 1000;
     loop().start_day();
     run(30.0);
@@ -70,7 +70,7 @@ TEST_F(DayLoopTest, LoungeGuestsStayTheirTimeWhileTheClockRunsAndLeaveTheSeat) {
 
 TEST_F(DayLoopTest, LoungeTipsFollowRelationshipPointsAndArriveBeforeTheGuest) {
     add_room("reading_nook", 1);
-    use_guests(R"([{"id": "fox"}])");
+    use_guests({"fox"});
     state().nook_mess_tipless = 1000;
     loop().tuning.repeat_gap = 0;
     loop().start_day();
@@ -79,8 +79,7 @@ TEST_F(DayLoopTest, LoungeTipsFollowRelationshipPointsAndArriveBeforeTheGuest) {
     };
     const Case cases[] = {{0, 2, 4}, {50, 5, 7}, {100, 7, 9}};
     for (const Case& c : cases) {
-        services().relationship_system().load_data(Record{{"fox", c.points}}, Record::object());
-        ASSERT_EQ(services().relationship_system().get_points("fox"), c.points);
+        guests_.points["fox"] = c.points;
         std::set<int> tips;
         for (int i = 0; i < 60; ++i) {
             heard_.clear();
@@ -101,7 +100,7 @@ TEST_F(DayLoopTest, LoungeTipsFollowRelationshipPointsAndArriveBeforeTheGuest) {
 TEST_F(DayLoopTest, AMessyRoomShortensTheStayAndSkipsTheTipButTheMessStillGrows) {
     FakeRoom& nook = add_room("reading_nook", 1);
     FakeRoom& patio = add_room("garden_patio", 1);
-    use_guests(R"([{"id": "fox"}])");
+    use_guests({"fox"});
     loop().tuning.repeat_gap = 0;
     loop().start_day();
     struct Case {
@@ -149,7 +148,7 @@ TEST_F(DayLoopTest, AMessyRoomShortensTheStayAndSkipsTheTipButTheMessStillGrows)
 
 TEST_F(DayLoopTest, TipsSwitchedOffPayNothingButMessyRoomsStillSaySo) {
     add_room("reading_nook", 1);
-    use_guests(R"([{"id": "fox"}])");
+    use_guests({"fox"});
     loop().tuning.lounge_tip_max = 0;
     loop().tuning.repeat_gap = 0;
     loop().start_day();
@@ -169,15 +168,17 @@ TEST_F(DayLoopTest, TipsSwitchedOffPayNothingButMessyRoomsStillSaySo) {
 TEST_F(DayLoopTest, ComfortTotalsSumTheGuestsOfOneArea) {
     add_room("main_room", 2);
     add_room("reading_nook", 1);
-    use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
+    use_guests({"fox", "owl", "hare"});
+    guests_.comforts = {{"fox", 0.5}, {"owl", -1.0}, {"hare", 2.0}};
     loop().start_day();
     run(60.0);
     ASSERT_EQ(loop().get_active_character_ids().size(), 3u);
     double main = 0.0;
     for (const std::string& id : loop().get_active_character_ids())
-        if (loop().active_guest(id)->room == "main_room")
-            main += services().character_manager().get_comfort(id);
+        if (loop().active_guest(id)->room == "main_room") main += guests_.comfort(id);
+    EXPECT_NE(main, 0.0);
     EXPECT_DOUBLE_EQ(loop().room_comfort_total("main_room"), main);
+    EXPECT_DOUBLE_EQ(loop().room_comfort_total("reading_nook"), 1.5 - main);
     EXPECT_EQ(loop().room_occupant_count("main_room"), 2);
     EXPECT_DOUBLE_EQ(loop().room_comfort_total("attic"), 0.0);
 }

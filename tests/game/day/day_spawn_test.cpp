@@ -1,6 +1,6 @@
 #include "tests/game/day/day_loop_fixture.h"
 
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +11,7 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-TEST_F(DayLoopTest, ClosedCafeOrFullRoomsNeitherSpawnNorRunTheTimer) {
+TEST_F(DayArrivalsTest, ClosedCafeOrFullRoomsNeitherSpawnNorRunTheTimer) {
     add_room("main_room", 1);
     use_guests(R"([{"id": "fox"}, {"id": "owl"}])");
     loop().tuning.spawn_interval_min = loop().tuning.spawn_interval_max = 2.0;
@@ -42,7 +42,7 @@ TEST_F(DayLoopTest, ClosedCafeOrFullRoomsNeitherSpawnNorRunTheTimer) {
     }
 }
 
-TEST_F(DayLoopTest, SpawnDelaysAreShorterOnTheFirstFiveDays) {
+TEST_F(DayArrivalsTest, SpawnDelaysAreShorterOnTheFirstFiveDays) {
     struct Case {
         int day;
         double lo, hi;
@@ -65,7 +65,7 @@ TEST_F(DayLoopTest, SpawnDelaysAreShorterOnTheFirstFiveDays) {
     }
 }
 
-TEST_F(DayLoopTest, DayOneBringsMochiFirstThenWaitsForTheFirstService) {
+TEST_F(DayArrivalsTest, DayOneBringsMochiFirstThenWaitsForTheFirstService) {
     add_room("main_room", 4);
     use_guests(R"([{"id": "fox"}, {"id": "mochi"}, {"id": "owl"}])");
     state().day = 1;
@@ -88,7 +88,7 @@ TEST_F(DayLoopTest, DayOneBringsMochiFirstThenWaitsForTheFirstService) {
     EXPECT_GE(arrivals_.size(), 2u);
 }
 
-TEST_F(DayLoopTest, DayOneTutorialMarkerAloneReleasesArrivalsWhileMochiStays) {
+TEST_F(DayArrivalsTest, DayOneTutorialMarkerAloneReleasesArrivalsWhileMochiStays) {
     add_room("main_room", 4);
     use_guests(R"([{"id": "mochi"}, {"id": "fox"}])");
     state().day = 1;
@@ -100,7 +100,7 @@ TEST_F(DayLoopTest, DayOneTutorialMarkerAloneReleasesArrivalsWhileMochiStays) {
     EXPECT_EQ(arrivals_, (Ids{"main_room:mochi", "main_room:fox"}));
 }
 
-TEST_F(DayLoopTest, DayOneWithoutMochiBringsAnOrdinaryGuestAndDoesNotWait) {
+TEST_F(DayArrivalsTest, DayOneWithoutMochiBringsAnOrdinaryGuestAndDoesNotWait) {
     add_room("main_room", 4);
     use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
     state().day = 1;
@@ -117,7 +117,7 @@ TEST_F(DayLoopTest, DayOneWithoutMochiBringsAnOrdinaryGuestAndDoesNotWait) {
     EXPECT_NE(loop().next_spawn_delay(), 2.0);
 }
 
-TEST_F(DayLoopTest, SorenComesOnlyFromTwentyAndWeighsEightTimesAsMuch) {
+TEST_F(DayArrivalsTest, SorenComesOnlyFromTwentyAndWeighsEightTimesAsMuch) {
     add_room("main_room", 1);
     use_guests(R"([{"id": "soren", "rarity": "common"}, {"id": "fox", "rarity": "common"}])");
     loop().tuning.repeat_gap = 0;
@@ -137,7 +137,7 @@ TEST_F(DayLoopTest, SorenComesOnlyFromTwentyAndWeighsEightTimesAsMuch) {
     EXPECT_EQ(counts["main_room:soren"] + counts["main_room:fox"], 1800);
 }
 
-TEST_F(DayLoopTest, WeightedDrawFollowsRarityAndSeatsPickTheRoomByFreeSeats) {
+TEST_F(DayArrivalsTest, WeightedDrawFollowsRarityAndSeatsPickTheRoomByFreeSeats) {
     add_room("main_room", 3);
     add_room("reading_nook", 1).messy = true;
     use_guests(R"([{"id": "fox", "rarity": "very_common"}, {"id": "owl", "rarity": "very_rare"}])");
@@ -157,7 +157,7 @@ TEST_F(DayLoopTest, WeightedDrawFollowsRarityAndSeatsPickTheRoomByFreeSeats) {
     EXPECT_EQ(guests["fox"] + guests["owl"], draws);
 }
 
-TEST_F(DayLoopTest, RecentArrivalsAreLeftOutUnlessNobodyElseRemains) {
+TEST_F(DayArrivalsTest, RecentArrivalsAreLeftOutUnlessNobodyElseRemains) {
     add_room("main_room", 1);
     use_guests(R"([{"id": "fox"}, {"id": "owl", "rarity": "very_rare"}, {"id": "hare"}])");
     loop().start_day();
@@ -180,7 +180,7 @@ TEST_F(DayLoopTest, RecentArrivalsAreLeftOutUnlessNobodyElseRemains) {
     }
 }
 
-TEST_F(DayLoopTest, BriarStaysAwayFromThreeActiveGuests) {
+TEST_F(DayArrivalsTest, BriarStaysAwayFromThreeActiveGuests) {
     add_room("main_room", 5);
     add_room("reading_nook", 2);
     use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
@@ -198,7 +198,7 @@ TEST_F(DayLoopTest, BriarStaysAwayFromThreeActiveGuests) {
     EXPECT_NE(loop().active_guest("briar"), nullptr);
 }
 
-TEST_F(DayLoopTest, AShyObserverDrawnForASideRoomComesToTheMainRoomOrNotAtAll) {
+TEST_F(DayArrivalsTest, AShyObserverDrawnForASideRoomComesToTheMainRoomOrNotAtAll) {
     FakeRoom& main = add_room("main_room", 1);
     add_room("reading_nook", 4);
     use_guests(R"([{"id": "hare", "observer_visits": 2}])");
@@ -215,7 +215,7 @@ TEST_F(DayLoopTest, AShyObserverDrawnForASideRoomComesToTheMainRoomOrNotAtAll) {
     EXPECT_EQ(next_arrival(), "");
 }
 
-TEST_F(DayLoopTest, AShyObserverWhoRecentlyCameToTheCafeIsNotRedirected) {
+TEST_F(DayArrivalsTest, AShyObserverWhoRecentlyCameToTheCafeIsNotRedirected) {
     add_room("main_room", 1);
     FakeRoom& nook = add_room("reading_nook", 0);
     use_guests(R"([{"id": "hare", "observer_visits": 2}])");
@@ -230,7 +230,7 @@ TEST_F(DayLoopTest, AShyObserverWhoRecentlyCameToTheCafeIsNotRedirected) {
     EXPECT_EQ(loop().room_occupant_count("reading_nook"), 0);
 }
 
-TEST_F(DayLoopTest, SeasonWeatherAndPondGateTheCandidates) {
+TEST_F(DayArrivalsTest, SeasonWeatherAndPondGateTheCandidates) {
     add_room("main_room", 1);
     use_guests(R"([{"id": "duck"}, {"id": "swan"}, {"id": "frost", "season": "winter"},
                    {"id": "puddle", "weather_requirement": "rainy"}, {"id": "fox"}])");
@@ -253,7 +253,7 @@ TEST_F(DayLoopTest, SeasonWeatherAndPondGateTheCandidates) {
         EXPECT_GT(counts[id], 5) << id;
 }
 
-TEST_F(DayLoopTest, SeatedOrLeavingGuestsAreNoCandidates) {
+TEST_F(DayArrivalsTest, SeatedOrLeavingGuestsAreNoCandidates) {
     add_room("main_room", 2);
     use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "hare"}])");
     loop().tuning.repeat_gap = 0;

@@ -1,12 +1,13 @@
 // The save file's text: its 54 keys, sorted members, tab indent, and a story that
 // comes back whole, so that saving it again gives the same bytes.
 
-#include "game/systems/decoration_system.h"
-#include "game/systems/favour_system.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/quest_system.h"
-#include "game/systems/save_gatherer.h"
-#include "game/systems/storybook_system.h"
+#include "engine/core/log.h"
+#include "game/decor/decoration_system.h"
+#include "game/progress/favour_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/quest_system.h"
+#include "game/progress/storybook_system.h"
+#include "game/save/save_gatherer.h"
 #include "tests/game/save/save_fixture.h"
 
 #include <set>
@@ -110,6 +111,24 @@ TEST_F(SaveTest, SavedStoryComesBackWholeAndSavesToTheSameBytes) {
     EXPECT_EQ(text_of("save_1.json"), first);
 }
 
+// The gatherer writes, and the loader reads, each block's own keys and no other.
+TEST_F(SaveTest, GathererAndLoaderFollowTheKeyTableBlockByBlock) {
+    fill_story(services());
+    for (SaveBlock block : SAVE_BLOCKS) {
+        json out = json::object();
+        SaveGatherer(services()).gather(block, out);
+        std::set<std::string> written;
+        for (const auto& [key, value] : out.items()) written.insert(key);
+        const std::vector<std::string_view> keys = save_keys_of(block);
+        EXPECT_EQ(written, std::set<std::string>(keys.begin(), keys.end()))
+            << static_cast<int>(block);
+    }
+    engine::LogCapture log;
+    ASSERT_TRUE(saves().save());
+    ASSERT_TRUE(saves().load_save());
+    EXPECT_FALSE(log.contains("is read outside its block"));
+}
+
 TEST_F(SaveTest, FileHoldsTheFiftyFourKeysSortedAndTabIndented) {
     fill_story(services());
     ASSERT_TRUE(saves().save());
@@ -117,7 +136,9 @@ TEST_F(SaveTest, FileHoldsTheFiftyFourKeysSortedAndTabIndented) {
     const json file = json::parse(text);
     std::set<std::string> keys;
     for (const auto& [key, value] : file.items()) keys.insert(key);
-    EXPECT_EQ(keys, std::set<std::string>(SAVE_KEYS.begin(), SAVE_KEYS.end()));
+    std::set<std::string> table;
+    for (const SaveKey& entry : SAVE_KEYS) table.emplace(entry.key);
+    EXPECT_EQ(keys, table);
     EXPECT_EQ(keys.size(), 54u);
     EXPECT_FALSE(file.contains("version"));
 

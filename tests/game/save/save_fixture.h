@@ -3,8 +3,8 @@
 // helpers to put slot files in place and to start a second run on the same folder.
 
 #include "engine/io/file_io.h"
-#include "game/systems/save_system.h"
-#include "tests/game/services_fixture.h"
+#include "game/save/save_system.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +35,7 @@ class SaveTest : public ServicesTest {
 
     // The next run of the game on the same user folder.
     void restart(const engine::Content* content = nullptr) {
-        services_ = std::make_unique<Services>(
+        services_ = std::make_unique<ServiceRoot>(
             ServiceContext{clock_, rng_, content, engine::UserDir(user_dir_.path())});
         services_->start_all();
     }

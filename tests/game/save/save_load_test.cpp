@@ -1,13 +1,13 @@
 // What a load gives back: the defaults of missing keys, conversions of stored values,
 // the journal's rebuild, and files that hold nothing to load.
 
-#include "game/systems/favour_system.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/photo_file.h"
-#include "game/systems/photo_system.h"
-#include "game/systems/quest_system.h"
-#include "game/systems/save_gatherer.h"
-#include "game/systems/storybook_system.h"
+#include "game/progress/favour_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/photo_file.h"
+#include "game/progress/photo_system.h"
+#include "game/progress/quest_system.h"
+#include "game/progress/storybook_system.h"
+#include "game/save/save_gatherer.h"
 #include "tests/game/save/save_fixture.h"
 
 namespace game::test {
@@ -202,7 +202,8 @@ TEST_F(SaveTest, AnyKeyOfAnyKindLoadsWithoutFailing) {
         nlohmann::json::array({1, "a", nullptr, {{"x", 1}}}),
         nlohmann::json::object({{"wall", 3}, {"planted", 5}, {"active", {1}}, {"a", {{"b", 2}}}}),
     };
-    for (std::string_view key : SAVE_KEYS) {
+    for (const SaveKey& entry : SAVE_KEYS) {
+        const std::string_view key = entry.key;
         for (const nlohmann::json& value : odd) {
             SCOPED_TRACE(std::string(key) + " = " + value.dump());
             const nlohmann::json file = {{std::string(key), value}};

@@ -1,6 +1,7 @@
 // The old-save upgrades, each through a whole load of a file that needs it.
 
-#include "game/systems/decoration_system.h"
+#include "game/save/save_upgrades.h"
+#include "game/decor/decoration_system.h"
 #include "tests/game/save/save_fixture.h"
 
 namespace game::test {
@@ -78,7 +79,7 @@ TEST_F(SaveTest, BeeSeedIsRenamedInThePouchAndTheGarden) {
     ASSERT_TRUE(load_text(R"({
         "garden_inventory": {"bee_garden_seeds": 2, "honey_flower_seeds": 1, "mint_seeds": 0},
         "garden": {"plots": 6, "planted": [{"seed_id": "bee_garden_seeds", "plot_index": 1}]}})"));
-    EXPECT_EQ(state().get_seed_count("honey_flower_seeds"), 3);
+    EXPECT_EQ(state().pantry().get_seed_count("honey_flower_seeds"), 3);
     EXPECT_FALSE(state().garden_inventory.contains("bee_garden_seeds"));
     EXPECT_FALSE(state().garden_inventory.contains("mint_seeds"));
     EXPECT_EQ(state().garden["planted"][0]["seed_id"], "honey_flower_seeds");
@@ -87,7 +88,7 @@ TEST_F(SaveTest, BeeSeedIsRenamedInThePouchAndTheGarden) {
 
 TEST_F(SaveTest, BeeSeedAloneCreatesTheNewPouchEntry) {
     ASSERT_TRUE(load_text(R"({"garden_inventory": {"bee_garden_seeds": 2}})"));
-    EXPECT_EQ(state().get_seed_count("honey_flower_seeds"), 2);
+    EXPECT_EQ(state().pantry().get_seed_count("honey_flower_seeds"), 2);
     EXPECT_EQ(state().garden_inventory.size(), 1u);
 }
 
@@ -108,6 +109,17 @@ TEST_F(SaveTest, BandedPlantsBelowTheirBaseMoveInListOrder) {
     std::vector<int> plots;
     for (const auto& e : state().garden["planted"]) plots.push_back(e["plot_index"].get<int>());
     EXPECT_EQ(plots, (std::vector<int>{1003, 1002, 2, 1004, 2000, 3000, 3001, 1}));
+}
+
+// What any upgrade rewrites or drops is retired: the content check refuses such ids.
+TEST(SaveUpgradesTable, EveryRewrittenIdIsRetiredAndNothingElse) {
+    for (std::string_view id :
+         {"table_chair_set", "sofa_set", "bee_garden_seeds", "wallpaper_pink", "wallpaper_red",
+          "wallpaper_pawprint_red", "floor_cream", "floor_coffee", "floor_checker_coffee",
+          "floor_timber_coffee", "floor_timber_rustic_coffee"})
+        EXPECT_TRUE(SaveUpgrades::is_retired(id)) << id;
+    for (std::string_view id : {"sofa_set_1", "honey_flower_seeds", "wallpaper", "floor", ""})
+        EXPECT_FALSE(SaveUpgrades::is_retired(id)) << id;
 }
 
 }  // namespace

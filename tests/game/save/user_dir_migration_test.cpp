@@ -1,6 +1,6 @@
 // Bringing an older install's per-user folder forward.
 
-#include "game/systems/user_dir_migration.h"
+#include "game/save/user_dir_migration.h"
 
 #include "engine/io/file_io.h"
 #include "tests/support/temp_dir.h"

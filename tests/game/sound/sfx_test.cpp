@@ -1,12 +1,12 @@
-#include "sound_fixture.h"
+#include "tests/game/sound/sound_fixture.h"
 
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/magic_system.h"
-#include "game/systems/order_system.h"
-#include "game/systems/relationship_system.h"
+#include "game/day/day_loop.h"
+#include "game/orders/order_system.h"
+#include "game/progress/magic_system.h"
+#include "game/progress/relationship_system.h"
 
 #include <functional>
 #include <set>
@@ -41,7 +41,7 @@ TEST_F(SoundTest, WithoutTheMusicFileOrAudioEngineStartIsQuiet) {
     // A registry with no audio at all still answers every operation.
     engine::TestClock clock;
     engine::Rng rng{7};
-    Services silent(ServiceContext{clock, rng, nullptr, engine::UserDir(user_dir_.path())});
+    ServiceRoot silent(ServiceContext{clock, rng, nullptr, engine::UserDir(user_dir_.path())});
     silent.start_all();
     silent.sfx().play_ui("coin");
     silent.sfx().play_babble("fox", 3);
@@ -175,6 +175,8 @@ TEST_F(SoundTest, GameEventsAnswerWithTheirSounds) {
         {"arrival", [&] { services->day_loop().character_arrived.emit("fox"); }, "door_chime"},
         {"lounge arrival",
          [&] { services->day_loop().lounge_guest_arrived.emit("owl", "lounge", 1); }, "door_chime"},
+        {"lounge tip",
+         [&] { services->day_loop().lounge_tip_awarded.emit("reading_nook", "owl", 4); }, "coin"},
         {"scored order", [&] { services->order_system().order_served.emit("fox", 2); }, "coin"},
         {"unscored order", [&] { services->order_system().order_served.emit("fox", 0); }, nullptr},
         {"milestone", [&] { services->relationship_system().milestone_reached.emit("fox", 2); },

@@ -9,12 +9,12 @@
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
-#include "game/systems/character_manager.h"
-#include "game/systems/character_roster.h"
-#include "game/systems/item_catalogue.h"
-#include "game/systems/services.h"
-#include "game/systems/sfx.h"
-#include "game/systems/sound_files.h"
+#include "game/boot/service_root.h"
+#include "game/guests/character_manager.h"
+#include "game/guests/character_roster.h"
+#include "game/sound/sfx.h"
+#include "game/sound/sound_files.h"
+#include "game/state/item_catalogue.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +193,7 @@ TEST_F(ShippedSounds, TheServicePlaysEveryOneHeadlessWithoutALogLine) {
     engine::SceneTree tree;
     ServiceContext context{clock, rng, &content, engine::UserDir(user_dir.path())};
     context.audio = audio.get();
-    Services* services = tree.root()->make_child<Services>(std::move(context));
+    Services* services = tree.root()->make_child<ServiceRoot>(std::move(context));
     Sfx& sfx = services->sfx();
     EXPECT_TRUE(audio->music_playing());
 

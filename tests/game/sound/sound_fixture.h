@@ -10,9 +10,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
 #include "engine/ui/gui.h"
-#include "game/systems/services.h"
-#include "game/systems/sfx.h"
-#include "game/systems/touch_scroll.h"
+#include "game/boot/service_root.h"
+#include "game/sound/sfx.h"
+#include "game/ui/touch_scroll.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ class SoundTest : public ::testing::Test {
     void start_services() {
         ServiceContext context{clock_, rng_, nullptr, engine::UserDir(user_dir_.path())};
         context.audio = audio.get();
-        services = tree.root()->make_child<Services>(std::move(context));
+        services = tree.root()->make_child<ServiceRoot>(std::move(context));
     }
 
     // A short sound file under the content folder ("assets/audio/sfx/ui/coin.wav").

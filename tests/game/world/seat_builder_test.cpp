@@ -1,9 +1,9 @@
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include "engine/scene/nodes/marker_2d.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
-#include "game/systems/decoration_system.h"
+#include "game/decor/decoration_system.h"
 #include "game/world/decor_visual.h"
 #include "game/world/seat_builder.h"
 

@@ -6,12 +6,12 @@
 #include "engine/render/point_light.h"
 #include "engine/render/tree_renderer.h"
 #include "engine/scene/type_registry.h"
-#include "game/systems/game_state.h"
-#include "game/systems/services.h"
+#include "game/boot/service_root.h"
+#include "game/boot/world_types.h"
+#include "game/state/game_state.h"
 #include "game/world/day_night_curve.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/weather_overlay.h"
-#include "game/world/world_types.h"
 #include "tests/engine/render/soft_canvas.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,7 +83,7 @@ TEST(TintDayNightCurve, RampsWithoutLengthJumpInsteadOfDividingByZero) {
 class TintRoomTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* services = tree_.root()->make_child<Services>(
+        auto* services = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, nullptr, engine::UserDir(user_dir_.path())});
         state_ = &services->game_state();
         state_->current_hour = 12.0;

@@ -3,11 +3,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/image.h"
 #include "engine/render/tree_renderer.h"
-#include "game/systems/season_system.h"
+#include "game/day/season_system.h"
 #include "game/world/rain_field.h"
 #include "game/world/weather_overlay.h"
 #include "tests/engine/render/soft_canvas.h"
-#include "tests/game/services_fixture.h"
+#include "tests/game/boot/services_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -12,14 +12,14 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_types.h"
+#include "game/boot/service_root.h"
+#include "game/boot/world_types.h"
 #include "game/cafe/cafe_room.h"
-#include "game/systems/decoration_system.h"
-#include "game/systems/game_state.h"
-#include "game/systems/save_system.h"
-#include "game/systems/services.h"
+#include "game/decor/decoration_system.h"
+#include "game/save/save_system.h"
+#include "game/state/game_state.h"
 #include "game/ui/travel_panel.h"
-#include "game/world/main.h"
-#include "game/world/world_types.h"
+#include "game/world/world.h"
 #include "tests/engine/render/render_type_rig.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,7 +38,7 @@ class WorldTest : public ::testing::Test {
         engine::register_scene_types(types_);
         engine::register_ui_types(types_);
         register_world_types(types_);
-        services_ = tree_.root()->make_child<Services>(
+        services_ = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         gui_ = tree_.root()->make_child<engine::Gui>();
         gui_->set_theme(engine::Theme::load(content_));
@@ -58,11 +58,11 @@ class WorldTest : public ::testing::Test {
         services_->save_system().current_slot = 0;
     }
 
-    Main& open_world() {
+    World& open_world() {
         engine::SceneLoader loader(types_, content_);
-        auto world = loader.instance_as<Main>(Main::SCENE_PATH);
+        auto world = loader.instance_as<World>(World::SCENE_PATH);
         EXPECT_TRUE(world) << "no world scene";
-        world_ = static_cast<Main*>(tree_.root()->add_child(std::move(world)));
+        world_ = static_cast<World*>(tree_.root()->add_child(std::move(world)));
         return *world_;
     }
 
@@ -101,7 +101,7 @@ class WorldTest : public ::testing::Test {
     engine::SceneTree tree_;
     Services* services_ = nullptr;
     engine::Gui* gui_ = nullptr;
-    Main* world_ = nullptr;
+    World* world_ = nullptr;
 };
 
 }  // namespace game::test

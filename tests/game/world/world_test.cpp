@@ -4,8 +4,9 @@
 #include "engine/render/label_2d.h"
 #include "game/cafe/main_room.h"
 #include "game/cafe/seat_point.h"
-#include "game/systems/day_loop.h"
-#include "game/systems/locale.h"
+#include "game/day/day_loop.h"
+#include "game/state/cafe_areas.h"
+#include "game/state/locale.h"
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
@@ -55,21 +56,21 @@ Record seat_catalogue() {
 }
 
 TEST_F(WorldTest, StartsOnTheMainRoomAsTheWorld) {
-    Main& world = open_world();
-    EXPECT_EQ(tree_.first_node_in_group(Main::GROUP), &world);
+    World& world = open_world();
+    EXPECT_EQ(tree_.first_node_in_group(World::GROUP), &world);
     std::vector<std::string> shown_rooms;
-    for (const AreaNode& area : Main::AREA_NODES)
+    for (const CafeArea& area : CAFE_AREAS)
         if (shown(std::string(area.room_name))) shown_rooms.emplace_back(area.room_name);
     EXPECT_EQ(shown_rooms, std::vector<std::string>{"MainRoom"});
     EXPECT_EQ(state().current_area, "main_room");
     EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::CUSTOMER_GROUP).size(), 4u);
     EXPECT_EQ(tree_.get_nodes_in_group(CafeRoom::DECOR_GROUP).size(), 4u);
-    for (const AreaNode& area : Main::AREA_NODES)
-        EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.area_id);
+    for (const CafeArea& area : CAFE_AREAS)
+        EXPECT_EQ(room(std::string(area.room_name)).customer_area_id(), area.id);
 }
 
 TEST_F(WorldTest, HiddenRoomStopsProcessAndInputWhileItsTimersFireAndItHearsSignals) {
-    Main& world = open_world();
+    World& world = open_world();
     EventLog log;
     auto probe_in = [&](const std::string& room_name) {
         auto* probe = room(room_name).make_child<RecordingNode>(room_name + "Probe", &log);
@@ -130,16 +131,16 @@ TEST_F(WorldTest, EveryRoomIsRetitledWhenTheLanguageChanges) {
 }
 
 TEST_F(WorldTest, UnknownRoomNameHidesEveryRoomAndKeepsTheArea) {
-    Main& world = open_world();
+    World& world = open_world();
     world.switch_to("GardenPatio");
     world.switch_to("Cellar");
-    for (const AreaNode& area : Main::AREA_NODES) EXPECT_FALSE(shown(std::string(area.room_name)));
+    for (const CafeArea& area : CAFE_AREAS) EXPECT_FALSE(shown(std::string(area.room_name)));
     EXPECT_EQ(world.any_room_visible(), false);
     EXPECT_EQ(state().current_area, "garden_patio");
 }
 
 TEST_F(WorldTest, GoToAreaMovesOnlyToUnlockedAreasOfTheTable) {
-    Main& world = open_world();
+    World& world = open_world();
     struct Case {
         const char* area;
         bool unlock_first;
@@ -204,7 +205,7 @@ TEST_F(WorldTest, ContinuedStoryIsLoadedBeforeAnyRoomStarts) {
             {"item_id": "patio_table_wood", "position": {"x": 500, "y": 500},
              "area": "garden_patio"}
         ]})");
-    Main& world = open_world();
+    World& world = open_world();
     // The main room built its seats once, as it started; it has not been shown again.
     EXPECT_EQ(state().day, 6);
     EXPECT_EQ(room("MainRoom").customer_seat_count(), 2);
@@ -309,7 +310,7 @@ TEST_F(WorldTest, HiddenSideRoomRebuildsItsSeatsWithItsOwnFacingRule) {
 }
 
 TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
-    Main& world = open_world();
+    World& world = open_world();
     decor().unlock_area("reading_nook");
     auto* door = room("ReadingNook").get_node_as<engine::Node2D>(CafeRoom::DOOR_NODE);
     ASSERT_TRUE(door);
@@ -346,7 +347,7 @@ TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
 }
 
 TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
-    Main& world = open_world();
+    World& world = open_world();
     TravelPanel& board = add_travel_panel();
     CafeRoom& cafe = room("MainRoom");
     auto* door = cafe.get_node_as<engine::Node2D>(MainRoom::GARDEN_DOOR_NODE);

@@ -1,0 +1,63 @@
+#pragma once
+// game/world: the game screen's root, the travel between its rooms, and the weather and
+// light over them.
+//
+// The root of the game screen. It loads the chosen story before any room starts,
+// keeps the four rooms alive under its "CurrentScene" holder, and shows and runs
+// exactly one of them. Its group "world" also tells the game that a story is running.
+
+#include "engine/core/automatable.h"
+#include "engine/core/node.h"
+#include "engine/scene/scene_log.h"
+#include "game/day/day_world.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class SceneResolver;
+}
+
+namespace game {
+
+class DecorVisual;
+class Services;
+
+class World : public engine::Node, public DayWorld, public engine::Automatable {
+  public:
+    static constexpr const char* SCENE_PATH = "scenes/main.json";
+    static constexpr const char* HOLDER = "CurrentScene";
+    // The screen-space layer for the game screen's panels, above the rooms.
+    static constexpr const char* PANELS = "Panels";
+    static constexpr const char* START_ROOM = "MainRoom";
+
+    World();
+    ~World() override;
+
+    // Shows the child of the holder with that name and freezes every other one; the room
+    // of an area (CAFE_AREAS) also makes its area the current one.
+    void switch_to(std::string_view room_name) override;
+    // False, changing nothing, for an area outside the table or still locked.
+    bool go_to_area(std::string_view area_id);
+    std::optional<bool> any_room_visible() const override;
+    engine::Node* current_scene() const { return find_child(HOLDER); }
+    // The panels' layer; the root itself for a scene without one.
+    engine::Node& panels() { return find_child(PANELS) ? *find_child(PANELS) : *this; }
+
+    // Scripts reach "switch_to" and "go_to_area" with the name or id as argument.
+    engine::Rect2 automation_rect() const override { return {}; }
+    bool automation_call(std::string_view action, std::string_view argument) override;
+
+  protected:
+    void enter_tree() override;
+    void ready() override;
+
+  private:
+    Services* services_ = nullptr;
+    // Reads the item scenes for the seat markers without building them.
+    engine::SceneLog item_scene_log_;
+    std::unique_ptr<engine::SceneResolver> item_scenes_;
+    std::unique_ptr<DecorVisual> visuals_;
+};
+
+}  // namespace game
