@@ -235,5 +235,40 @@ class SkinSlices(unittest.TestCase):
         self.assertGreater(seen, 20)
 
 
+class JournalCuts(unittest.TestCase):
+    """The journal shows parts of some pictures only: each cut must hold what it shows."""
+
+    def picture(self, path):
+        with open(os.path.join(ROOT, path), "rb") as f:
+            return png.decode(f.read())
+
+    def test_an_avatar_fills_the_square_the_pages_cut_and_its_silhouette_keeps_its_shape(self):
+        folder = "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon"
+        with open(os.path.join(ROOT, "data", "characters.json"), encoding="utf-8") as f:
+            ids = [g["id"] for b in json.load(f)["batches"] for g in b["characters"] if g.get("id")]
+        self.assertTrue(ids)
+        for gid in ids:
+            with self.subTest(guest=gid):
+                w, h, head = self.picture("%s/%s_avatar_small.png" % (folder, gid))
+                sw, sh, shape = self.picture("%s/%s_avatar_small_silhouette.png" % (folder, gid))
+                self.assertEqual((sw, sh), (w, h))
+                x0, y0, side = 92, 88, 72
+                inside = sum(head[y * w + x][3] > 0 for y in range(y0, y0 + side) for x in range(x0, x0 + side))
+                self.assertGreater(inside, side * side * 0.35)
+                self.assertEqual([p[3] >= 128 for p in head], [p[3] > 0 for p in shape])
+
+    def test_the_sparkle_strip_holds_one_whole_twinkle_in_each_end_cut(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/Profile_page/secret_menu/deco_sparkle_small.png")
+        self.assertGreaterEqual((w, h), (185, 25))
+        column = lambda x: any(px[y * w + x][3] for y in range(25))  # noqa: E731
+        for x0 in (0, 164):
+            with self.subTest(cut=x0):
+                self.assertTrue(any(column(x) for x in range(x0, x0 + 21)))
+                # nothing of the twinkle lies just outside the cut
+                for x in (x0 - 1, x0 + 21):
+                    if 0 <= x < w:
+                        self.assertFalse(column(x), x)
+
+
 if __name__ == "__main__":
     unittest.main()
