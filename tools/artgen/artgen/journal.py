@@ -18,7 +18,7 @@ from .canvas import Canvas
 from .figure import Figure
 from .guests import LOOKS, guests
 from .icons import layer
-from .journal_look import (HEART, HEART_11, HEART_12, UI_DIR, add, book, box, cake, dashed_frame, dashes, dots,
+from .journal_look import (HEART, HEART_11, HEART_12, UI_DIR, add, book, box, cake, corner_caps, dashed_frame, dashes, dots,
                            double, face, fit, gift_box, heart, lit, mug, paw, pixel_heart, ribbon, rrect, span,
                            sparkle, sprout, star)
 from .shapes import fill, oval, polygon, rounded
@@ -57,7 +57,7 @@ def journal_book():
     dashes(cv, x0 + 20, h - 13, x1 - 20, h - 13, stitch)
     dashes(cv, x0 + 5, 20, x0 + 5, h - 20, stitch)
     dashes(cv, x1 - 6, 20, x1 - 6, h - 20, stitch)
-    _corners(cv, x0 + 2, 2, x1 - 2, h - 4)
+    corner_caps(cv, x0 + 2, 2, x1 - 2, h - 4)
     # the page block: the stack's edge, the lines of the pages under the top ones, the two top pages
     rrect(cv, 247, 9, 1033, 507, 8, C.mix(PAL["caramel"], PAL["latte"], 0.45))
     rrect(cv, 248, 10, 1032, 506, 7, PAL["oat"])
@@ -77,25 +77,6 @@ def journal_book():
     for y in range(10, 500):
         span(cv, y, 639, 641, C.mix(PAL["latte"], PAL["caramel"], 0.55))
     return cv
-
-
-def _corners(cv, x0, y0, x1, y1, reach=34):
-    """Brass caps on the cover's corners, cut off along a diagonal, lit on their outer rims."""
-    brass = R(PAL["honey"])
-    for top in (True, False):
-        for left in (True, False):
-            ys = range(y0, y0 + reach) if top else range(y1 - reach, y1)
-            xs = range(x0, x0 + reach) if left else range(x1 - reach, x1)
-            for y in ys:
-                for x in xs:
-                    d = (x - x0 if left else x1 - 1 - x) + (y - y0 if top else y1 - 1 - y)
-                    if d > reach or cv.get(x, y)[3] == 0:
-                        continue
-                    if d >= reach - 1:
-                        c = C.outline_of(brass[0])
-                    else:
-                        c = brass[2] if top and left else brass[1] if top or left else C.mix(brass[1], brass[0], 0.5)
-                    cv.set(x, y, c)
 
 
 # ------------------------------------------------------------------ side tabs and sub-tabs

@@ -110,6 +110,25 @@ def box(cv, x0, y0, x1, y1, bg, border, r=6, lift=True, sheen=True, edge=2):
         span(cv, y0 + edge, x0 + r, x1 - r, C.shade(bg, 0.5))
 
 
+def corner_caps(cv, x0, y0, x1, y1, reach=34):
+    """Brass caps on the cover's corners, cut off along a diagonal, lit on their outer rims."""
+    brass = R(PAL["honey"])
+    for top in (True, False):
+        for left in (True, False):
+            ys = range(y0, y0 + reach) if top else range(y1 - reach, y1)
+            xs = range(x0, x0 + reach) if left else range(x1 - reach, x1)
+            for y in ys:
+                for x in xs:
+                    d = (x - x0 if left else x1 - 1 - x) + (y - y0 if top else y1 - 1 - y)
+                    if d > reach or cv.get(x, y)[3] == 0:
+                        continue
+                    if d >= reach - 1:
+                        c = C.outline_of(brass[0])
+                    else:
+                        c = brass[2] if top and left else brass[1] if top or left else C.mix(brass[1], brass[0], 0.5)
+                    cv.set(x, y, c)
+
+
 def dashes(cv, x0, y0, x1, y1, c, on=4, off=3):
     """A dashed one-pixel line along a straight row or column."""
     if y0 == y1:
@@ -178,23 +197,38 @@ def ribbon(w, h, body, border, notch=6):
 # ------------------------------------------------------------------ glyph icons
 # Small pictures drawn into a box (x, y, size); each is a few outlined parts.
 def heart(cv, x, y, s, c, state="full", empty=None):
-    """A heart filling an s-wide box: "full", "half" (its left side full) or "empty"."""
+    """A heart filling an s-wide box, shaded like the heads-up display's: "full", "half" (its
+    left side full) or "empty"."""
     r = R(c)
     pale = empty or PAL["oat"]
+    t = Canvas(cv.w, cv.h)
+    for cx in (0.325, 0.675):
+        t.ellipse(x + s * cx, y + s * 0.375, s * 0.225, s * 0.225, None, shade_ramp=r)
+    t.poly([(x + s * 0.106, y + s * 0.406), (x + s * 0.894, y + s * 0.406), (x + s * 0.5, y + s * 0.844)], r[1])
+    fill(t, *polygon([(x + s * 0.5, y + s * 0.844), (x + s * 0.894, y + s * 0.406), (x + s * 0.78, y + s * 0.594)]), r[0])
+    if state != "full":
+        for i, p in enumerate(t.px):
+            if p[3] and (state == "empty" or i % t.w >= x + s / 2):
+                t.px[i] = pale
+    t.outline()
+    cv.blit(t, 0, 0)
 
-    def colour(px, py):
-        if state == "empty" or (state == "half" and px >= x + s / 2):
-            return pale
-        return r[2] if px + py < x + y + s * 0.55 else r[1] if px + py < x + y + s * 1.15 else r[0]
 
-    def shape(t):
-        rr = s * 0.27
-        fill(t, *oval(x + s * 0.29, y + s * 0.33, rr, rr), colour)
-        fill(t, *oval(x + s * 0.71, y + s * 0.33, rr, rr), colour)
-        fill(t, *polygon([(x + s * 0.04, y + s * 0.38), (x + s * 0.96, y + s * 0.38), (x + s * 0.5, y + s * 0.9)]), colour)
-    layer(cv, shape)
-    if state != "empty":
-        cv.set(int(x + s * 0.24), int(y + s * 0.26), r[3])
+def bevel(t, r):
+    """Shades a flat shape by its edges: lit along its top and left, in shade along its bottom
+    and right two pixels, the middle its base tone."""
+    out = list(t.px)
+    for y in range(t.h):
+        for x in range(t.w):
+            if not t.px[y * t.w + x][3]:
+                continue
+            if not t.get(x + 1, y)[3] or not t.get(x, y + 1)[3] or not t.get(x + 2, y + 2)[3]:
+                out[y * t.w + x] = r[0]
+            elif not t.get(x - 1, y)[3] or not t.get(x, y - 1)[3]:
+                out[y * t.w + x] = r[2]
+            else:
+                out[y * t.w + x] = r[1]
+    t.px = out
 
 
 # Pixel hearts for the smallest sizes, where a drawn curve would go lumpy: O is the outline,
@@ -267,11 +301,11 @@ def paw(cv, x, y, s, c):
     r = R(c)
 
     def f(t):
-        fill(t, *oval(x + s * 0.5, y + s * 0.68, s * 0.27, s * 0.22), r[1])
-        for px, py in ((0.2, 0.4), (0.4, 0.22), (0.6, 0.22), (0.8, 0.4)):
+        fill(t, *oval(x + s * 0.5, y + s * 0.7, s * 0.26, s * 0.2), r[1])
+        for px, py in ((0.15, 0.42), (0.37, 0.2), (0.63, 0.2), (0.85, 0.42)):
             fill(t, *oval(x + s * px, y + s * py, s * 0.11, s * 0.13), r[1])
     layer(cv, f)
-    cv.set(int(x + s * 0.42), int(y + s * 0.6), r[2])
+    cv.set(int(x + s * 0.4), int(y + s * 0.62), r[2])
 
 
 def mug(cv, x, y, s, body, drink=None):

@@ -269,6 +269,25 @@ class JournalCuts(unittest.TestCase):
                     if 0 <= x < w:
                         self.assertFalse(column(x), x)
 
+    def test_the_materials_panel_fills_its_region_of_the_sheet_and_nothing_else(self):
+        folder = "assets/UI/characters_profiles/journal_decorate_page"
+        w, h, px = self.picture(folder + "/materials_panel.png")
+        self.assertGreaterEqual((w, h), (2451, 881))
+        x0, y0, rw, rh = 2064, 0, 387, 881
+        inside = lambda x, y: x0 <= x < x0 + rw and y0 <= y < y0 + rh  # noqa: E731
+        self.assertFalse(any(px[y * w + x][3] for y in range(h) for x in range(w) if not inside(x, y)))
+        # it reaches the region's edges: the middle row from side to side, the middle column top to bottom
+        row = [px[(rh // 2) * w + x][3] > 0 for x in range(x0, x0 + rw)]
+        column = [px[y * w + x0 + rw // 2][3] > 0 for y in range(rh)]
+        self.assertTrue(row[0] and row[-1] and all(row))
+        self.assertTrue(column[0] and column[-3] and all(column[:-2]))
+
+    def test_the_scroll_rail_stretches_only_between_its_twenty_pixel_caps(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/journal_decorate_page/materials_scroll.png")
+        self.assertGreater(h, 40)
+        middle = {tuple(px[y * w:(y + 1) * w]) for y in range(20, h - 20)}
+        self.assertEqual(len(middle), 1)
+
 
 if __name__ == "__main__":
     unittest.main()
