@@ -9,7 +9,7 @@ Drawn at the size the spread shows them and written doubled (journal_look), exce
   file is doubled across only: 24 x 60, the caps the top and bottom 20 rows, the middle
   20 rows one colour down their length.
 Deco pieces show at half their pixel size on the spread (sizes below are the drawings):
-pins 16-18 wide, tapes 64 x 18, papers 72-92 wide, stickers 40; each has a hairline
+pins 16-22 wide, tapes 64 x 18, papers 72-92 wide, stickers 40; each has a hairline
 shadow to its lower right, as pieces laid on paper.
 """
 import math
@@ -211,17 +211,18 @@ PINS = {"blue": C.P["sky"], "green": C.P["leaf"], "pink": PAL["rose"], "purple":
 
 
 def pushpin(colour):
-    """A push pin seen from above and in front: a round head on its collar, the point going in."""
-    cv = Canvas(18, 20)
+    """A round-headed pin stuck in the page, its point slanting in below the head."""
+    cv = Canvas(22, 24)
     head = R(colour)
-    cv.line(8, 13, 5, 18, C.P["silver"])
-    cv.set(5, 18, C.shade(C.P["silver"], -0.3))
-    layer(cv, lambda t: fill(t, *oval(9, 12, 4.5, 2.4), head[0]))
-    layer(cv, lambda t: t.ellipse(9.5, 7.5, 6.5, 6, None, shade_ramp=head))
-    cv.set(7, 4, head[3])
-    cv.set(6, 5, head[3])
+    steel = R(C.P["silver"])
+    for k in range(8):
+        cv.set(9 - k // 2, 15 + k, steel[2])
+        cv.set(10 - k // 2, 15 + k, steel[0])
+    layer(cv, lambda t: t.ellipse(12.5, 8.5, 7.5, 7.5, None, shade_ramp=head))
+    for x, y in ((10, 4), (9, 5), (10, 5)):
+        cv.set(x, y, head[3])
     if colour == C.P["oak"]:  # a wooden head shows its grain
-        for x, y in ((11, 6), (12, 7), (12, 9), (8, 10)):
+        for x, y in ((14, 6), (15, 7), (16, 9), (15, 12), (10, 12)):
             cv.set(x, y, head[0])
     return dropped(cv)
 

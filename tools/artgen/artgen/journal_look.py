@@ -12,7 +12,7 @@ shows at the book's scale 1, 2x what the file holds.
 import math
 
 from . import colour as C
-from .canvas import Canvas
+from .canvas import Canvas, _over
 from .icons import layer
 from .shapes import erase, fill, oval, polygon, rounded
 from .ui_skin import PAL, SHADOW
@@ -79,11 +79,17 @@ def span(cv, y, x0, x1, c):
     if not 0 <= y < cv.h or x1 <= x0:
         return
     c = c if len(c) == 4 else c + (255,)
+    i0, i1 = y * cv.w + x0, y * cv.w + x1
     if c[3] in (0, 255):
-        cv.px[y * cv.w + x0:y * cv.w + x1] = [c] * (x1 - x0)
+        cv.px[i0:i1] = [c] * (x1 - x0)
     else:
-        for x in range(x0, x1):
-            cv.set(x, y, c)
+        over = {}
+        for i in range(i0, i1):
+            p = cv.px[i]
+            q = over.get(p)
+            if q is None:
+                q = over[p] = c if p[3] == 0 else _over(p, c)
+            cv.px[i] = q
     _grow(cv, x0, y, x1, y + 1)
 
 
@@ -96,6 +102,23 @@ def rrect(cv, x0, y0, x1, y1, r, c):
             continue
         half = math.sqrt(max(0.0, r * r - dy * dy))
         span(cv, y, math.ceil(x0 + r - half - 0.5), math.floor(x1 - r + half - 0.5) + 1, c)
+
+
+def fill_poly(cv, pts, c):
+    """A polygon filled row by row (the pixels whose centres lie inside); c may be a colour or a
+    function of the pixel centre. For big shapes, where testing every pixel against every edge is slow."""
+    ys = [p[1] for p in pts]
+    for y in range(max(0, int(math.floor(min(ys)))), min(cv.h, int(math.ceil(max(ys))) + 1)):
+        yc = y + 0.5
+        xs = sorted(x0 + (yc - y0) * (x1 - x0) / (y1 - y0)
+                    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]) if (y0 <= yc < y1) or (y1 <= yc < y0))
+        for a, b in zip(xs[::2], xs[1::2]):
+            xa, xb = int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1
+            if not callable(c):
+                span(cv, y, xa, xb, c)
+                continue
+            for x in range(max(0, xa), min(cv.w, xb)):
+                cv.set(x, y, c(x + 0.5, yc))
 
 
 def box(cv, x0, y0, x1, y1, bg, border, r=6, lift=True, sheen=True, edge=2):

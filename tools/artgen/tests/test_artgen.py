@@ -288,6 +288,17 @@ class JournalCuts(unittest.TestCase):
         middle = {tuple(px[y * w:(y + 1) * w]) for y in range(20, h - 20)}
         self.assertEqual(len(middle), 1)
 
+    def test_the_page_turn_frames_run_from_01_without_a_gap_at_one_size(self):
+        folder = os.path.join(ROOT, "assets", "sprites", "UI")
+        names = sorted(n for n in os.listdir(folder) if n.startswith("page_turn_"))
+        self.assertEqual(names, ["page_turn_%02d.png" % (i + 1) for i in range(len(names))])
+        self.assertGreaterEqual(len(names), 2)
+        sizes = set()
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as f:
+                sizes.add(struct.unpack(">II", f.read(24)[16:24]))
+        self.assertEqual(len(sizes), 1, sizes)
+
 
 if __name__ == "__main__":
     unittest.main()
