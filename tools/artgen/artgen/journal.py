@@ -19,8 +19,8 @@ from .figure import Figure
 from .guests import LOOKS, guests
 from .icons import layer
 from .journal_look import (HEART, HEART_11, HEART_12, UI_DIR, add, book, box, cake, corner_caps, dashed_frame, dashes, dots,
-                           double, face, fit, gift_box, heart, lit, mug, paw, pixel_heart, ribbon, rrect, span,
-                           sparkle, sprout, star)
+                           double, edge_tab, face, fit, gift_box, heart, lit, mug, paw, pixel_heart, ribbon, rrect,
+                           span, sparkle, sprout, star, top_tab)
 from .shapes import fill, oval, polygon, rounded
 from .ui_skin import PAL, SHADOW
 
@@ -94,12 +94,7 @@ def side_tab(bg, border, icon):
     """A tab that sticks out left of the cover: round on its outer end, straight where the
     book hides it; the icon sits in the outer 32 units, which show when it is closed."""
     w, h = 68, 60
-    cv = Canvas(w, h)
-    rrect(cv, 0, 2, w + 12, h, 12, SHADOW)
-    rrect(cv, 0, 0, w + 12, h - 2, 12, border)
-    rrect(cv, 2, 2, w + 12, h - 4, 10, bg)
-    span(cv, 2, 12, w, C.shade(bg, 0.5))
-    span(cv, h - 5, 10, w, C.shade(bg, -0.2))
+    cv = edge_tab(w, h, bg, border, 12)
     dashes(cv, 30, 6, w, 6, C.shade(bg, 0.3), 3, 3)
     dashes(cv, 30, h - 8, w, h - 8, C.shade(bg, 0.3), 3, 3)
     icon(cv, 5, 16, 26)
@@ -116,10 +111,7 @@ def sub_tab(icon, selected):
     to the upper 30 units, which a closed tab shows above the book."""
     w, h = 64, 44
     bg, border = (PAL["blush"], PAL["rose"]) if selected else (PAL["latte"], PAL["caramel"])
-    cv = Canvas(w, h)
-    rrect(cv, 0, 0, w, h + 12, 10, border)
-    rrect(cv, 2, 2, w - 2, h + 12, 8, bg)
-    span(cv, 2, 10, w - 10, C.shade(bg, 0.5))
+    cv = top_tab(w, h, bg, border, 10)
     icon(cv, 20, 4, 24)
     return cv
 

@@ -19,7 +19,7 @@ from .canvas import Canvas
 from .icons import layer
 from .journal import paperclip
 from .journal_look import (UI_DIR, add, bevel, box, dashed_frame, dashes, double, fit, gift_box, heart, lit, paw,
-                           rrect, span, sparkle, star)
+                           rrect, span, sparkle, star, top_tab)
 from .shapes import erase, fill, oval, polygon, rounded
 from .ui_skin import PAL, SHADOW
 
@@ -127,10 +127,7 @@ def materials_tab(tab, selected):
     """58 x 26: an icon in the 20 units left of the label, which the page writes in its ink."""
     w, h = 58, 26
     bg, border = (PAL["cream"], PAL["rose"]) if selected else (PAL["latte"], PAL["caramel"])
-    cv = Canvas(w, h)
-    rrect(cv, 0, 0, w, h + 8, 7, border)
-    rrect(cv, 2, 2, w - 2, h + 8, 5, bg)
-    span(cv, 2, 7, w - 7, C.shade(bg, 0.5))
+    cv = top_tab(w, h, bg, border, 7)
     TAB_ICONS[tab](cv)
     return cv
 

@@ -152,6 +152,27 @@ def corner_caps(cv, x0, y0, x1, y1, reach=34):
                     cv.set(x, y, c)
 
 
+def edge_tab(w, h, bg, border, r):
+    """A tab sticking out to the left of a book: round on its outer end, straight on the right
+    where the book hides it, lit along its top, on the skin's shadow."""
+    cv = Canvas(w, h)
+    rrect(cv, 0, 2, w + r, h, r, SHADOW)
+    rrect(cv, 0, 0, w + r, h - 2, r, border)
+    rrect(cv, 2, 2, w + r, h - 4, r - 2, bg)
+    span(cv, 2, r, w, C.shade(bg, 0.5))
+    span(cv, h - 5, r - 2, w, C.shade(bg, -0.2))
+    return cv
+
+
+def top_tab(w, h, bg, border, r):
+    """A tab standing on an edge: round above, its foot cut off straight where it meets the edge."""
+    cv = Canvas(w, h)
+    rrect(cv, 0, 0, w, h + r, r, border)
+    rrect(cv, 2, 2, w - 2, h + r, r - 2, bg)
+    span(cv, 2, r, w - r, C.shade(bg, 0.5))
+    return cv
+
+
 def dashes(cv, x0, y0, x1, y1, c, on=4, off=3):
     """A dashed one-pixel line along a straight row or column."""
     if y0 == y1:

@@ -23,7 +23,7 @@ from . import colour as C
 from .canvas import Canvas
 from .figure import Figure
 from .guests import LOOKS, guests, head
-from .journal_look import UI_DIR, add, corner_caps, dashes, fill_poly, rrect, span
+from .journal_look import UI_DIR, add, corner_caps, dashes, edge_tab, fill_poly, rrect, span
 from .shapes import fill, polygon
 from .ui_skin import PAL, SHADOW
 
@@ -183,18 +183,14 @@ def sheet_shade():
 
 # ------------------------------------------------------------------ guest tabs
 NUB_TINT = {"swan": C.P["sky"]}  # her pearls are white: a white tab would vanish on the page
+
+
 def nub(ch):
     look = LOOKS.get(ch["id"], {"wear": []})
     wear = look.get("wear")
     tint = C.mix(NUB_TINT.get(ch["id"]) or (wear[0][1] if wear else PAL["blush"]), PAL["cream"], 0.35)
     border = C.shade(tint, -0.5)
-    w, h = 40, 52
-    cv = Canvas(w, h)
-    rrect(cv, 0, 2, w + 10, h, 10, SHADOW)
-    rrect(cv, 0, 0, w + 10, h - 2, 10, border)
-    rrect(cv, 2, 2, w + 10, h - 4, 8, tint)
-    span(cv, 2, 10, w, C.shade(tint, 0.5))
-    span(cv, h - 5, 8, w, C.shade(tint, -0.2))
+    cv = edge_tab(40, 52, tint, border, 10)
     seat = C.mix(tint, PAL["cream"], 0.55)
     rrect(cv, 5, 12, 31, 38, 13, C.mix(seat, border, 0.3))
     rrect(cv, 6, 13, 30, 37, 12, seat)
