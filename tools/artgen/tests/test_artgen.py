@@ -235,5 +235,70 @@ class SkinSlices(unittest.TestCase):
         self.assertGreater(seen, 20)
 
 
+class JournalCuts(unittest.TestCase):
+    """The journal shows parts of some pictures only: each cut must hold what it shows."""
+
+    def picture(self, path):
+        with open(os.path.join(ROOT, path), "rb") as f:
+            return png.decode(f.read())
+
+    def test_an_avatar_fills_the_square_the_pages_cut_and_its_silhouette_keeps_its_shape(self):
+        folder = "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon"
+        with open(os.path.join(ROOT, "data", "characters.json"), encoding="utf-8") as f:
+            ids = [g["id"] for b in json.load(f)["batches"] for g in b["characters"] if g.get("id")]
+        self.assertTrue(ids)
+        for gid in ids:
+            with self.subTest(guest=gid):
+                w, h, head = self.picture("%s/%s_avatar_small.png" % (folder, gid))
+                sw, sh, shape = self.picture("%s/%s_avatar_small_silhouette.png" % (folder, gid))
+                self.assertEqual((sw, sh), (w, h))
+                x0, y0, side = 92, 88, 72
+                inside = sum(head[y * w + x][3] > 0 for y in range(y0, y0 + side) for x in range(x0, x0 + side))
+                self.assertGreater(inside, side * side * 0.35)
+                self.assertEqual([p[3] >= 128 for p in head], [p[3] > 0 for p in shape])
+
+    def test_the_sparkle_strip_holds_one_whole_twinkle_in_each_end_cut(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/Profile_page/secret_menu/deco_sparkle_small.png")
+        self.assertGreaterEqual((w, h), (185, 25))
+        column = lambda x: any(px[y * w + x][3] for y in range(25))  # noqa: E731
+        for x0 in (0, 164):
+            with self.subTest(cut=x0):
+                self.assertTrue(any(column(x) for x in range(x0, x0 + 21)))
+                # nothing of the twinkle lies just outside the cut
+                for x in (x0 - 1, x0 + 21):
+                    if 0 <= x < w:
+                        self.assertFalse(column(x), x)
+
+    def test_the_materials_panel_fills_its_region_of_the_sheet_and_nothing_else(self):
+        folder = "assets/UI/characters_profiles/journal_decorate_page"
+        w, h, px = self.picture(folder + "/materials_panel.png")
+        self.assertGreaterEqual((w, h), (2451, 881))
+        x0, y0, rw, rh = 2064, 0, 387, 881
+        inside = lambda x, y: x0 <= x < x0 + rw and y0 <= y < y0 + rh  # noqa: E731
+        self.assertFalse(any(px[y * w + x][3] for y in range(h) for x in range(w) if not inside(x, y)))
+        # it reaches the region's edges: the middle row from side to side, the middle column top to bottom
+        row = [px[(rh // 2) * w + x][3] > 0 for x in range(x0, x0 + rw)]
+        column = [px[y * w + x0 + rw // 2][3] > 0 for y in range(rh)]
+        self.assertTrue(row[0] and row[-1] and all(row))
+        self.assertTrue(column[0] and column[-3] and all(column[:-2]))
+
+    def test_the_scroll_rail_stretches_only_between_its_twenty_pixel_caps(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/journal_decorate_page/materials_scroll.png")
+        self.assertGreater(h, 40)
+        middle = {tuple(px[y * w:(y + 1) * w]) for y in range(20, h - 20)}
+        self.assertEqual(len(middle), 1)
+
+    def test_the_page_turn_frames_run_from_01_without_a_gap_at_one_size(self):
+        folder = os.path.join(ROOT, "assets", "sprites", "UI")
+        names = sorted(n for n in os.listdir(folder) if n.startswith("page_turn_"))
+        self.assertEqual(names, ["page_turn_%02d.png" % (i + 1) for i in range(len(names))])
+        self.assertGreaterEqual(len(names), 2)
+        sizes = set()
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as f:
+                sizes.add(struct.unpack(">II", f.read(24)[16:24]))
+        self.assertEqual(len(sizes), 1, sizes)
+
+
 if __name__ == "__main__":
     unittest.main()
