@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import areas, avatar, furniture, guests, hud, items, rooms, sheets, stations, ui_skin
+from . import areas, avatar, bar, furniture, guests, hud, items, rooms, sheets, stations, ui_skin
 from .registry import Registry
 
 # (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
@@ -16,7 +16,8 @@ RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("avatar", avatar.build, 1),
            ("ui_skin", ui_skin.build, 1),
            ("stations", stations.build, 1),
-           ("hud", hud.build, 1)]
+           ("hud", hud.build, 1),
+           ("bar", bar.build, 1)]
 # Drawn last, from what the recipes above made: (group, recipe, groups it draws from).
 FINISHING = [("title", rooms.build_title, ("guests", "furniture", "rooms"))]
 WORKERS = 4  # the machine is shared; more gains little
