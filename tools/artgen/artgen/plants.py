@@ -838,7 +838,7 @@ def stage(sprite_id, k, wet=False):
     g = 1.0 if ripe else (k - 1) / float(max(1, n - 2))
     draw(p, g, ripe)
     if wet:
-        bead(p, every=13 if habitat == "tree" else 9, salt=k)
+        bead(p, every=19 if habitat == "tree" else 9, salt=k)
     p.cv.dirty = (0, 0, p.w, p.h)
     return p.cv
 
