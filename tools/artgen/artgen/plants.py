@@ -192,8 +192,17 @@ def rosette(p, g, r, n, length, width, spread=150, lift=-90, rib=None, blunt=0.7
     x, y = p.bx, p.by
     for k in range(start, n):
         a = math.radians(lift - spread / 2.0 + spread * (k + 0.5) / n)
-        ln = length * (0.55 + 0.45 * g) * (0.8 + 0.2 * ((k * 7) % 3) / 2.0)
-        p.layer(lambda t, a=a, ln=ln: leaf(t, x, y, a, ln, width * (0.6 + 0.4 * g), r, rib, blunt))
+        ln = length * (0.7 + 0.3 * g) * (0.8 + 0.2 * ((k * 7) % 3) / 2.0)
+        p.layer(lambda t, a=a, ln=ln: leaf(t, x, y, a, ln, width * (0.8 + 0.2 * g), r, rib, blunt))
+
+
+def leaves_first(p, g, r, n, length, width, **kw):
+    """Stage one's sprout, then basal leaves; answers whether the plant is old enough for stems."""
+    if g == 0:
+        sprout(p, r)
+        return False
+    rosette(p, g, r, n, length, width, **kw)
+    return g >= 0.34
 
 
 # ------------------------------------------------------------------ soil crops and flowers
@@ -256,11 +265,8 @@ def wildberry(p, g, ripe):
 
 def honey(p, g, ripe):
     """Nectar flowers: tall stems of golden cups, humming with pollen."""
-    if g == 0:
-        return sprout(p)
     r = R(LEAF)
-    rosette(p, g, r, 5, 8, 3.4, spread=160, blunt=0.6)
-    if g < 0.34:
+    if not leaves_first(p, g, r, 6, 11, 4, spread=170, blunt=0.6):
         return
     stems = [(-9, 24, -2), (-2, 34, 0), (5, 29, 2), (10, 20, 3)]
     for dx, hh, bend in stems:
@@ -313,11 +319,8 @@ LAVENDER = {"lavender": HX("9a7ad0"), "lilac": HX("c8a0dc"), "deep": HX("6a4aa8"
 
 def lavender_of(tone):
     def draw(p, g, ripe):
-        if g == 0:
-            return sprout(p, R(HX("8aa878")))
         sage = R(HX("98b488"))
-        rosette(p, g, sage, 9, 11, 2.6, spread=130, blunt=0.8)
-        if g < 0.34:
+        if not leaves_first(p, g, sage, 9, 13, 3, spread=140, blunt=0.8):
             return
         spikes = [(-10, 26), (-6, 34), (-1, 38), (4, 35), (8, 30), (12, 24)]
         for dx, hh in spikes:
@@ -510,61 +513,51 @@ def unknown(p, g, ripe):
                 p.cv.set(int(x), int(y), HX("fff4d6"))
 
 
-def grassy(p, g, n=6, length=12, r=None):
-    rosette(p, g, r or R(LEAF), n, length, 1.8, spread=110, blunt=0.9)
+def heads_on_stems(p, g, heads, reach, head):
+    """Flower stems from the foot, each to its head, which head(x, y) draws (a bloom or a bud);
+    a stem starts at reach of its full height and grows to it."""
+    tips = [(p.bx + dx, p.by - hh * (reach + (1 - reach) * g), bend) for dx, hh, bend in heads]
+    for tx, ty, bend in tips:
+        stem(p.cv, arc(p.bx, p.by - 1, tx, ty, bend), STALK)
+    for tx, ty, _ in tips:
+        head(tx, ty)
 
 
 def daisy(p, g, ripe):
-    if g == 0:
-        return sprout(p)
-    r = R(LEAF)
-    grassy(p, g, 7, 12, r)
-    if g < 0.34:
+    if not leaves_first(p, g, R(LEAF), 7, 14, 2.4, spread=120, blunt=0.9):
         return
-    heads = [(-8, 26, -2), (0, 34, 0), (8, 28, 2)]
-    for dx, hh, bend in heads:
-        tx, ty = p.bx + dx, p.by - hh * (0.55 + 0.45 * g)
-        stem(p.cv, arc(p.bx, p.by - 1, tx, ty, bend), STALK)
-    for dx, hh, bend in heads:
-        tx, ty = p.bx + dx, p.by - hh * (0.55 + 0.45 * g)
+
+    def head(tx, ty):
         if ripe:
-            p.layer(lambda t, tx=tx, ty=ty: flower(t, tx, ty, 5, None, R(HX("fffaf0")), HX("f2c030"), n=10, cr=1.8))
+            p.layer(lambda t: flower(t, tx, ty, 5, None, R(HX("fffaf0")), HX("f2c030"), n=10, cr=1.8))
             shine(p.cv, tx - 1, ty - 1, HX("fff4c0"))
         elif g >= 0.66:
-            p.layer(lambda t, tx=tx, ty=ty: fill(t, *oval(tx, ty, 2, 1.8), lit(R(HX("e8e8c8")), tx, ty, 0.4)))
+            p.layer(lambda t: fill(t, *oval(tx, ty, 2, 1.8), lit(R(HX("e8e8c8")), tx, ty, 0.4)))
+    heads_on_stems(p, g, [(-8, 26, -2), (0, 34, 0), (8, 28, 2)], 0.55, head)
 
 
 def poppy(p, g, ripe):
-    if g == 0:
-        return sprout(p, R(HX("8aa870")))
     r = R(HX("8aa870"))
-    rosette(p, g, r, 5, 9, 4, spread=150, blunt=0.5)
-    if g < 0.34:
+    if not leaves_first(p, g, r, 6, 12, 4.4, spread=160, blunt=0.5):
         return
-    heads = [(-7, 28, -3), (2, 36, 1), (9, 24, 3)]
-    for dx, hh, bend in heads:
-        tx, ty = p.bx + dx, p.by - hh * (0.5 + 0.5 * g)
-        stem(p.cv, arc(p.bx, p.by - 1, tx, ty, bend), STALK)
     red = R(HX("e0483a"))
-    for dx, hh, bend in heads:
-        tx, ty = p.bx + dx, p.by - hh * (0.5 + 0.5 * g)
+
+    def head(tx, ty):
         if ripe:
-            def cup(t, tx=tx, ty=ty):
+            def cup(t):
                 fill(t, *oval(tx - 2.5, ty, 3.4, 3.6), red[2])
                 fill(t, *oval(tx + 2.5, ty, 3.4, 3.6), red[1])
                 fill(t, *oval(tx, ty + 1.5, 3.2, 2.6), red[1])
             p.layer(cup)
             fill(p.cv, *oval(tx, ty - 0.5, 1.4, 1.2), HX("2a2030"))
         elif g >= 0.66:
-            p.layer(lambda t, tx=tx, ty=ty: fill(t, *oval(tx + 1, ty + 1, 1.6, 2.4), lit(r, tx, ty, 0.4)))
+            p.layer(lambda t: fill(t, *oval(tx + 1, ty + 1, 1.6, 2.4), lit(r, tx, ty, 0.4)))
+    heads_on_stems(p, g, [(-7, 28, -3), (2, 36, 1), (9, 24, 3)], 0.5, head)
 
 
 def bluebell(p, g, ripe):
-    if g == 0:
-        return sprout(p)
     r = R(HX("5aa050"))
-    rosette(p, g, r, 6, 13, 2.6, spread=120, blunt=0.85)
-    if g < 0.34:
+    if not leaves_first(p, g, r, 6, 13, 2.6, spread=120, blunt=0.85):
         return
     arcs = [(-1, 1), (1, -1)] if g < 1 else [(-1, 1), (1, -1), (0, 1)]
     blue = R(HX("6a7ad0"))
