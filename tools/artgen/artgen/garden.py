@@ -305,7 +305,8 @@ def bee_sheet():
 
 # ------------------------------------------------------------------ scenes
 def _marker(name, pt):
-    return {"type": "Marker2D", "name": name, "props": {"position": [_r(pt[0]), _r(pt[1])]}}
+    # whole pixels, so a plant's picture is not drawn between two pixel rows
+    return {"type": "Marker2D", "name": name, "props": {"position": [int(round(pt[0])), int(round(pt[1]))]}}
 
 
 def _collider(pts):
