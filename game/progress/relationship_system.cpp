@@ -100,8 +100,66 @@ std::string RelationshipSystem::newest_available_secret_item() const {
     return {};
 }
 
-Record RelationshipSystem::process_due_gifts() {
+std::vector<DeliveredGift> RelationshipSystem::process_due_gifts() {
+    return {};
+}
+
+const std::vector<std::string>& RelationshipSystem::get_unlocked_secret_items() const {
+    return secret_items_;
+}
+
+bool RelationshipSystem::is_milestone_unlocked(std::string_view, int) const {
+    return false;
+}
+void RelationshipSystem::complete_request(std::string_view, int) {}
+bool RelationshipSystem::is_request_completed(std::string_view, int) const {
+    return false;
+}
+int RelationshipSystem::get_request_progress(std::string_view, int) const {
+    return 0;
+}
+void RelationshipSystem::unlock_secret_item(std::string_view item_id) {
+    if (!item_id.empty() && !is_secret_item_unlocked(item_id)) secret_items_.emplace_back(item_id);
+}
+void RelationshipSystem::try_conversation_gift(std::string_view) {}
+std::string RelationshipSystem::grant_conversation_gift(std::string_view) {
+    return {};
+}
+bool RelationshipSystem::is_gift_pending(std::string_view, int) const {
+    return false;
+}
+void RelationshipSystem::notify_magic(std::string_view) {}
+void RelationshipSystem::notify_dialogue(std::string_view) {}
+void RelationshipSystem::notify_questions(std::string_view) {}
+Record RelationshipSystem::get_active_questions(std::string_view) const {
     return Record::array();
+}
+bool RelationshipSystem::questions_per_visit(std::string_view) const {
+    return false;
+}
+int RelationshipSystem::get_question_progress(std::string_view) const {
+    return 0;
+}
+void RelationshipSystem::reset_active_request(std::string_view) {}
+bool RelationshipSystem::magic_request_blocked_by_crowd(std::string_view) const {
+    return false;
+}
+Record RelationshipSystem::get_save_milestones() const {
+    return milestones_;
+}
+Record RelationshipSystem::get_save_completed_requests() const {
+    return completed_;
+}
+Record RelationshipSystem::get_save_request_progress() const {
+    return request_progress_;
+}
+Record RelationshipSystem::get_save_decor_likes() const {
+    return decor_likes_;
+}
+Record RelationshipSystem::get_save_pending_gifts() const {
+    Record out = Record::array();
+    for (const PendingGift& gift : pending_gifts_) out.push_back(gift.to_json());
+    return out;
 }
 
 Record RelationshipSystem::get_save_points() const {
@@ -147,7 +205,11 @@ void RelationshipSystem::load_data(const Record& points, const Record& milestone
     completed_ = threshold_lists(completed);
     request_progress_ = request_progress.is_object() ? request_progress : Record::object();
     decor_likes_ = decor_likes.is_array() ? decor_likes : Record::array();
-    pending_gifts_ = pending_gifts.is_array() ? pending_gifts : Record::array();
+    pending_gifts_.clear();
+    if (pending_gifts.is_array()) {
+        for (const Record& gift : pending_gifts)
+            pending_gifts_.push_back(PendingGift::from_json(gift));
+    }
 }
 
 }  // namespace game
