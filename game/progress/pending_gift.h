@@ -4,9 +4,15 @@
 
 #include "game/state/item_catalogue_record.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace game {
+
+// The `type` of a milestone's `gift_item`; "none" gives nothing.
+inline constexpr std::array<std::string_view, 4> MILESTONE_GIFT_TYPES = {"none", "lore",
+                                                                         "ingredient", "seed"};
 
 struct PendingGift {
     std::string character_id;

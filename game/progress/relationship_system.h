@@ -9,26 +9,41 @@
 
 #include "engine/core/signal.h"
 #include "game/progress/pending_gift.h"
+#include "game/progress/relationship_ledger.h"
+#include "game/progress/request_condition.h"
+#include "game/progress/request_engine.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
 #include "game/state/relationship_facts.h"
 
-#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
 
-inline constexpr int RELATIONSHIP_MAX = 100;
-// Every walk over the milestones goes in this order.
-inline constexpr std::array<int, 10> MILESTONES = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+class RosterFacts;
+class SeasonFacts;
 
-class RelationshipSystem : public GlobalService, public RelationshipFacts {
+// A conversation gift without `unlock_threshold` is never given by chance.
+inline constexpr long long UNEARNED_GIFT_THRESHOLD = 999;
+
+// The services above it that the relationships read; null reads as no guests and a
+// sunny day without seasonal items.
+struct RelationshipLinks {
+    const RosterFacts* roster = nullptr;
+    const SeasonFacts* seasons = nullptr;
+};
+
+class RelationshipSystem : public GlobalService, public RelationshipFacts, private RequestWorld {
   public:
     explicit RelationshipSystem(Services& services)
         : GlobalService(services, "RelationshipSystem") {}
+
+    // Before it starts.
+    void link(const RelationshipLinks& links) { links_ = links; }
 
     // Tunables.
     int decor_like_points = 3;
@@ -118,16 +133,40 @@ class RelationshipSystem : public GlobalService, public RelationshipFacts {
                    const Record& last_conversation = Record::object(),
                    const Record& pending_gifts = Record::array());
 
-  private:
-    int highest_milestone(std::string_view character_id) const;
+  protected:
+    // Hears the storybook, whose new entries are request events.
+    void start() override;
 
-    std::map<std::string, double, std::less<>> points_;
-    std::map<std::string, int, std::less<>> last_conversation_;
+  private:
+    // The milestone's secret item, story and gift.
+    void apply_rewards(const std::string& character_id, int threshold);
+    void unlock_and_announce(const std::string& character_id, std::string_view item_id);
+    // The guest's conversation gifts whose item is a seed or ingredient of the
+    // catalogue, in data order; with `points`, only those the points have earned.
+    std::vector<Record> eligible_gifts(std::string_view character_id,
+                                       std::optional<int> points) const;
+    void hand_over_gift(const std::string& character_id, const std::string& item_id);
+    bool grant_milestone_gift(const PendingGift& gift);
+    int today() const;
+
+    // What the request engine reads of the game.
+    const std::vector<std::string>& character_ids() const override;
+    const Record& character_data(std::string_view character_id) const override;
+    int others_seated(std::string_view character_id) const override;
+    std::string weather() const override;
+    std::string season() const override;
+    std::vector<std::string> seasonal_item_ids() const override;
+    std::string newest_secret_item() const override { return newest_available_secret_item(); }
+    std::vector<std::string> item_ingredients(std::string_view item_id) const override;
+    bool has_lore_item(std::string_view lore_id) const override;
+    bool storybook_filled(std::string_view character_id) const override;
+
+    RelationshipLinks links_;
+    RelationshipLedger ledger_;
+    RequestEngine requests_{ledger_, *this, request_progressed};
     std::vector<std::string> secret_items_;
-    Record milestones_ = Record::object();
-    Record completed_ = Record::object();
-    Record request_progress_ = Record::object();
-    Record decor_likes_ = Record::array();
+    std::vector<std::string> decor_likes_;
+    std::map<std::string, int, std::less<>> last_conversation_;
     std::vector<PendingGift> pending_gifts_;
 };
 
