@@ -25,10 +25,6 @@ const std::vector<std::string>& no_ids() {
     return empty;
 }
 
-bool is_set(const Record& milestone, const char* key) {
-    return !record_text(milestone, key).empty();
-}
-
 }  // namespace
 
 void RelationshipSystem::start() {
@@ -78,9 +74,8 @@ void RelationshipSystem::apply_rewards(const std::string& character_id, int thre
     const Record* milestone = milestone_record(character_data(character_id), threshold);
     if (milestone == nullptr) return;
     unlock_and_announce(character_id, record_text(*milestone, "unlocked_item"));
-    if (is_set(*milestone, "dialogue_key"))
-        services().storybook_system().unlock_story(character_id,
-                                                   record_text(*milestone, "dialogue_key"));
+    services().storybook_system().unlock_story(character_id,
+                                               record_text(*milestone, "dialogue_key"));
     const Record* gift = engine::find_member(*milestone, "gift_item");
     if (gift == nullptr || !gift->is_object() || gift->empty() ||
         record_text(*gift, "type", "none") == "none")
