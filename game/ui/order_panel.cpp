@@ -511,7 +511,7 @@ void OrderPanel::apply_orientation() {
     portrait_ = portrait;
     body_->set_columns(portrait ? 1 : 2);
     title_->set_visible(!portrait);
-    stage_slot_->set_custom_minimum_size(portrait ? Vec2{0.0f, 360.0f} : Vec2{749.0f, 396.0f});
+    stage_slot_->set_custom_minimum_size(portrait ? Vec2{0.0f, 220.0f} : Vec2{749.0f, 396.0f});
     side_->set_custom_minimum_size(portrait ? Vec2{} : Vec2{360.0f, 0.0f});
     const float x = portrait ? PICK_MARGIN_X_PORTRAIT : PICK_MARGIN_X;
     const float y = portrait ? PICK_MARGIN_Y_PORTRAIT : PICK_MARGIN_Y;
