@@ -33,6 +33,8 @@ namespace game {
 namespace {
 
 constexpr const char* LOG = "OrderPanel";
+constexpr const char* SHADE_PROPERTY = "shade:";
+constexpr const char* SHADE_NAMES[] = {"plain", "right", "wrong", "faded"};
 
 using engine::Color;
 using engine::Vec2;
@@ -160,7 +162,8 @@ void OrderPanel::find_parts(LayoutParts& parts) {
     parts.find(main_button_, side + "Main");
     parts.find(pick_layer_, "PickLayer");
     parts.find(pick_margin_, "PickLayer/Margin");
-    parts.find(pick_title_, window + "Top/PickTitle");
+    parts.find(pick_title_, window + "Top/Heading/PickTitle");
+    parts.find(pick_note_, window + "Top/Heading/PickNote");
     parts.find(pick_close_, window + "Top/Close");
     parts.find(tabs_, window + "Tabs");
     parts.find(grid_scroll_, window + "Scroll");
@@ -291,6 +294,8 @@ void OrderPanel::refresh_texts() {
         title_->set_font_size_override(TITLE_SIZE);
         title_->clear_font_color_override();
         title_->set_align(engine::TextAlign::LEFT);
+        if (title_pop_) title_pop_->kill();
+        title_pop_.reset();
         title_->set_scale({1, 1});
     }
     // A small screen hides the title, so what it alone says moves into the prompt line.
@@ -332,7 +337,11 @@ void OrderPanel::refresh_quality() {
     for (size_t i = 0; i < star_marks_.size(); ++i) {
         const bool filled = shown && static_cast<int>(i) < board.stars();
         star_marks_[i]->set_font_color_override(filled ? STAR_GOLD : STAR_EMPTY);
-        if (!shown) star_marks_[i]->set_scale({1, 1});
+    }
+    if (!shown) {
+        for (const auto& tween : star_pops_) tween->kill();
+        star_pops_.clear();
+        for (engine::Label* mark : star_marks_) mark->set_scale({1, 1});
     }
 }
 
@@ -343,6 +352,9 @@ void OrderPanel::refresh_picker() {
     pick_button_->set_text(board.pick_button_label());
     pick_button_->set_theme_type_variation(board.choice_pending() ? "PrimaryButton" : "IconButton");
     pick_title_->set_text(board.pick_button_label());
+    // The window covers the board's title, so what the title alone says shows here too.
+    pick_note_->set_visible(!board.title_note().empty());
+    pick_note_->set_text(text(board.title_note()));
     const bool pulse = board.choice_pending() && !board.picker_shown() && button;
     if (pulse != pulsing_ || !pulse) stop_pulse();
     if (pulse && !pulsing_) start_pulse();
@@ -454,9 +466,10 @@ void OrderPanel::refresh_recipe() {
 void OrderPanel::pop_title() {
     if (!tree()) return;
     title_->set_pivot_offset(title_->size() / 2.0f);
-    auto tween = tree()->create_tween(this);
+    if (title_pop_) title_pop_->kill();
+    title_pop_ = tree()->create_tween(this);
     engine::Label* title = title_;
-    tween->tween_value(
+    title_pop_->tween_value(
         TITLE_POP_FROM, 1.0, TITLE_POP_SECONDS,
         [title](double s) {
             title->set_scale({static_cast<float>(s), static_cast<float>(s)});
@@ -466,11 +479,14 @@ void OrderPanel::pop_title() {
 
 void OrderPanel::pop_stars(int) {
     if (!tree()) return;
+    for (const auto& tween : star_pops_) tween->kill();
+    star_pops_.clear();
     for (size_t i = 0; i < star_marks_.size(); ++i) {
         engine::Label* mark = star_marks_[i];
         mark->set_pivot_offset(mark->size() / 2.0f);
         mark->set_scale({0, 0});
         auto tween = tree()->create_tween(this);
+        star_pops_.push_back(tween);
         tween->tween_interval(STAR_POP_STAGGER * static_cast<double>(i));
         tween->tween_value(
             0.0, 1.0, STAR_POP_SECONDS,
@@ -511,8 +527,10 @@ void OrderPanel::apply_orientation() {
     portrait_ = portrait;
     body_->set_columns(portrait ? 1 : 2);
     title_->set_visible(!portrait);
-    stage_slot_->set_custom_minimum_size(portrait ? Vec2{0.0f, 220.0f} : Vec2{749.0f, 396.0f});
-    side_->set_custom_minimum_size(portrait ? Vec2{} : Vec2{360.0f, 0.0f});
+    // The stage picture at its full size beside the controls; above them, at half size.
+    stage_slot_->set_custom_minimum_size(portrait ? Vec2{0.0f, STAGE_HEIGHT_PORTRAIT}
+                                                  : Vec2{STAGE_WIDTH, STAGE_HEIGHT});
+    side_->set_custom_minimum_size(portrait ? Vec2{} : Vec2{SIDE_WIDTH, 0.0f});
     const float x = portrait ? PICK_MARGIN_X_PORTRAIT : PICK_MARGIN_X;
     const float y = portrait ? PICK_MARGIN_Y_PORTRAIT : PICK_MARGIN_Y;
     pick_margin_->set_margin(engine::SIDE_LEFT, x);
@@ -562,6 +580,17 @@ std::optional<std::string> OrderPanel::automation_property(std::string_view name
     if (name == "stars") return std::to_string(board_->stars());
     if (name == "interaction_active")
         return services_.game_state().interaction_active ? "true" : "false";
+    if (name == "current_guest") return services_.order_system().get_current_character_id();
+    // "shade:ID", how the pick of an ingredient or milk is tinted.
+    if (name.rfind(SHADE_PROPERTY, 0) == 0) {
+        const std::string_view id = name.substr(std::string_view(SHADE_PROPERTY).size());
+        std::vector<PickTile> tiles = board_->grid();
+        const std::vector<PickTile> milks = board_->milk_row();
+        tiles.insert(tiles.end(), milks.begin(), milks.end());
+        for (const PickTile& tile : tiles)
+            if (tile.id == id) return SHADE_NAMES[static_cast<int>(tile.shade)];
+        return "none";
+    }
     // What the last Serve handed the order service, until the floor takes it.
     const std::optional<ServePayload>& prepared = services_.order_system().prepared();
     if (name == "prepared") return prepared ? prepared->item_id : "";

@@ -51,6 +51,10 @@ class OrderPanel : public LayoutPanel {
     static constexpr float TILE_ICON = 96.0f;
     static constexpr int TILE_NAME_SIZE = 14;
     static constexpr float CHIP_ICON = 22.0f;
+    static constexpr float STAGE_WIDTH = 749.0f;
+    static constexpr float STAGE_HEIGHT = 396.0f;
+    static constexpr float STAGE_HEIGHT_PORTRAIT = 220.0f;
+    static constexpr float SIDE_WIDTH = 360.0f;
     static constexpr int GRID_COLUMNS = 8;
     static constexpr int GRID_COLUMNS_PORTRAIT = 5;
     // The pick window's margins: beside, then above and below.
@@ -116,6 +120,8 @@ class OrderPanel : public LayoutPanel {
     BrewMeter* meter_ = nullptr;
     bool portrait_ = false;
     std::shared_ptr<engine::Tween> pulse_;
+    std::shared_ptr<engine::Tween> title_pop_;
+    std::vector<std::shared_ptr<engine::Tween>> star_pops_;
     bool pulsing_ = false;
 
     engine::ModalLayer* layer_ = nullptr;
@@ -152,6 +158,7 @@ class OrderPanel : public LayoutPanel {
     engine::ModalLayer* pick_layer_ = nullptr;
     engine::MarginContainer* pick_margin_ = nullptr;
     engine::Label* pick_title_ = nullptr;
+    engine::Label* pick_note_ = nullptr;
     engine::Button* pick_close_ = nullptr;
     engine::FlowContainer* tabs_ = nullptr;
     engine::Control* grid_scroll_ = nullptr;
