@@ -209,6 +209,10 @@ void OrderPanel::enter_tree() {
     apply_orientation();
 }
 
+StationStageView* OrderPanel::stage() const {
+    return stage_;
+}
+
 bool OrderPanel::is_shown() const {
     return layer_ && layer_->is_visible();
 }

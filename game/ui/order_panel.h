@@ -69,6 +69,7 @@ class OrderPanel : public LayoutPanel {
     ~OrderPanel() override;
 
     OrderBoard* board() const { return board_.get(); }
+    StationStageView* stage() const;
     bool is_shown() const;
     BrewMeter* meter() const { return meter_; }
     bool portrait() const { return portrait_; }
