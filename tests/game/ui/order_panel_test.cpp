@@ -1,27 +1,13 @@
 #include "game/ui/order_panel.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/rng.h"
-#include "engine/core/scene_tree.h"
-#include "engine/io/content.h"
-#include "engine/scene/scene_loader.h"
-#include "engine/scene/scene_types.h"
 #include "engine/ui/button.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/ui_types.h"
-#include "game/boot/service_root.h"
 #include "game/orders/order_system.h"
-#include "game/state/game_state.h"
 #include "game/ui/brew_meter.h"
-#include "tests/engine/render/render_type_rig.h"
-#include "tests/support/temp_dir.h"
+#include "tests/game/world/world_fixture.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace game::test {
 namespace {
@@ -44,17 +30,10 @@ const std::string GRID = "OrderLayout/PickLayer/Margin/Window/Column/Scroll/Grid
 
 // The board as the game screen holds it, over the shipped content, with a story whose
 // first brews are behind it.
-class OrderPanelTest : public ::testing::Test {
+class OrderPanelTest : public WorldTest {
   protected:
     OrderPanelTest() {
-        engine::register_scene_types(types_);
-        engine::register_ui_types(types_);
-        services_ = tree_.root()->make_child<ServiceRoot>(
-            ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
-        gui_ = tree_.root()->make_child<engine::Gui>();
-        gui_->set_theme(engine::Theme::load(content_));
         gui_->set_textures(&render_types_.textures());
-        gui_->set_canvas_size({1280, 720});
         engine::SceneLoader loader(types_, content_);
         panel_ = static_cast<OrderPanel*>(tree_.root()->add_child(std::make_unique<OrderPanel>(
             *services_, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH))));
@@ -66,7 +45,6 @@ class OrderPanelTest : public ::testing::Test {
         frames(1);
     }
 
-    GameState& state() const { return services_->game_state(); }
     OrderBoard& board() const { return *panel_->board(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) tree_.frame(FRAME);
@@ -94,11 +72,7 @@ class OrderPanelTest : public ::testing::Test {
     }
     void click(engine::Control* control) {
         ASSERT_NE(control, nullptr);
-        const engine::Vec2 at = control->global_rect().center();
-        engine::InputEvent down = engine::InputEvent::mouse_button(engine::MOUSE_LEFT, true, at);
-        tree_.dispatch_input(down);
-        engine::InputEvent up = engine::InputEvent::mouse_button(engine::MOUSE_LEFT, false, at);
-        tree_.dispatch_input(up);
+        press(control->global_rect().center());
         frames(1);
     }
     void until(Phase phase, double limit = 5.0) {
@@ -106,15 +80,6 @@ class OrderPanelTest : public ::testing::Test {
         ASSERT_EQ(board().phase(), phase);
     }
 
-    engine::test::TempDir user_dir_;
-    engine::TestClock clock_;
-    engine::Rng rng_{5};
-    engine::Content content_{std::getenv("BW_CONTENT_DIR")};
-    engine::TypeRegistry types_;
-    engine::test::RenderTypeRig render_types_{types_, content_};
-    engine::SceneTree tree_;
-    Services* services_ = nullptr;
-    engine::Gui* gui_ = nullptr;
     OrderPanel* panel_ = nullptr;
     KeyProbe* probe_ = nullptr;
 };
