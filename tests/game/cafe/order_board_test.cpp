@@ -587,8 +587,19 @@ TEST_F(OrderBoardTest, TheApplianceHidesForACoffeeOrderOnlyAtEveryOpeningAndRetr
     EXPECT_EQ(board.pick_mode(), PickMode::MILK);
     board.choose_milk("milk");
     EXPECT_TRUE(coffee_.milk_correct);
-    coffee_.finished.emit(0.9, "90%");
+    coffee_.finished.emit(0.5, "50%");
     EXPECT_EQ(board.phase(), Phase::DONE);
+    EXPECT_EQ(board.stars(), 2);
+    // A retry sets the stage up afresh: the machine still stands in for the appliance.
+    stage_.set_appliance_hidden(false);
+    board.retry();
+    EXPECT_TRUE(stage_.appliance_hidden());
+    EXPECT_EQ(coffee_.previews, 2);
+    pick({"coffee_beans"});
+    ASSERT_TRUE(board.act());
+    coffee_.milk_requested.emit();
+    board.choose_milk("milk");
+    coffee_.finished.emit(0.9, "90%");
     EXPECT_EQ(board.stars(), 3);
     ASSERT_TRUE(board.act());
 
