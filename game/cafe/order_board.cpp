@@ -21,10 +21,6 @@ constexpr const char* ORDER_NAME_FALLBACK = "?";
 constexpr const char* DEGREES = "%d°";
 constexpr const char* NO_READOUT = "--";
 
-bool holds(const std::vector<std::string>& list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 std::string whole_number(double value) {
     return std::to_string(static_cast<long long>(std::lround(value)));
 }
@@ -219,12 +215,6 @@ void OrderBoard::show_sold_out(const std::vector<std::string>& missing) {
     notify();
 }
 
-void OrderBoard::build_grid() {
-    tab_keys_ = pantry_tabs(milk_ids_, *links_.pantry);
-    if (tab_ != TAB_ALL && !holds(tab_keys_, tab_)) tab_ = TAB_ALL;
-    grid_ids_ = grid_ingredients(milk_ids_, *links_.pantry, tab_, grid_filter_);
-}
-
 void OrderBoard::complete_selection() {
     title_popped_ = false;
     if (coffee_wait_ == "extras") {
@@ -242,38 +232,10 @@ void OrderBoard::complete_selection() {
         enter_ready();
 }
 
-void OrderBoard::lock_selection() {
-    locked_ = true;
-    picker_open_ = false;
-    if (!picks_.empty()) {
-        tab_ = TAB_ALL;
-        grid_filter_.clear();
-        build_grid();
-    }
-}
-
 void OrderBoard::enter_milk() {
     phase_ = Phase::MILK;
     prompt_for_milk();
     notify();
-}
-
-void OrderBoard::prompt_for_milk() {
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    if (order_.required_milk_name.empty()) {
-        set_title("Choose the milk");
-    } else {
-        BoardText wish =
-            BoardText("They'd like %s — choose the milk").with(order_.required_milk_name);
-        set_title(wish, wish);
-    }
-    prompt_ = coffee_ ? "Click the milk carton to choose the milk."
-                      : "Tap 🥛 Milk and choose the milk they asked for.";
-    milk_buttons_.clear();
-    for (MilkOption& option : milk_options(catalogue))
-        if (links_.pantry->stock(option.ingredient_id) > 0)
-            milk_buttons_.push_back(std::move(option));
-    picker_open_ = false;
 }
 
 void OrderBoard::enter_ready() {
@@ -567,94 +529,6 @@ BoardText OrderBoard::verdict() const {
     }
 }
 
-// --- the coffee machine
-
-void OrderBoard::start_coffee() {
-    phase_ = Phase::COFFEE;
-    retry_offered_ = false;
-    show_order_name();
-    configure_meter();
-    meter_opacity_ = 1.0f;
-    links_.meter->set_meter_opacity(meter_opacity_);
-    notify();
-    links_.coffee->begin(coffee_plan());
-}
-
-CoffeePlan OrderBoard::coffee_plan() const {
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    CoffeePlan plan;
-    for (const std::string& id : coffee_base_)
-        plan.bean_icons.push_back(picture(catalogue.get_item_icon(id)));
-    plan.has_extras = !coffee_extras_.empty();
-    plan.has_milk = has_milk_;
-    plan.iced = is_cold_;
-    plan.lo = brew_lo_;
-    plan.hi = brew_hi_;
-    plan.speed = brew_.speed * meter_speed_scale * links_.pantry->brew_speed_multiplier();
-    plan.start = 100.0 * meter_start_margin;
-    const double tolerance =
-        std::clamp((brew_hi_ - brew_lo_) / 2.0, MIN_ZONE_HALF, MAX_ZONE_HALF) / 100.0;
-    plan.stir = PrepGame::stir_params(tolerance, plan.speed / 100.0);
-    plan.countdown = links_.pantry->brew_countdown_needed();
-    plan.needs_ice = is_cold_ && !is_food_;
-    plan.ice_icon = picture(ICE_ICON);
-    return plan;
-}
-
-void OrderBoard::coffee_extras_requested() {
-    if (phase_ != Phase::COFFEE) return;
-    coffee_wait_ = "extras";
-    locked_ = false;
-    tab_ = TAB_ALL;
-    grid_filter_.clear();
-    target_ = coffee_base_;
-    target_.insert(target_.end(), coffee_extras_.begin(), coffee_extras_.end());
-    set_title(BoardText("%s — add the extras").with(order_name()));
-    build_grid();
-    picker_open_ = false;
-    notify();
-}
-
-void OrderBoard::coffee_milk_requested() {
-    if (phase_ != Phase::COFFEE) return;
-    coffee_wait_ = "milk";
-    prompt_for_milk();
-    notify();
-}
-
-void OrderBoard::coffee_step_changed(const std::string& title, const std::string& prompt) {
-    if (phase_ != Phase::COFFEE) return;
-    meter_title_ = title;
-    prompt_ = BoardText(prompt);
-    notify();
-}
-
-void OrderBoard::coffee_finished(double accuracy, const std::string& readout) {
-    if (phase_ != Phase::COFFEE) return;
-    links_.meter->set_stopped(true);
-    score(accuracy, BoardText(readout));
-    meter_hint_ = "stopped";
-    show_order_name();
-    links_.pantry->record_brew();
-    present_dish();
-}
-
-void OrderBoard::readout_changed(const std::string& text, const std::string& hint) {
-    if (!open_) return;
-    readout_ = BoardText(text);
-    readout_color_ = READOUT_PLAIN;
-    meter_hint_ = BoardText(hint);
-    notify();
-}
-
-void OrderBoard::toggle_art_hint() {
-    if (art_hint_visible()) links_.coffee->toggle_art_hint();
-}
-
-bool OrderBoard::art_hint_visible() const {
-    return open_ && phase_ == Phase::COFFEE && links_.coffee && links_.coffee->in_art();
-}
-
 MainAction OrderBoard::main_action() const {
     MainAction action;
     if (!open_) return action;
@@ -785,193 +659,6 @@ bool OrderBoard::pantry_holds_sets(int sets) const {
     return std::all_of(needed.begin(), needed.end(), [this, sets](const auto& need) {
         return links_.pantry->stock(need.first) >= sets * need.second;
     });
-}
-
-// --- the pick window
-
-PickMode OrderBoard::pick_mode() const {
-    if (sold_out_) return PickMode::NONE;
-    if (phase_ == Phase::SELECT && !locked_) return PickMode::GRID;
-    if (phase_ == Phase::COFFEE && coffee_wait_ == "extras") return PickMode::GRID;
-    if (phase_ == Phase::MILK || (phase_ == Phase::COFFEE && coffee_wait_ == "milk"))
-        return PickMode::MILK;
-    if (locked_ && (!picks_.empty() || !milk_buttons_.empty())) return PickMode::LOCKED;
-    return PickMode::NONE;
-}
-
-bool OrderBoard::choice_pending() const {
-    const PickMode mode = pick_mode();
-    return mode == PickMode::GRID || mode == PickMode::MILK;
-}
-
-const char* OrderBoard::pick_button_label() const {
-    return pick_mode() == PickMode::MILK ? "🥛 Milk" : "🧺 Ingredients";
-}
-
-bool OrderBoard::tabs_shown() const {
-    return pick_mode() == PickMode::GRID && grid_filter_.empty();
-}
-
-bool OrderBoard::grid_shown() const {
-    const PickMode mode = pick_mode();
-    return mode == PickMode::GRID || (mode == PickMode::LOCKED && !picks_.empty());
-}
-
-bool OrderBoard::milk_row_shown() const {
-    const PickMode mode = pick_mode();
-    return mode == PickMode::MILK || (mode == PickMode::LOCKED && !milk_buttons_.empty());
-}
-
-void OrderBoard::toggle_picker() {
-    if (pick_mode() == PickMode::NONE) return;
-    picker_open_ = !picker_open_;
-    notify();
-}
-
-void OrderBoard::request_picker() {
-    if (!open_ || pick_mode() == PickMode::NONE) return;
-    picker_open_ = true;
-    notify();
-}
-
-void OrderBoard::close_picker() {
-    picker_open_ = false;
-    notify();
-}
-
-void OrderBoard::choose_tab(const std::string& key) {
-    if (!open_) return;
-    tab_ = key;
-    build_grid();
-    notify();
-}
-
-std::vector<TabChip> OrderBoard::tabs() const {
-    std::vector<TabChip> chips{{TAB_ALL, "All", tab_ == TAB_ALL}};
-    for (const std::string& key : tab_keys_) chips.push_back({key, tab_label(key), tab_ == key});
-    return chips;
-}
-
-bool OrderBoard::on_recipe(const std::string& id) const {
-    return holds(required_, id);
-}
-
-std::vector<PickTile> OrderBoard::grid() const {
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    std::vector<PickTile> tiles;
-    for (const std::string& id : grid_ids_) {
-        PickTile tile{id, record_text(catalogue.get_ingredient_by_id(id), "name", id),
-                      catalogue.get_item_icon(id)};
-        if (holds(picks_, id))
-            tile.shade = on_recipe(id) ? PickShade::RIGHT : PickShade::WRONG;
-        else if (locked_)
-            tile.shade = PickShade::FADED;
-        tiles.push_back(std::move(tile));
-    }
-    return tiles;
-}
-
-std::vector<PickTile> OrderBoard::milk_row() const {
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    std::vector<PickTile> tiles;
-    for (const MilkOption& option : milk_buttons_) {
-        PickTile tile{option.ingredient_id, option.label,
-                      catalogue.get_item_icon(option.ingredient_id)};
-        if (!chosen_milk_.empty())
-            tile.shade = option.ingredient_id == chosen_milk_ ? PickShade::RIGHT : PickShade::FADED;
-        tiles.push_back(std::move(tile));
-    }
-    return tiles;
-}
-
-void OrderBoard::toggle_ingredient(const std::string& id) {
-    if (!open_ || locked_ || pick_mode() != PickMode::GRID) return;
-    const auto found = std::find(picks_.begin(), picks_.end(), id);
-    if (found == picks_.end())
-        picks_.push_back(id);
-    else
-        picks_.erase(found);
-    maybe_change_order();
-    if (selection_matches(picks_, target_))
-        complete_selection();
-    else
-        notify();
-}
-
-void OrderBoard::choose_milk(const std::string& id) {
-    if (!open_) return;
-    const bool awaited =
-        phase_ == Phase::MILK || (phase_ == Phase::COFFEE && coffee_wait_ == "milk");
-    if (!awaited) return;
-    chosen_milk_ = id;
-    picker_open_ = false;
-    if (phase_ == Phase::MILK) {
-        enter_ready();
-        return;
-    }
-    coffee_wait_.clear();
-    show_order_name();
-    const bool right = chosen_milk_ == required_milk();
-    notify();
-    links_.coffee->add_milk(picture(links_.pantry->catalogue().get_item_icon(id)), is_cold_, right);
-}
-
-// Once per order at most: a guest whose record says so swaps one ingredient of the
-// recipe (of the extras at the coffee machine) for another the pantry holds.
-void OrderBoard::maybe_change_order() {
-    if (!will_change_order_ || order_changed_) return;
-    if (coffee_ && coffee_wait_ != "extras") return;
-    const std::vector<std::string>& pool = coffee_ ? coffee_extras_ : required_;
-    if (pool.empty()) return;
-    const std::string old_id =
-        pool[static_cast<size_t>(rng_.randi_range(0, static_cast<int64_t>(pool.size()) - 1))];
-    const std::vector<std::string> candidates =
-        replacement_candidates(required_, milk_ids_, *links_.pantry);
-    order_changed_ = true;
-    if (candidates.empty()) return;
-    const std::string new_id = candidates[static_cast<size_t>(
-        rng_.randi_range(0, static_cast<int64_t>(candidates.size()) - 1))];
-    auto replace = [&old_id, &new_id](std::vector<std::string>& list) {
-        const auto it = std::find(list.begin(), list.end(), old_id);
-        if (it != list.end()) list.erase(it);
-        list.push_back(new_id);
-    };
-    replace(required_);
-    if (coffee_) {
-        replace(coffee_extras_);
-        target_ = coffee_base_;
-        target_.insert(target_.end(), coffee_extras_.begin(), coffee_extras_.end());
-    } else {
-        target_ = required_;
-    }
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    const BoardText change = BoardText("%s changed their mind!\n%s instead of %s")
-                                 .with(guest_name())
-                                 .with(catalogue.get_item_display_name(new_id))
-                                 .with(catalogue.get_item_display_name(old_id));
-    set_title(change, change);
-    title_popped_ = true;
-    title_pops.emit();
-}
-
-void OrderBoard::toggle_recipe() {
-    if (!open_) return;
-    recipe_open_ = !recipe_open_;
-    if (recipe_open_) recipe_peeked_ = true;
-    notify();
-}
-
-const char* OrderBoard::recipe_button_label() const {
-    return recipe_open_ ? "📖 Hide recipe" : "📖 Recipe";
-}
-
-std::vector<RecipeChip> OrderBoard::recipe_chips() const {
-    const ItemCatalogue& catalogue = links_.pantry->catalogue();
-    std::vector<RecipeChip> chips;
-    for (const std::string& id : required_)
-        chips.push_back({catalogue.get_item_display_name(id), catalogue.get_item_icon(id)});
-    if (has_milk_) chips.push_back({"Milk", ""});
-    return chips;
 }
 
 // --- texts and pictures

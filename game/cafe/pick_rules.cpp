@@ -7,14 +7,6 @@
 
 namespace game {
 
-namespace {
-
-bool holds(const std::vector<std::string>& list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-}  // namespace
-
 std::vector<MilkOption> milk_options(const ItemCatalogue& catalogue) {
     std::vector<MilkOption> options;
     const Record& modifier = catalogue.get_modifier_by_id(MILK_CHOICE);
@@ -36,8 +28,12 @@ std::vector<std::string> milk_choice_ids(const ItemCatalogue& catalogue) {
     return ids;
 }
 
+bool holds_id(const std::vector<std::string>& ids, std::string_view id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 bool is_milk(const std::vector<std::string>& milk_ids, std::string_view id) {
-    return holds(milk_ids, id);
+    return holds_id(milk_ids, id);
 }
 
 bool is_hidden_category(std::string_view category) {
@@ -88,7 +84,8 @@ std::vector<std::string> pantry_tabs(const std::vector<std::string>& milk_ids,
     std::vector<std::string> tabs;
     for (const Record& ingredient : pantry.catalogue().get_ingredients()) {
         const std::string category = record_text(ingredient, "category");
-        if (category.empty() || !offered(ingredient, milk_ids) || holds(tabs, category)) continue;
+        if (category.empty() || !offered(ingredient, milk_ids) || holds_id(tabs, category))
+            continue;
         if (pantry.stock(record_text(ingredient, "id")) > 0) tabs.push_back(category);
     }
     return tabs;
@@ -116,7 +113,7 @@ std::vector<std::string> grid_ingredients(const std::vector<std::string>& milk_i
     for (const Record& ingredient : pantry.catalogue().get_ingredients()) {
         const std::string id = record_text(ingredient, "id");
         if (id.empty() || !offered(ingredient, milk_ids)) continue;
-        if (!limit.empty() && !holds(limit, id)) continue;
+        if (!limit.empty() && !holds_id(limit, id)) continue;
         if (pantry.stock(id) <= 0) continue;
         if (tab != TAB_ALL && record_text(ingredient, "category") != tab) continue;
         ids.push_back(id);
@@ -130,8 +127,8 @@ std::vector<std::string> replacement_candidates(const std::vector<std::string>& 
     std::vector<std::string> ids;
     for (const Record& ingredient : pantry.catalogue().get_ingredients()) {
         const std::string id = record_text(ingredient, "id");
-        if (id.empty() || !offered(ingredient, milk_ids) || holds(required, id)) continue;
-        if (pantry.stock(id) > 0 && !holds(ids, id)) ids.push_back(id);
+        if (id.empty() || !offered(ingredient, milk_ids) || holds_id(required, id)) continue;
+        if (pantry.stock(id) > 0 && !holds_id(ids, id)) ids.push_back(id);
     }
     return ids;
 }
@@ -141,10 +138,10 @@ bool selection_matches(const std::vector<std::string>& picks,
     // A recipe that lists an id twice still completes: picks can hold it only once.
     std::vector<std::string> distinct;
     for (const std::string& id : target)
-        if (!holds(distinct, id)) distinct.push_back(id);
+        if (!holds_id(distinct, id)) distinct.push_back(id);
     if (picks.size() != distinct.size()) return false;
     return std::all_of(target.begin(), target.end(),
-                       [&picks](const std::string& id) { return holds(picks, id); });
+                       [&picks](const std::string& id) { return holds_id(picks, id); });
 }
 
 }  // namespace game

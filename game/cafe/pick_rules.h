@@ -32,6 +32,7 @@ struct MilkOption {
 // The options of the "milk_choice" modifier, in order; none without it.
 std::vector<MilkOption> milk_options(const ItemCatalogue& catalogue);
 std::vector<std::string> milk_choice_ids(const ItemCatalogue& catalogue);
+bool holds_id(const std::vector<std::string>& ids, std::string_view id);
 bool is_milk(const std::vector<std::string>& milk_ids, std::string_view id);
 bool is_hidden_category(std::string_view category);
 
