@@ -162,7 +162,7 @@ void ChatBubble::clear_content() {
 }
 
 void ChatBubble::apply_fonts() {
-    if (!gui()) return;
+    if (!gui() || (buttons_.empty() && !speech_text_)) return;
     const std::string role = pixel_font(gui());
     auto dress = [&role](engine::Control& text, int requested) {
         if (!role.empty()) text.set_font_role_override(role);

@@ -78,7 +78,11 @@ class WalkTest : public ::testing::Test {
         layer_->set_y_sort_enabled(true);
     }
     // The room goes before the services and the mixer it plays through.
-    ~WalkTest() override { tree_.root()->remove_child(room_); }
+    ~WalkTest() override { close_room(); }
+    void close_room() {
+        if (room_) tree_.root()->remove_child(room_);
+        room_ = layer_ = nullptr;
+    }
 
     // The room's walkable region: the floor less the obstructions, as the room bakes it.
     engine::NavigationRegion2D& bake(const std::vector<Vec2>& floor,
