@@ -58,7 +58,8 @@ CanvasLayer* CanvasItem::canvas_layer() const {
 Transform2D CanvasItem::parent_global_transform() const {
     const Node* up = get_parent();
     while (up && !up->is_canvas_item() && !up->is_canvas_layer()) up = up->get_parent();
-    if (up && up->is_canvas_item()) return static_cast<const CanvasItem*>(up)->get_global_transform();
+    if (up && up->is_canvas_item())
+        return static_cast<const CanvasItem*>(up)->get_global_transform();
     return {};
 }
 

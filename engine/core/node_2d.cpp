@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) { kind_ |= KIND_NODE_2D; }
+Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) {
+    kind_ |= KIND_NODE_2D;
+}
 
 void Node2D::set_position(Vec2 p) {
     if (position_ == p) return;

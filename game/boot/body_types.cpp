@@ -72,11 +72,15 @@ void register_camera_rig(engine::TypeRegistry& types) {
     camera
         .prop(
             "zoom_min",
-            [](CameraRig& c, double z) { return z > 0.0 && (c.zoom_limits.zoom_min = float(z), true); },
+            [](CameraRig& c, double z) {
+                return z > 0.0 && (c.zoom_limits.zoom_min = float(z), true);
+            },
             [](const CameraRig& c) { return double(c.zoom_limits.zoom_min); })
         .prop(
             "zoom_max",
-            [](CameraRig& c, double z) { return z > 0.0 && (c.zoom_limits.zoom_max = float(z), true); },
+            [](CameraRig& c, double z) {
+                return z > 0.0 && (c.zoom_limits.zoom_max = float(z), true);
+            },
             [](const CameraRig& c) { return double(c.zoom_limits.zoom_max); })
         .prop(
             "zoom_out_frac",

@@ -223,7 +223,8 @@ void CharacterBase::step_along_path(double dt) {
     }
     engine::Vec2 direction = to_next.normalized();
     const engine::Vec2 push = separation_push();
-    if (push.length_squared() > 0.0f) direction = (direction + push * separation_strength).normalized();
+    if (push.length_squared() > 0.0f)
+        direction = (direction + push * separation_strength).normalized();
     set_global_position(at + direction * step);
     refresh_animation(direction * walk_speed);
 }
@@ -239,8 +240,7 @@ engine::Vec2 CharacterBase::separation_push() const {
         if (!other || other == this || other->is_disabled_in_tree()) continue;
         const engine::Vec2 away = me - other->global_position();
         const float d = away.length();
-        if (d > 0.01f && d < separation_radius)
-            push += away / d * (1.0f - d / separation_radius);
+        if (d > 0.01f && d < separation_radius) push += away / d * (1.0f - d / separation_radius);
     }
     return push;
 }
@@ -286,7 +286,8 @@ bool CharacterBase::play(std::string_view prefix, std::string_view facing) {
 }
 
 void CharacterBase::reanchor(const std::string& name, const engine::SpriteAnimation& animation) {
-    const float lift = textures_ ? anchors_->offset(frames_path, name, animation, *textures_) : 0.0f;
+    const float lift =
+        textures_ ? anchors_->offset(frames_path, name, animation, *textures_) : 0.0f;
     sprite_->set_centered(true);
     sprite_->set_offset({sprite_->offset().x, lift + foot_offset});
 }
@@ -300,26 +301,25 @@ void CharacterBase::set_glow(bool on) {
     }
     const engine::Color from = modulate();
     glow_ = tree()->create_tween(this);
-    glow_->tween_value(
-             0.0, 1.0, GLOW_SECONDS,
-             [this, from](double t) { set_modulate(mix(from, AURA_GLOW, t)); },
-             engine::EaseType::SINE_IN_OUT)
-        .tween_value(
+    glow_
+        ->tween_value(
             0.0, 1.0, GLOW_SECONDS,
-            [this](double t) { set_modulate(mix(AURA_GLOW, WHITE, t)); },
+            [this, from](double t) { set_modulate(mix(from, AURA_GLOW, t)); },
+            engine::EaseType::SINE_IN_OUT)
+        .tween_value(
+            0.0, 1.0, GLOW_SECONDS, [this](double t) { set_modulate(mix(AURA_GLOW, WHITE, t)); },
             engine::EaseType::SINE_IN_OUT)
         .tween_callback([this] { start_glow_loop(); });
 }
 
 void CharacterBase::start_glow_loop() {
     glow_ = tree()->create_tween(this);
-    glow_->tween_value(
-             0.0, 1.0, GLOW_SECONDS,
-             [this](double t) { set_modulate(mix(WHITE, AURA_GLOW, t)); },
-             engine::EaseType::SINE_IN_OUT)
+    glow_
+        ->tween_value(
+            0.0, 1.0, GLOW_SECONDS, [this](double t) { set_modulate(mix(WHITE, AURA_GLOW, t)); },
+            engine::EaseType::SINE_IN_OUT)
         .tween_value(
-            0.0, 1.0, GLOW_SECONDS,
-            [this](double t) { set_modulate(mix(AURA_GLOW, WHITE, t)); },
+            0.0, 1.0, GLOW_SECONDS, [this](double t) { set_modulate(mix(AURA_GLOW, WHITE, t)); },
             engine::EaseType::SINE_IN_OUT)
         .set_loops(0);
 }

@@ -83,8 +83,8 @@ ChatBubble* ChatBubble::open(engine::Node2D& node, std::vector<ChatOption> optio
     return bubble;
 }
 
-ChatBubble* ChatBubble::say(engine::Node2D* node, std::string_view text,
-                            std::string_view voice_id, Vec2 anchor) {
+ChatBubble* ChatBubble::say(engine::Node2D* node, std::string_view text, std::string_view voice_id,
+                            Vec2 anchor) {
     if (!node || text.empty()) return nullptr;
     ChatBubble* bubble = open(*node, {}, anchor);
     bubble->show_speech(text, voice_id);
@@ -181,14 +181,13 @@ void ChatBubble::enter_tree() {
 void ChatBubble::pop_in() {
     if (!tree()) return;
     set_scale({POP_FROM, POP_FROM});
-    tree()
-        ->create_tween(this)
-        ->tween_value(POP_FROM, 1.0, POP_SECONDS,
-                      [this](double s) {
-                          const auto f = static_cast<float>(s);
-                          set_scale({f, f});
-                      },
-                      engine::EaseType::BACK_OUT);
+    tree()->create_tween(this)->tween_value(
+        POP_FROM, 1.0, POP_SECONDS,
+        [this](double s) {
+            const auto f = static_cast<float>(s);
+            set_scale({f, f});
+        },
+        engine::EaseType::BACK_OUT);
 }
 
 void ChatBubble::process(double dt) {

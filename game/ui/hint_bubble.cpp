@@ -89,7 +89,8 @@ void HintBubble::process(double dt) {
 // Two hops up to BOB_AMP per period; a pulsing badge swells between 1 and 1 + PULSE_AMP.
 void HintBubble::move() {
     const double phase = clock_ / BOB_PERIOD * 2.0 * std::numbers::pi;
-    set_anchor_point(anchor_ - Vec2{0.0f, static_cast<float>(std::fabs(std::sin(phase))) * BOB_AMP});
+    set_anchor_point(anchor_ -
+                     Vec2{0.0f, static_cast<float>(std::fabs(std::sin(phase))) * BOB_AMP});
     const float scale =
         shown_.pulse ? 1.0f + static_cast<float>(0.5 * std::sin(2.0 * phase) + 0.5) * PULSE_AMP
                      : 1.0f;
@@ -100,7 +101,8 @@ void HintBubble::draw_control(engine::Canvas& canvas) {
     const Vec2 centre{RADIUS, RADIUS};
     const engine::Color border = colours_of(shown_.variant).border;
     const engine::Color fill = theme_type().color("fill", {1.0f, 0.97f, 0.93f});
-    canvas.draw_circle(centre + SHADOW_OFFSET, RADIUS, theme_type().color("shadow", {0, 0, 0, 0.2f}));
+    canvas.draw_circle(centre + SHADOW_OFFSET, RADIUS,
+                       theme_type().color("shadow", {0, 0, 0, 0.2f}));
     const Vec2 left = centre + Vec2{-TAIL_HALF_WIDTH, TAIL_TOP};
     const Vec2 right = centre + Vec2{TAIL_HALF_WIDTH, TAIL_TOP};
     const Vec2 tip = centre + Vec2{0.0f, TAIL_TIP};

@@ -12,8 +12,8 @@ std::optional<RoomFraming> frame_room(engine::Vec2 screen, engine::Vec2 room,
     RoomFraming framing;
     framing.cover = std::max(screen.x / room.x, screen.y / room.y);
     framing.portrait = screen.y > screen.x;
-    framing.low = std::max({limits.zoom_min, framing.cover * limits.zoom_out_frac,
-                            screen.x / room.x});
+    framing.low =
+        std::max({limits.zoom_min, framing.cover * limits.zoom_out_frac, screen.x / room.x});
     framing.high = std::max(limits.zoom_max, framing.cover * 1.75f);
     return framing;
 }

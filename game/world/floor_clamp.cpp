@@ -12,8 +12,8 @@ engine::Vec2 clamp_to_outline(engine::Vec2 point, const std::vector<engine::Vec2
     engine::Vec2 best = point;
     float best_d = INFINITY;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const engine::Vec2 on = engine::closest_point_on_segment(
-            point, outline[i], outline[(i + 1) % outline.size()]);
+        const engine::Vec2 on =
+            engine::closest_point_on_segment(point, outline[i], outline[(i + 1) % outline.size()]);
         const float d = (on - point).length_squared();
         if (d < best_d) {
             best_d = d;

@@ -147,8 +147,7 @@ void Player::fixed_process(double dt) {
     const Vec2 before = global_position();
     const double factor = services_ ? services_->game_state().stamina_speed_factor() : 1.0;
     const Vec2 wanted = choose_velocity() * static_cast<float>(factor);
-    if (wanted.length_squared() == 0.0f && services_)
-        services_->game_state().recover_stamina(dt);
+    if (wanted.length_squared() == 0.0f && services_) services_->game_state().recover_stamina(dt);
 
     Vec2 moving = agent_->safe_velocity(wanted);
     if (!finite(moving)) moving = {};
@@ -283,15 +282,24 @@ void Player::place_tray_icon() {
     if (!away && icon_at < sprite_at) move_child(tray_icon_, sprite_at);
 }
 
+int Player::arrow_key(int keycode) {
+    switch (keycode) {
+        case SDLK_RIGHT:
+            return KEY_RIGHT;
+        case SDLK_LEFT:
+            return KEY_LEFT;
+        case SDLK_DOWN:
+            return KEY_DOWN;
+        case SDLK_UP:
+            return KEY_UP;
+        default:
+            return -1;
+    }
+}
+
 void Player::unhandled_input(const engine::InputEvent& event) {
-    if (event.type == engine::InputType::KEY && event.pressed) {
-        switch (event.keycode) {
-            case SDLK_RIGHT: held_[KEY_RIGHT] = true; break;
-            case SDLK_LEFT: held_[KEY_LEFT] = true; break;
-            case SDLK_DOWN: held_[KEY_DOWN] = true; break;
-            case SDLK_UP: held_[KEY_UP] = true; break;
-            default: break;
-        }
+    if (event.type == engine::InputType::KEY) {
+        if (const int key = arrow_key(event.keycode); key >= 0 && event.pressed) held_[key] = true;
         return;
     }
     if (!event.is_button_press(engine::MOUSE_LEFT) || !tree()) return;
@@ -302,13 +310,7 @@ void Player::unhandled_input(const engine::InputEvent& event) {
 
 void Player::input(const engine::InputEvent& event) {
     if (event.type != engine::InputType::KEY || event.pressed) return;
-    switch (event.keycode) {
-        case SDLK_RIGHT: held_[KEY_RIGHT] = false; break;
-        case SDLK_LEFT: held_[KEY_LEFT] = false; break;
-        case SDLK_DOWN: held_[KEY_DOWN] = false; break;
-        case SDLK_UP: held_[KEY_UP] = false; break;
-        default: break;
-    }
+    if (const int key = arrow_key(event.keycode); key >= 0) held_[key] = false;
 }
 
 std::optional<std::string> Player::automation_property(std::string_view name) const {

@@ -100,6 +100,8 @@ class Player : public engine::KinematicBody2D, public engine::Automatable {
 
   private:
     enum Key { KEY_RIGHT, KEY_LEFT, KEY_DOWN, KEY_UP, KEY_COUNT };
+    // The held key an arrow stands for; -1 for any other key.
+    static int arrow_key(int keycode);
 
     void update_speed();
     bool world_frozen() const;

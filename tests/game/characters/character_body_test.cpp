@@ -67,7 +67,7 @@ TEST_F(CharacterBody, TakesItsVisitFromTheRecordAndStandsOnItsFeet) {
 TEST_F(CharacterBody, AGuestWithoutArtIsAFigureInItsSpeciesColour) {
     CharacterBase& fox = add_body(record(R"({"id": "rue", "name": "Rue", "species": "Red Fox",
                                               "walk_speed": 55, "sprite_foot_offset": 3})"),
-                                   {300, 300});
+                                  {300, 300});
     EXPECT_FALSE(fox.uses_art());
     EXPECT_EQ(fox.animation(), "");
     EXPECT_EQ(fox.walk_speed, 55);

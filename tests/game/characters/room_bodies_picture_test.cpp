@@ -120,10 +120,10 @@ class RoomBodiesPicture : public testing::TestWithParam<Shot> {
             const bool flipped = piece->scale().x < 0;
             Vec2 offset = marker->position();
             if (flipped) offset.x = -offset.x;
-            chairs.push_back({piece->position() + offset,
-                              flipped ? SeatBuilder::mirrored_facing(marker->facing())
-                                      : marker->facing(),
-                              piece->name()});
+            chairs.push_back(
+                {piece->position() + offset,
+                 flipped ? SeatBuilder::mirrored_facing(marker->facing()) : marker->facing(),
+                 piece->name()});
         }
         return SeatBuilder::build_seats(tables, chairs, {0, 12}, {0, 28});
     }
@@ -153,8 +153,8 @@ class RoomBodiesPicture : public testing::TestWithParam<Shot> {
     }
 
     void place_avatar(engine::SceneLoader& loader) {
-        avatar_ = static_cast<Player*>(
-            layer_->add_child(loader.instance_as<Player>(Player::SCENE_PATH)));
+        avatar_ =
+            static_cast<Player*>(layer_->add_child(loader.instance_as<Player>(Player::SCENE_PATH)));
         avatar_->set_floor_polygon(FLOOR);
         avatar_->teleport_to({700, 610});
         avatar_->set_carrying(true);
@@ -164,17 +164,16 @@ class RoomBodiesPicture : public testing::TestWithParam<Shot> {
         avatar_->set_carried_icon(std::move(cup));
     }
 
-    engine::Node2D& guest(const char* id) const {
-        return *layer_->get_node_as<engine::Node2D>(id);
-    }
+    engine::Node2D& guest(const char* id) const { return *layer_->get_node_as<engine::Node2D>(id); }
 
     void add_badges() {
         const bool zh = GetParam().zh;
         const Record& lines = ambient_lines();
         ChatBubble::say(&guest("mochi"), zh ? record_text(lines, "zh") : record_text(lines, "en"));
-        ChatBubble::open(guest("maple"),
-                         {{"Ask them something…", {}}, {"They want your help…", {}}, {"See you!", {}}},
-                         ChatBubble::DEFAULT_ANCHOR);
+        ChatBubble::open(
+            guest("maple"),
+            {{"Ask them something…", {}}, {"They want your help…", {}}, {"See you!", {}}},
+            ChatBubble::DEFAULT_ANCHOR);
         Emote::pop(&guest("bram"), "💕");
         HintBubble::apply(guest("clover"), {"❤", "b-heart", true}, HintBubble::DEFAULT_ANCHOR);
         HintBubble::apply(guest("nim"), {"☕", "b-alert", false}, HintBubble::DEFAULT_ANCHOR);
@@ -184,9 +183,10 @@ class RoomBodiesPicture : public testing::TestWithParam<Shot> {
     // Mochi's first greeting, as the ambient lines give it in both languages.
     Record ambient_lines() const {
         Record both;
-        both["en"] = Record::parse(*content_.read_text("data/ambient_dialogue.json"))["mochi"]["guarded"][0];
-        both["zh"] =
-            Record::parse(*content_.read_text("data/i18n/ambient_dialogue_zh.json"))["mochi"]["guarded"][0];
+        both["en"] =
+            Record::parse(*content_.read_text("data/ambient_dialogue.json"))["mochi"]["guarded"][0];
+        both["zh"] = Record::parse(
+            *content_.read_text("data/i18n/ambient_dialogue_zh.json"))["mochi"]["guarded"][0];
         return both;
     }
 
@@ -222,8 +222,8 @@ TEST_P(RoomBodiesPicture, GuestsOnEverySeatTwoWalkingAndTheAvatarWithATray) {
     std::filesystem::path out = env_path("BW_BUILD_DIR") / shot.file;
     ASSERT_TRUE(image.save_png(out.string())) << out;
 
-    const char* const poses[] = {"sit-down-left", "sit-down-right", "sit-down-left",
-                                 "sit-up-right", "idle-down-right"};
+    const char* const poses[] = {"sit-down-left", "sit-down-right", "sit-down-left", "sit-up-right",
+                                 "idle-down-right"};
     for (size_t i = 0; i < std::size(SEATED); ++i) {
         auto& body = static_cast<CharacterBase&>(guest(SEATED[i]));
         EXPECT_TRUE(body.uses_art()) << SEATED[i];

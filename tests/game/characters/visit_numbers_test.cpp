@@ -28,7 +28,7 @@ TEST(VisitNumbers, PatienceIsDrawnFromTheLevelsRangeAndStretchedByUpgrades) {
         long long level;
         double lo, hi;
     };
-    const Case cases[] = {{1, 15, 20}, {2, 20, 40}, {3, 40, 60}, {4, 60, 80},
+    const Case cases[] = {{1, 15, 20},  {2, 20, 40}, {3, 40, 60}, {4, 60, 80},
                           {5, 80, 100}, {0, 40, 60}, {9, 40, 60}, {-2, 40, 60}};
     engine::Rng rng(7);
     for (const Case& c : cases) {

@@ -52,9 +52,9 @@ class Bubbles : public WalkTest {
 
 TEST_F(Bubbles, ANewBubbleReplacesTheOldOneAtOnce) {
     bool chose = false;
-    ChatBubble* menu =
-        ChatBubble::open(*guest_, {{"Chat", [&chose](ChatBubble&) { chose = true; }}, {"Leave", {}}},
-                         ChatBubble::DEFAULT_ANCHOR);
+    ChatBubble* menu = ChatBubble::open(
+        *guest_, {{"Chat", [&chose](ChatBubble&) { chose = true; }}, {"Leave", {}}},
+        ChatBubble::DEFAULT_ANCHOR);
     ASSERT_EQ(menu->option_buttons().size(), 2u);
     EXPECT_FALSE(menu->is_speech());
     EXPECT_DOUBLE_EQ(menu->life(), ChatBubble::OPTIONS_LIFETIME);
@@ -134,7 +134,8 @@ TEST_F(Bubbles, APressOnTheSpeechDismissesIt) {
 
 TEST_F(Bubbles, TextsSnapToThePixelFontsGrid) {
     const std::pair<int, int> sizes[] = {{16, 12}, {18, 24}, {12, 12}, {1, 12}, {30, 36}, {29, 24}};
-    for (auto [asked, drawn] : sizes) EXPECT_EQ(ChatBubble::snapped_font_size(asked), drawn) << asked;
+    for (auto [asked, drawn] : sizes)
+        EXPECT_EQ(ChatBubble::snapped_font_size(asked), drawn) << asked;
 
     EXPECT_EQ(ChatBubble::pixel_font(gui_), "pixel");
     ChatBubble* speech = ChatBubble::say(guest_, "Hello");
@@ -159,11 +160,10 @@ TEST_F(Bubbles, WithoutThePixelFontTheThemesFontDrawsAtTheSnappedSize) {
     gui_->set_text_engine(nullptr);
     ChatBubble* speech = ChatBubble::say(guest_, "Hello");
     engine::set_log_sink(nullptr);
-    EXPECT_EQ(log.lines,
-              std::vector<std::string>{
-                  "ChatBubble: pixel font missing: assets/fonts/terminus-normal.otb"});
-    auto* label =
-        dynamic_cast<engine::Control*>(speech->find_child("Panel")->find_child("Content")->get_child(0));
+    EXPECT_EQ(log.lines, std::vector<std::string>{
+                             "ChatBubble: pixel font missing: assets/fonts/terminus-normal.otb"});
+    auto* label = dynamic_cast<engine::Control*>(
+        speech->find_child("Panel")->find_child("Content")->get_child(0));
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->font_role(), "pixel");
     EXPECT_EQ(label->font_size(), 12);
@@ -174,7 +174,8 @@ TEST_F(Bubbles, SpeechWithAVoiceBabblesInThatGuestsVoice) {
     run(0.5);
     const std::vector<std::string> voices = played("voice/");
     ASSERT_EQ(voices.size(), 4u);
-    for (const std::string& path : voices) EXPECT_TRUE(path.find("voice_mochi_") != std::string::npos) << path;
+    for (const std::string& path : voices)
+        EXPECT_TRUE(path.find("voice_mochi_") != std::string::npos) << path;
     ChatBubble::say(guest_, "Hello again");
     run(0.5);
     EXPECT_EQ(played("voice/").size(), 4u);

@@ -2,9 +2,9 @@
 // wheel, keys and pinch, free panning for photo mode, and following the shown room's
 // avatar.
 
+#include "game/world/camera_rig.h"
 #include "engine/core/canvas_item.h"
 #include "game/world/camera_framing.h"
-#include "game/world/camera_rig.h"
 #include "game/world/player.h"
 #include "tests/game/world/walk_fixture.h"
 

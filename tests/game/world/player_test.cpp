@@ -1,6 +1,7 @@
 // The avatar in a room: its speeds, its walk along the room's region to a floor click,
 // the arrow keys, the stall watch, footsteps, the floor it keeps to and the tray.
 
+#include "game/world/player.h"
 #include "engine/nav/polygon_ops.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/static_body_2d.h"
@@ -8,7 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "game/world/footsteps.h"
-#include "game/world/player.h"
 #include "game/world/stall_watch.h"
 #include "tests/game/world/walk_fixture.h"
 
@@ -215,7 +215,8 @@ TEST_F(PlayerTest, AFootstepSoundsOnTheFirstStepAndThenEvery34Pixels) {
     EXPECT_EQ(played("steps/").size(), 1u);
     frame();
     EXPECT_EQ(played("steps/").size(), 2u);
-    for (const std::string& path : played("steps/")) EXPECT_TRUE(path.find("step_wood_") != std::string::npos) << path;
+    for (const std::string& path : played("steps/"))
+        EXPECT_TRUE(path.find("step_wood_") != std::string::npos) << path;
 }
 
 TEST_F(PlayerTest, KeepsToTheFloorOutlineOrElseTheDefaultDiamond) {
@@ -225,8 +226,8 @@ TEST_F(PlayerTest, KeepsToTheFloorOutlineOrElseTheDefaultDiamond) {
     // Onto the diamond's edge, toward its centre: (640, 426.667) less the offset over 2.
     const Vec2 centre = player.floor_center;
     const Vec2 offset = Vec2{0, 0} - centre;
-    const float reach = std::fabs(offset.x) / player.floor_half_w +
-                        std::fabs(offset.y) / player.floor_half_h;
+    const float reach =
+        std::fabs(offset.x) / player.floor_half_w + std::fabs(offset.y) / player.floor_half_h;
     EXPECT_NEAR(player.position().x, centre.x + offset.x / reach, 0.01);
     EXPECT_NEAR(player.position().y, centre.y + offset.y / reach, 0.01);
 

@@ -63,8 +63,8 @@ class WalkTest : public ::testing::Test {
         register_world_types(types_);
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         recorder_ = backend.get();
-        audio_ = std::make_unique<engine::AudioEngine>(content_, std::move(backend),
-                                                       sfx_audio_config());
+        audio_ =
+            std::make_unique<engine::AudioEngine>(content_, std::move(backend), sfx_audio_config());
         audio_->open();
         map_ = tree_.root()->make_child<engine::NavigationMap>();
         ServiceContext context{clock_, rng_, &content_, engine::UserDir(user_dir_.path())};
