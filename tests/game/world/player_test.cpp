@@ -80,6 +80,21 @@ TEST_F(PlayerTest, AFloorClickWalksItRoundATableToWithinSixPixels) {
     EXPECT_EQ(player.automation_property("walking"), "false");
 }
 
+TEST_F(PlayerTest, ItSteersRoundAGuestStandingInItsWay) {
+    add_guest("mochi", {550, 360});
+    Player& player = add_player({400, 360});
+    player.move_to({700, 360});
+    float nearest = 1e9f;
+    for (double t = 0; t < 3 && player.is_walking(); t += STEP) {
+        frame();
+        nearest = std::min(nearest, player.position().distance_to({550, 360}));
+    }
+    // Its radius and the guest's obstacle's, 8 and 12, kept apart.
+    EXPECT_GE(nearest, 19.0f);
+    EXPECT_FALSE(player.is_walking());
+    EXPECT_LE(player.position().distance_to({700, 360}), Player::ARRIVE_DISTANCE);
+}
+
 TEST_F(PlayerTest, ArrowKeysWalkAlongTheFloorsAxesUnlessAControlTakesThem) {
     Player& player = add_player({640, 360});
     key(SDLK_RIGHT, true);
