@@ -269,6 +269,10 @@ inline Record floor_catalogue() {
             {"id": "cappuccino", "name": "Cappuccino", "ingredients": ["coffee_beans"],
              "modifiers": ["milk_choice"]}
         ],
+        "upgrades": [
+            {"id": "big_tray", "effect": "carry_orders", "capacity_bonus": 1},
+            {"id": "dish_tub", "effect": "carry_dishes", "capacity_bonus": 1}
+        ],
         "food": [{"id": "toast", "name": "Toast", "type": "food", "ingredients": ["bread"]}],
         "modifiers": [{"id": "milk_choice", "options": [
             {"ingredient_id": "milk"}, {"ingredient_id": "oat_milk"}]}]
@@ -280,7 +284,8 @@ inline Record floor_roster() {
         {"id": "mochi", "name": "Mochi", "species": "cat", "liked_items": ["oat_milk"]},
         {"id": "clover", "name": "Clover", "species": "rabbit", "order_count": 3},
         {"id": "rue", "name": "Rue", "species": "fox", "order_count": 2},
-        {"id": "wren", "name": "Wren", "species": "bird", "observer_visits": 1}
+        {"id": "wren", "name": "Wren", "species": "bird", "observer_visits": 1},
+        {"id": "bram", "name": "Bram", "species": "badger"}
     ]}]})");
 }
 
