@@ -13,6 +13,7 @@
 #include "game/progress/storybook_system.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
+#include "game/state/locale.h"
 #include "game/state/services.h"
 
 #include <cctype>
@@ -86,7 +87,11 @@ void CafeDay::begin_new_day() {
             const std::string giver =
                 record_text(services_.character_manager().get_character_data(gift.character_id),
                             "name", gift.character_id);
-            entry.note = "A gift from " + giver;
+            // The card shows a note as it stands, so this one is translated here.
+            const Locale& locale = services_.locale();
+            entry.note = locale.t("A gift from %s");
+            if (const size_t slot = entry.note.find("%s"); slot != std::string::npos)
+                entry.note.replace(slot, 2, locale.t(giver));
         }
         arrivals_.push_back(entry);
     }

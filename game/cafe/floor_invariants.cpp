@@ -32,14 +32,20 @@ int ordinary_open(const OrderRoad& road) {
 
 std::vector<std::string> floor_faults(const ServiceFloor& floor,
                                       const std::vector<std::string>& present) {
+    return floor_faults(FloorView{floor.road(), floor.seats(), floor.patience(), floor.order_cap()},
+                        present);
+}
+
+std::vector<std::string> floor_faults(const FloorView& floor,
+                                      const std::vector<std::string>& present) {
     std::vector<std::string> faults;
-    const OrderRoad& road = floor.road();
+    const OrderRoad& road = floor.road;
     for (const std::string& id : guests_on_road(road)) {
         if (road.places_of(id) > 1) faults.push_back("orders of " + id + " in several places");
         if (std::find(present.begin(), present.end(), id) == present.end())
             faults.push_back("an order of " + id + ", who is not present");
     }
-    const FloorSeats& seats = floor.seats();
+    const FloorSeats& seats = floor.seats;
     const auto& holders = seats.holders();
     for (size_t i = 0; i < holders.size(); ++i) {
         const engine::Vec2 at = holders[i].second.def.position;
@@ -52,10 +58,10 @@ std::vector<std::string> floor_faults(const ServiceFloor& floor,
     }
     if (road.carrying && seats.carried_count() > 0)
         faults.push_back("an order and dishes carried at once");
-    if (ordinary_open(road) > floor.order_cap())
+    if (ordinary_open(road) > floor.order_cap)
         faults.push_back("open orders " + std::to_string(ordinary_open(road)) + " over the cap " +
-                         std::to_string(floor.order_cap()));
-    for (const auto& [id, entry] : floor.patience())
+                         std::to_string(floor.order_cap));
+    for (const auto& [id, entry] : floor.patience)
         if (std::find(present.begin(), present.end(), id) == present.end())
             faults.push_back("patience for " + id + ", who is not present");
     return faults;

@@ -11,6 +11,7 @@
 #include "game/cafe/floor_seats.h"
 #include "game/cafe/floor_waits.h"
 #include "game/cafe/order_road.h"
+#include "game/cafe/patience_entry.h"
 #include "game/cafe/pilot_watch.h"
 #include "game/state/hint_spec.h"
 
@@ -25,13 +26,6 @@
 namespace game {
 
 class Services;
-
-struct PatienceEntry {
-    double remaining = 0.0;
-    double total = 0.0;
-    // "pre" until the order is revealed, then "post".
-    std::string phase = "post";
-};
 
 struct FloorTuning {
     double linger_min = 4.0;
@@ -218,6 +212,8 @@ class ServiceFloor : public engine::Trackable {
     bool awaiting_greeting_ = false;
     // Bodies still on their first walk, to their seat or corner.
     std::set<std::string> walking_in_;
+    // Guests whose linger has begun; a later serve does not start another.
+    std::set<std::string> lingering_;
     PendingInteraction pending_;
     std::function<void()> open_menu_board_;
 };

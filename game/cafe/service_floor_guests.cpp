@@ -173,6 +173,7 @@ void ServiceFloor::impatient_leave(const std::string& id, const PatienceEntry& e
 }
 
 void ServiceFloor::linger_then_leave(const std::string& id) {
+    if (!lingering_.insert(id).second) return;
     const double linger = services_.rng().randf_range(tuning.linger_min, tuning.linger_max);
     waits_.after(linger, [this, id] {
         if (!body_present(id)) return;
@@ -224,6 +225,7 @@ void ServiceFloor::character_left(const std::string& id) {
     reorders_.erase(id);
     seats_.release(id);
     walking_in_.erase(id);
+    lingering_.erase(id);
     if (links_.display) links_.display->remove_order_ticket(id);
     if (!body_present(id)) return;
     services_.day_loop().mark_leaving(id);

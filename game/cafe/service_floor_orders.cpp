@@ -243,7 +243,10 @@ void ServiceFloor::order_served(const std::string& id, int stars) {
     }
     const int tip = services_.order_system().last_tip;
     if (tip > 0)
-        result.then("\n🪙 %s left %dg as a tip!").with(name_of(id)).with(std::to_string(tip));
+        result.then("\n")
+            .then("🪙 %s left %dg as a tip!")
+            .with(name_of(id))
+            .with(std::to_string(tip));
     if (links_.display) links_.display->remove_order_ticket(id);
     toast(result);
     engine::log_info("", "[Café] Served " + name_of(id));

@@ -95,16 +95,11 @@ void ServiceFloor::pilot_choose() {
         return;
     }
     if (pilot_card() || pilot_orderer()) return;
-    const char* station = road_.next_index(STATION_MACHINE) >= 0 ? STATION_MACHINE
-                          : road_.next_index(STATION_STOVE) >= 0 ? STATION_STOVE
-                                                                 : nullptr;
-    if (station) {
-        const RoomObject object =
-            std::string_view(station) == STATION_MACHINE ? RoomObject::MACHINE : RoomObject::STOVE;
-        if (standing_point(object)) {
-            set_pending_object(object);
-            return;
-        }
+    for (const auto& [station, object] : {std::pair{STATION_MACHINE, RoomObject::MACHINE},
+                                          std::pair{STATION_STOVE, RoomObject::STOVE}}) {
+        if (road_.next_index(station) < 0 || !standing_point(object)) continue;
+        set_pending_object(object);
+        return;
     }
     if (seats_.carried_count() < dish_cap()) {
         for (const Dish& dish : seats_.dishes()) {

@@ -198,6 +198,30 @@ TEST_F(CafeDayTest, ProduceAnnouncedOvernightArrivesNextMorning) {
     EXPECT_EQ(entry.note, "Waiting at the beehive — collect it there");
 }
 
+TEST_F(CafeDayTest, WithoutItsNeighboursTheFloorAndTheDayGoOnInSilence) {
+    links_ = {&bodies_, nullptr, &avatar_, &place_, nullptr, nullptr, nullptr, nullptr};
+    make_floor();
+    cafe_day().start_up();
+    state().coffee_machine_ready = true;
+    state().cafe_open = true;
+    ASSERT_TRUE(arrive("mochi"));
+    step();
+    ASSERT_TRUE(press_guest("mochi"));
+    step();
+    ASSERT_EQ(floor().road().queue.size(), 1u) << "no dialogue box: revealed at once";
+    press_object(RoomObject::MACHINE);
+    step();
+    board_prepares();
+    step();
+    carry_card_of("mochi");
+    ASSERT_TRUE(floor().is_served("mochi"));
+    ASSERT_TRUE(press_guest("mochi"));
+    step();  // no chat: talking does nothing
+    rest_in_the_evening();
+    EXPECT_EQ(state().day, 3) << "no rest card, shop or summary: the room sleeps";
+    EXPECT_FALSE(state().interaction_active);
+}
+
 // A whole day by the pilot: the morning as a player does it, then the pilot alone, with
 // the floor's invariants checked every frame.
 TEST_F(CafeDayTest, APilotOnlyDayServesGuestsAndEndsInTheNextDaysSave) {

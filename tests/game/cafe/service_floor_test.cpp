@@ -90,6 +90,10 @@ TEST_F(ServiceFloorTest, AWholeVisitEndsInAWashedDish) {
 }
 
 TEST_F(ServiceFloorTest, AnOrderTakenOnTheWayInGetsPostPatienceAndNoNewEntryAtTheSeat) {
+    Record roster = floor_roster();
+    roster["batches"][0]["characters"][0]["milestones"] = Record::parse(
+        R"([{"threshold": 10, "request_condition": {"type": "order_before_seated", "count": 2}}])");
+    services().character_manager().load_roster(roster);
     bodies_.held.insert("mochi");
     ASSERT_TRUE(arrive("mochi"));
     bodies_.bodies.at("mochi").position = {300.0f, 560.0f};
@@ -108,6 +112,7 @@ TEST_F(ServiceFloorTest, AnOrderTakenOnTheWayInGetsPostPatienceAndNoNewEntryAtTh
     step();
     EXPECT_EQ(floor().patience().at("mochi").phase, "post");
     EXPECT_FALSE(overlays_.bars.contains("mochi"));
+    EXPECT_TRUE(display_.toasted("📋 Mochi's request — 1/2")) << "reported as before seating";
 }
 
 struct ImpatienceCase {
