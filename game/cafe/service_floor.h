@@ -9,7 +9,7 @@
 #include "engine/core/signal.h"
 #include "game/cafe/floor_links.h"
 #include "game/cafe/floor_seats.h"
-#include "game/cafe/floor_waits.h"
+#include "game/cafe/one_shot_waits.h"
 #include "game/cafe/order_road.h"
 #include "game/cafe/patience_entry.h"
 #include "game/cafe/pilot_watch.h"
@@ -199,7 +199,7 @@ class ServiceFloor : public engine::Trackable {
     FloorLinks links_;
     FloorSeats seats_;
     OrderRoad road_;
-    FloorWaits waits_;
+    OneShotWaits waits_;
     std::vector<std::function<void()>> end_of_frame_;
     std::map<std::string, PatienceEntry> patience_;
     std::map<std::string, std::string> observing_;

@@ -1,17 +1,18 @@
 #pragma once
-// The floor's one-shot waits (lingering, strolls, an observer's stay): each resumes its
-// step once its time has run. They run whether or not the room is shown, so the step
-// looks its guest up again and does nothing when the guest is gone.
+// One-shot waits driven by a frame's time: each resumes its step once its time has run.
+// The service floor's lingering, strolls and observer stays use them, and so do the
+// order board's pauses between its phases.
 
 #include <functional>
 #include <vector>
 
 namespace game {
 
-class FloorWaits {
+class OneShotWaits {
   public:
     void after(double seconds, std::function<void()> step);
-    // Runs every wait whose time is up, in the order they fall due; a step may add waits.
+    // Runs every wait whose time is up, in the order they were set; a step may set
+    // another, which runs from the next advance on.
     void advance(double dt);
     void clear() { waits_.clear(); }
     size_t size() const { return waits_.size(); }

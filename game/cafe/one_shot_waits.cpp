@@ -1,17 +1,16 @@
-#include "game/cafe/floor_waits.h"
+#include "game/cafe/one_shot_waits.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace game {
 
-void FloorWaits::after(double seconds, std::function<void()> step) {
+void OneShotWaits::after(double seconds, std::function<void()> step) {
     waits_.push_back({seconds, std::move(step)});
 }
 
-void FloorWaits::advance(double dt) {
-    for (Wait& wait : waits_) wait.left -= dt;
+void OneShotWaits::advance(double dt) {
     std::vector<Wait> due;
+    for (Wait& wait : waits_) wait.left -= dt;
     for (auto it = waits_.begin(); it != waits_.end();) {
         if (it->left > 0.0) {
             ++it;
@@ -20,8 +19,6 @@ void FloorWaits::advance(double dt) {
         due.push_back(std::move(*it));
         it = waits_.erase(it);
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Wait& a, const Wait& b) { return a.left < b.left; });
     for (Wait& wait : due) wait.step();
 }
 
