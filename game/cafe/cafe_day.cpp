@@ -137,7 +137,7 @@ void CafeDay::open_menu_board() {
 
 void CafeDay::rest() {
     const GameState& state = services_.game_state();
-    if (floor_.winding_down() || state.get_phase() != "evening") return;
+    if (!floor_.room_shown() || floor_.winding_down() || state.get_phase() != "evening") return;
     // Resting closes the day as closing time does, so the day's end is announced once
     // and the wind-down follows from it.
     DayLoop& day = services_.day_loop();
@@ -152,7 +152,9 @@ void CafeDay::enter_wind_down() {
     if (floor_.winding_down()) return;
     floor_.set_winding_down(true);
     GameState& state = services_.game_state();
-    if (state.edit_mode()) {
+    if (state.edit_mode() && leave_edit_mode_) {
+        leave_edit_mode_();
+    } else if (state.edit_mode()) {
         state.set_edit_mode(false);
         services_.day_loop().set_paused(false);
         services_.save_system().save();
@@ -235,7 +237,6 @@ void CafeDay::sleep() {
     services_.character_manager().check_batch_unlock();
     begin_new_day();
     services_.save_system().save();
-    slept.emit(state.day);
 }
 
 }  // namespace game

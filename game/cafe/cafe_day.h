@@ -9,6 +9,7 @@
 #include "game/state/arrival_entry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ class CafeDay : public engine::Trackable {
   public:
     // Without panels no card, board, shop or summary opens and the room sleeps at once.
     CafeDay(Services& services, ServiceFloor& floor, FloorPanels* panels);
+
+    // The room's way out of edit mode (it drops a carried piece and saves); without one
+    // the wind-down only turns the mode off and saves.
+    void set_edit_mode_exit(std::function<void()> leave) { leave_edit_mode_ = std::move(leave); }
 
     // Once the room is in the scene: resumes a loaded day or begins a new one.
     void start_up();
@@ -44,9 +49,6 @@ class CafeDay : public engine::Trackable {
     int storybook_added() const { return storybook_added_; }
     std::int64_t day_start_gold() const { return start_gold_; }
 
-    // Each story day that ended in sleep, with the day number that began.
-    engine::Signal<int> slept;
-
   private:
     void snapshot();
     void enter_wind_down();
@@ -64,6 +66,7 @@ class CafeDay : public engine::Trackable {
     int storybook_added_ = 0;
     bool awaiting_shop_ = false;
     bool awaiting_summary_ = false;
+    std::function<void()> leave_edit_mode_;
 };
 
 }  // namespace game

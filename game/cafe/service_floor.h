@@ -105,6 +105,7 @@ class ServiceFloor : public engine::Trackable {
 
     // The day's side: winding down stops patience and the pilot; cleaning empties the floor.
     void set_winding_down(bool on) { winding_down_ = on; }
+    bool room_shown() const { return links_.place->visible(); }
     bool winding_down() const { return winding_down_; }
     void clean();
     int day_orders() const { return day_orders_; }

@@ -226,10 +226,11 @@ void ServiceFloor::deliver(const std::string& id) {
 }
 
 void ServiceFloor::order_served(const std::string& id, int stars) {
-    BoardText result = stars >= 3   ? BoardText("Perfect serve!")
-                       : stars == 2 ? BoardText("Lovely serve!")
-                       : stars == 1 ? BoardText("Served")
-                                    : BoardText("Missed");
+    const char* grade = stars >= 3   ? "Perfect serve!"
+                        : stars == 2 ? "Lovely serve!"
+                        : stars == 1 ? "Served"
+                                     : "Missed";
+    BoardText result(grade);
     if (links_.overlays) {
         if (stars >= 3) links_.overlays->pop_emote(id, EMOTE_HAPPY);
         if (stars <= 0) links_.overlays->pop_emote(id, EMOTE_DISCOMFORT);
@@ -249,7 +250,7 @@ void ServiceFloor::order_served(const std::string& id, int stars) {
             .with(std::to_string(tip));
     if (links_.display) links_.display->remove_order_ticket(id);
     toast(result);
-    engine::log_info("", "[Café] Served " + name_of(id));
+    engine::log_info("", "[Café] Served " + name_of(id) + " — " + grade);
     if (links_.overlays) links_.overlays->clear_order_icon(id);
     patience_.erase(id);
     ++day_orders_;

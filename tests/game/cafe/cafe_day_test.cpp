@@ -89,8 +89,12 @@ TEST_F(CafeDayTest, RestActsOnlyInTheEveningAndClosesTheDayOnce) {
     day_loop().day_ended.connect([&](const Record&) { ++ended; });
     state().current_hour = 15.0;
     cafe_day().rest();
-    EXPECT_EQ(ended, 0);
+    place_.shown = false;
+    state().current_hour = 21.5;
+    cafe_day().rest();
+    EXPECT_EQ(ended, 0) << "before the evening, or from another room";
     EXPECT_TRUE(panels_.log.empty());
+    place_.shown = true;
     rest_in_the_evening();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(day_loop().is_running());
@@ -116,6 +120,11 @@ TEST_F(CafeDayTest, TheRestCardNamesTheEarlierHourOfAnOpenEarlyUpgrade) {
 }
 
 TEST_F(CafeDayTest, WindingDownSendsEveryGuestOutAndEmptiesTheFloor) {
+    int edit_exits = 0;
+    cafe_day().set_edit_mode_exit([&] {
+        ++edit_exits;
+        state().set_edit_mode(false);
+    });
     cafe_day().start_up();
     state().coffee_machine_ready = true;
     ASSERT_TRUE(arrive("mochi"));
@@ -123,7 +132,10 @@ TEST_F(CafeDayTest, WindingDownSendsEveryGuestOutAndEmptiesTheFloor) {
     take_order_of("mochi");
     press_object(RoomObject::MACHINE);
     step();
+    state().set_edit_mode(true);
     rest_in_the_evening();
+    EXPECT_EQ(edit_exits, 1);
+    EXPECT_FALSE(state().edit_mode());
     EXPECT_TRUE(day_loop().get_active_character_ids().empty());
     EXPECT_FALSE(bodies_.has_body("mochi"));
     EXPECT_EQ(floor().road().open_count(), 0);
