@@ -1,6 +1,7 @@
 #include "tests/game/cafe/floor_fakes.h"
 
 #include "game/cafe/floor_invariants.h"
+#include "game/guests/behavior.h"
 #include "game/guests/character_manager.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/relationship_system.h"
@@ -374,6 +375,37 @@ TEST_F(ServiceFloorTest, AGoldenOrderDuringAnotherPreparationTakesTheRoad) {
     step();
     ASSERT_EQ(board_.size(), 2u);
     EXPECT_TRUE(board_[1].order.golden);
+}
+
+TEST_F(ServiceFloorTest, AGoldenOrderForALingeringGuestLeavesTheLingerAloneAndIsForgotten) {
+    ASSERT_TRUE(arrive("mochi"));
+    step();
+    serve_by_hand("mochi");
+    services().magic_system().serve_resonance_requested.emit("mochi", "latte");
+    ASSERT_TRUE(floor().road().prepping);
+    run(10.5);
+    EXPECT_EQ(floor().seats().dishes().size(), 1u) << "the linger ran on";
+    int cancelled = 0;
+    orders().order_failed.connect([&](const std::string&) { ++cancelled; });
+    run(4 * 40.0);
+    EXPECT_FALSE(bodies_.has_body("mochi"));
+    EXPECT_FALSE(floor().road().prepping);
+    EXPECT_EQ(cancelled, 1) << "the board closes";
+    EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(ServiceFloorTest, APilotServeAtAMissShowsMissedAndPaysNothing) {
+    state().pilot_perfect_chance = 0.0;
+    state().pilot_good_chance = 0.0;
+    state().pilot_acceptable_chance = 0.0;
+    state().pilot_mode = true;
+    const std::int64_t gold = state().gold;
+    ASSERT_TRUE(arrive("mochi"));
+    run(3.0);
+    ASSERT_TRUE(floor().is_served("mochi"));
+    EXPECT_TRUE(display_.toasted("Missed"));
+    EXPECT_EQ(state().gold, gold);
+    EXPECT_EQ(overlays_.emotes.back(), std::string("mochi:") + EMOTE_DISCOMFORT);
 }
 
 TEST_F(ServiceFloorTest, ThePilotGivesUpAnOrderThePantryCannotMake) {
