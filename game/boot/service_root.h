@@ -13,6 +13,8 @@
 namespace game {
 
 class DayGuests;
+class GuestLookup;
+class RelationshipEvents;
 
 class ServiceRoot : public Services {
   public:
@@ -23,8 +25,11 @@ class ServiceRoot : public Services {
     template <class T>
     T* add_service();
     void link();
+    void link_friendships();
 
     std::unique_ptr<DayGuests> day_guests_;
+    std::unique_ptr<RelationshipEvents> relationships_;
+    std::unique_ptr<GuestLookup> guests_;
 };
 
 }  // namespace game

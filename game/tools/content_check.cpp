@@ -1,6 +1,7 @@
 #include "game/tools/content_check.h"
 
 #include "game/tools/guest_check.h"
+#include "game/tools/quest_check.h"
 #include "game/tools/sound_check.h"
 
 #include "game/day/season_calendar.h"
@@ -208,6 +209,7 @@ class ContentChecker {
         check_translations();
         check_guest_art();
         count_ += check_guests(content_, catalogue_, lines_);
+        count_ += check_quests(content_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
         return count_;
     }
