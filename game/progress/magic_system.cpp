@@ -14,6 +14,8 @@ namespace game {
 
 namespace {
 
+constexpr double AURA_EPSILON = 1e-9;
+
 template <class Map>
 Record to_record(const Map& map) {
     Record out = Record::object();
@@ -74,7 +76,9 @@ void MagicSystem::step_auras(double dt) {
         if (!eligible(id)) continue;
         double& filled = aura_[id];
         if (filled >= AURA_FULL) continue;
-        filled = std::min(AURA_FULL, filled + step);
+        filled += step;
+        // Steps of a fraction add up a hair short; the aura is full on the frame it should be.
+        if (filled >= AURA_FULL - AURA_EPSILON) filled = AURA_FULL;
         if (filled >= AURA_FULL) aura_full.emit(id);
     }
 }
