@@ -86,6 +86,8 @@ void SensePanel::show_impression() {
     const bool charged = services_.game_state().can_use_magic();
     sense_button_->set_text(tr(charged ? "Sense" : "No empathy left"));
     sense_button_->set_disabled(!charged);
+    // The main button's look has no disabled state of its own.
+    sense_button_->set_theme_type_variation(charged ? "PrimaryButton" : "IconButton");
     result_->set_text(charged ? ""
                               : tr("You're out of empathy — rest or tend the garden to recharge."));
     result_->set_visible(!charged);
@@ -167,6 +169,7 @@ void SensePanel::show_result(bool correct) {
     later_button_->hide();
     sense_button_->show();
     sense_button_->set_disabled(false);
+    sense_button_->set_theme_type_variation("PrimaryButton");
     sense_button_->set_text(tr("Close"));
 }
 

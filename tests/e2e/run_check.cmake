@@ -11,8 +11,9 @@
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
-# MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
-#               shows (main_room.png, travel_board.png, reading_nook.png)
+# MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
+#               and takes the screenshots SHOTS lists (comma-separated; a name ending in
+#               "_portrait.png" is 720 x 1280, any other 1280 x 720)
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -170,12 +171,20 @@ elseif(MODE STREQUAL "full")
 elseif(MODE STREQUAL "story")
   file(REMOVE_RECURSE ${WORK})
   configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+  if(LANGUAGE)
+    file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"${LANGUAGE}\"\n")
+  endif()
   run_on(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
-  foreach(shot main_room.png travel_board.png reading_nook.png)
-    expect_png(${WORK}/${shot} 00000500 000002d0)
+  string(REPLACE "," ";" shots "${SHOTS}")
+  foreach(shot ${shots})
+    if(shot MATCHES "_portrait\\.png$")
+      expect_png(${WORK}/${shot} 000002d0 00000500)
+    else()
+      expect_png(${WORK}/${shot} 00000500 000002d0)
+    endif()
   endforeach()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
