@@ -2,6 +2,7 @@
 
 #include "game/tools/guest_check.h"
 #include "game/tools/quest_check.h"
+#include "game/tools/sense_check.h"
 #include "game/tools/sound_check.h"
 
 #include "game/day/season_calendar.h"
@@ -210,6 +211,7 @@ class ContentChecker {
         check_guest_art();
         count_ += check_guests(content_, catalogue_, lines_);
         count_ += check_quests(content_, lines_);
+        count_ += check_senses(content_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
         return count_;
     }
