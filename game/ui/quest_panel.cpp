@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace game {
 
@@ -70,13 +71,18 @@ void QuestPanel::wire() {
     resized.connect(this, [this] { fit_to_screen(); });
     close_button_->pressed.connect(this, [this] { close(); });
     layer_->dismissed.connect(this, [this] { close(); });
-    // A change can come from the board's own button: the press finishes before the rebuild.
+    // A change can come from the board's own button: the press finishes before the
+    // rebuild, and several changes in one frame make one rebuild.
     auto refresh = [this] {
         if (!is_open()) return;
-        if (engine::SceneTree* scene = tree())
-            scene->call_deferred([this] { rebuild(); });
-        else
-            rebuild();
+        engine::SceneTree* scene = tree();
+        if (!scene) return rebuild();
+        if (std::exchange(rebuild_queued_, true)) return;
+        scene->call_deferred([this, alive = life_token()] {
+            if (alive.expired()) return;
+            rebuild_queued_ = false;
+            if (is_open()) rebuild();
+        });
     };
     QuestSystem& quests = services_.quest_system();
     quests.quest_progressed.connect(this, [refresh](const std::string&) { refresh(); });

@@ -81,6 +81,7 @@ class QuestPanel : public LayoutPanel, public OpenablePanel {
     engine::ScrollContainer* scroll_ = nullptr;
     engine::VBoxContainer* cards_ = nullptr;
     engine::Button* close_button_ = nullptr;
+    bool rebuild_queued_ = false;
 };
 
 }  // namespace game
