@@ -20,6 +20,7 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/order_panel.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
@@ -57,9 +58,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-// The title screen goes and the world comes, with the travel board, the quest board, the
-// sense dialog and the settings panel the title screen held; the day loop runs on the app
-// from here on. There is no way back to the title screen.
+// The title screen goes and the world comes, with the travel board, the order board, the quest
+// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
+// app from here on. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -73,6 +74,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     engine::Node& panels = world->panels();
     panels.add_child(std::make_unique<TravelPanel>(
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<OrderPanel>(
+        services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<QuestPanel>(
         services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<SensePanel>(

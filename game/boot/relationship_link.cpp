@@ -32,12 +32,12 @@ bool RelationshipLink::has_conversed_today(std::string_view character_id) const 
     return relationships_.has_conversed_today(character_id);
 }
 
-// The relationship service has no request engine yet: no request hears the sense, and
-// none asks for a crowd.
-void RelationshipLink::notify_magic(std::string_view) {}
+void RelationshipLink::notify_magic(std::string_view character_id) {
+    relationships_.notify_magic(character_id);
+}
 
-bool RelationshipLink::magic_request_blocked_by_crowd(std::string_view) const {
-    return false;
+bool RelationshipLink::magic_request_blocked_by_crowd(std::string_view character_id) const {
+    return relationships_.magic_request_blocked_by_crowd(character_id);
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
-#               and takes the screenshots SHOTS lists (comma-separated; a name ending in
-#               "_portrait.png" is 720 x 1280, any other 1280 x 720)
+#               and takes the screenshots SHOTS lists (comma-separated; a name with
+#               "portrait" in it is 720 x 1280, any other 1280 x 720)
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -180,7 +180,7 @@ elseif(MODE STREQUAL "story")
   endif()
   string(REPLACE "," ";" shots "${SHOTS}")
   foreach(shot ${shots})
-    if(shot MATCHES "_portrait\\.png$")
+    if(shot MATCHES "portrait")
       expect_png(${WORK}/${shot} 000002d0 00000500)
     else()
       expect_png(${WORK}/${shot} 00000500 000002d0)

@@ -151,7 +151,8 @@ TEST_F(MagicTest, ARightResponseIsAResonanceForGoodEvenAfterALoad) {
     EXPECT_EQ(relationships_.magic_events, (std::vector<std::string>{"fox"}));
     EXPECT_EQ(relationships_.added,
               (std::vector<std::string>{"fox+" + std::to_string(magic().resonance_bonus_points)}));
-    EXPECT_EQ(services().storybook_system().get_entry("fox")["memories"], Record{"resonance"});
+    EXPECT_EQ(services().storybook_system().get_entry("fox").memories,
+              std::vector<std::string>{"resonance"});
     EXPECT_EQ(events_, (std::vector<std::string>{"full fox", "lost fox", "right fox"}));
 
     const Record saved = magic().get_save_data();

@@ -108,7 +108,8 @@ TEST_F(SensePanelTest, ARightAnswerAndAWrongOneOnTwoGuests) {
     EXPECT_EQ(panel().sense_button()->shown_text(), "Close");
     EXPECT_EQ(state().empathy_charges, 1);
     EXPECT_TRUE(services->magic_system().has_resonated("clover"));
-    EXPECT_EQ(services->storybook_system().get_entry("clover")["memories"], Record{"resonance"});
+    EXPECT_EQ(services->storybook_system().get_entry("clover").memories,
+              std::vector<std::string>{"resonance"});
     click(panel().sense_button());
     EXPECT_FALSE(is_open());
     EXPECT_FALSE(state().interaction_active);
