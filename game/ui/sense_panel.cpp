@@ -37,6 +37,7 @@ void SensePanel::find_parts(LayoutParts& parts) {
     parts.find(line_, column + "Line");
     parts.find(choice_list_, column + "Choices");
     parts.find(result_, column + "Result");
+    parts.find(button_row_, column + "Buttons");
     parts.find(later_button_, column + "Buttons/Later");
     parts.find(sense_button_, column + "Buttons/Sense");
 }
@@ -81,6 +82,7 @@ void SensePanel::show_impression() {
         fill(tr("You sense… %s."), {tr(services_.magic_system().sense_def(guest_).impression)}));
     line_->show();
     clear_choices();
+    button_row_->show();
     later_button_->show();
     sense_button_->show();
     const bool charged = services_.game_state().can_use_magic();
@@ -95,6 +97,8 @@ void SensePanel::show_impression() {
 
 void SensePanel::show_responses() {
     phase_ = Phase::RESPOND;
+    // An empty row would still take its spacing under the list.
+    button_row_->hide();
     later_button_->hide();
     sense_button_->hide();
     result_->hide();
@@ -166,6 +170,7 @@ void SensePanel::show_result(bool correct) {
     result_->set_text(tr(correct ? "Something eases in them. You feel a little closer."
                                  : "You misread the feeling. They draw back, just slightly."));
     result_->show();
+    button_row_->show();
     later_button_->hide();
     sense_button_->show();
     sense_button_->set_disabled(false);

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class HBoxContainer;
 class Label;
 class ModalLayer;
 class VBoxContainer;
@@ -80,6 +81,7 @@ class SensePanel : public LayoutPanel {
     engine::Label* line_ = nullptr;
     engine::VBoxContainer* choice_list_ = nullptr;
     engine::Label* result_ = nullptr;
+    engine::HBoxContainer* button_row_ = nullptr;
     engine::Button* later_button_ = nullptr;
     engine::Button* sense_button_ = nullptr;
 };
