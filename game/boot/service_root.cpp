@@ -1,7 +1,6 @@
 #include "game/boot/service_root.h"
 
 #include "game/boot/relationship_link.h"
-#include "game/boot/roster_guest_lookup.h"
 
 #include "game/day/day_loop.h"
 #include "game/day/roster_day_guests.h"
@@ -72,16 +71,15 @@ void ServiceRoot::link() {
     day_loop_->link({game_state_, &rng(), day_guests_.get(), &order_system_->order_served});
 }
 
-// Favours, quests and the magic sense hear the relationships and the guests through
-// narrow links, and the services above them through their signals.
+// Favours, quests and the magic sense hear the relationships through a narrow link and
+// read the guests as the roster's facts, and the services above them through their signals.
 void ServiceRoot::link_friendships() {
     relationships_ = std::make_unique<RelationshipLink>(*relationship_system_);
-    guests_ = std::make_unique<RosterGuestLookup>(*character_manager_);
     DecorationSystem* decor = decoration_system_;
-    favour_system_->link({game_state_, locale_, relationships_.get(), guests_.get(), &rng(),
+    favour_system_->link({game_state_, locale_, relationships_.get(), character_manager_, &rng(),
                           &decor->decor_placed,
                           [decor](std::string_view id) { return decor->is_item_placed(id); }});
-    magic_system_->link({game_state_, relationships_.get(), guests_.get(), storybook_system_,
+    magic_system_->link({game_state_, relationships_.get(), character_manager_, storybook_system_,
                          &rng(), &order_system_->order_served});
     OrderSystem* orders = order_system_;
     QuestWork work{

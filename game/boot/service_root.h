@@ -13,7 +13,6 @@
 namespace game {
 
 class DayGuests;
-class GuestLookup;
 class RelationshipEvents;
 
 class ServiceRoot : public Services {
@@ -29,7 +28,6 @@ class ServiceRoot : public Services {
 
     std::unique_ptr<DayGuests> day_guests_;
     std::unique_ptr<RelationshipEvents> relationships_;
-    std::unique_ptr<GuestLookup> guests_;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/progress/character_favour.h"
 
 #include "engine/core/rng.h"
-#include "game/progress/guest_lookup.h"
 #include "game/progress/relationship_events.h"
+#include "game/progress/roster_facts.h"
 #include "game/state/game_state.h"
 
 #include <algorithm>

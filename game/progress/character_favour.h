@@ -17,7 +17,7 @@ class Rng;
 namespace game {
 
 class GameState;
-class GuestLookup;
+class RosterFacts;
 class RelationshipEvents;
 
 class CharacterFavour {
@@ -29,7 +29,7 @@ class CharacterFavour {
     static constexpr int BRING_MIN = 1;
     static constexpr int BRING_MAX = 2;
 
-    CharacterFavour(const GameState& state, const GuestLookup& guests,
+    CharacterFavour(const GameState& state, const RosterFacts& guests,
                     const RelationshipEvents& relationships)
         : state_(state), guests_(guests), relationships_(relationships) {}
 
@@ -48,7 +48,7 @@ class CharacterFavour {
     std::vector<std::string> targets(std::string_view kind, std::string_view character_id) const;
 
     const GameState& state_;
-    const GuestLookup& guests_;
+    const RosterFacts& guests_;
     const RelationshipEvents& relationships_;
 };
 

@@ -24,7 +24,7 @@ class Rng;
 namespace game {
 
 class GameState;
-class GuestLookup;
+class RosterFacts;
 class Locale;
 class RelationshipEvents;
 
@@ -34,7 +34,7 @@ struct FavourLinks {
     GameState* state = nullptr;
     const Locale* locale = nullptr;
     RelationshipEvents* relationships = nullptr;
-    const GuestLookup* guests = nullptr;
+    const RosterFacts* guests = nullptr;
     engine::Rng* rng = nullptr;
     DecorPlacedSignal* decor_placed = nullptr;
     std::function<bool(std::string_view)> is_item_placed;

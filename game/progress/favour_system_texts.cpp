@@ -2,7 +2,7 @@
 // label and status line, and the icon.
 #include "game/progress/character_favour.h"
 #include "game/progress/favour_system.h"
-#include "game/progress/guest_lookup.h"
+#include "game/progress/roster_facts.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/text_fill.h"

@@ -1,7 +1,7 @@
 #include "game/progress/magic_sense_def.h"
 
 #include "engine/core/rng.h"
-#include "game/progress/guest_lookup.h"
+#include "game/progress/roster_facts.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,7 +22,7 @@ MagicSenseDef MagicSenseDef::from_guest(const Record& guest, int default_unlock)
     return def;
 }
 
-std::vector<SenseChoice> sense_choices(std::string_view character_id, const GuestLookup& guests,
+std::vector<SenseChoice> sense_choices(std::string_view character_id, const RosterFacts& guests,
                                        engine::Rng& rng) {
     const MagicSenseDef own = MagicSenseDef::from_guest(guests.get_character_data(character_id), 0);
     std::vector<SenseChoice> wrong;

@@ -14,7 +14,7 @@ class Rng;
 
 namespace game {
 
-class GuestLookup;
+class RosterFacts;
 
 inline constexpr const char* SENSE_RESOLVE = "resolve";
 inline constexpr const char* SENSE_SERVE = "serve";
@@ -49,7 +49,7 @@ inline constexpr size_t SENSE_WRONG_CHOICES = 2;
 
 // The guest's right response and up to SENSE_WRONG_CHOICES other guests' responses (locked
 // guests included) that are not empty and differ from it and from each other, shuffled.
-std::vector<SenseChoice> sense_choices(std::string_view character_id, const GuestLookup& guests,
+std::vector<SenseChoice> sense_choices(std::string_view character_id, const RosterFacts& guests,
                                        engine::Rng& rng);
 
 }  // namespace game

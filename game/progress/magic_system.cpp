@@ -1,8 +1,8 @@
 #include "game/progress/magic_system.h"
 
 #include "engine/io/json_util.h"
-#include "game/progress/guest_lookup.h"
 #include "game/progress/relationship_events.h"
+#include "game/progress/roster_facts.h"
 #include "game/progress/storybook_system.h"
 #include "game/state/game_state.h"
 

@@ -23,7 +23,7 @@ class Rng;
 namespace game {
 
 class GameState;
-class GuestLookup;
+class RosterFacts;
 class RelationshipEvents;
 class StorybookSystem;
 
@@ -38,7 +38,7 @@ using ResonanceResolvedSignal = engine::Signal<const std::string&, bool>;
 struct MagicLinks {
     GameState* state = nullptr;
     RelationshipEvents* relationships = nullptr;
-    const GuestLookup* guests = nullptr;
+    const RosterFacts* guests = nullptr;
     StorybookSystem* storybook = nullptr;
     // Shuffles the responses.
     engine::Rng* rng = nullptr;

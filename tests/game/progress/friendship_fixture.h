@@ -11,10 +11,10 @@
 #include "game/guests/guest_comfort.h"
 #include "game/orders/order_system.h"
 #include "game/progress/favour_system.h"
-#include "game/progress/guest_lookup.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/quest_system.h"
 #include "game/progress/relationship_events.h"
+#include "game/progress/roster_facts.h"
 #include "game/progress/storybook_system.h"
 #include "tests/game/boot/services_fixture.h"
 
@@ -65,12 +65,13 @@ struct FakeRelationshipEvents : RelationshipEvents {
     std::vector<std::string> magic_events;
 };
 
-struct FakeGuestLookup : GuestLookup {
+struct FakeRoster : RosterFacts {
     const Record& get_character_data(std::string_view id) const override {
-        static const Record none = Record::object();
         const auto it = records.find(id);
-        return it != records.end() ? it->second : none;
+        return it != records.end() ? it->second : none();
     }
+    const Record& get_secret_menu_item(std::string_view) const override { return none(); }
+    const Record& get_gift_config() const override { return none(); }
     const std::vector<std::string>& get_all_character_ids() const override { return ids; }
     bool can_visit(std::string_view id) const override { return !locked.contains(std::string(id)); }
     const std::vector<std::string>& get_seated_ids() const override { return seated; }
@@ -79,6 +80,11 @@ struct FakeGuestLookup : GuestLookup {
         record["id"] = id;
         records[id] = std::move(record);
         ids.push_back(id);
+    }
+
+    static const Record& none() {
+        static const Record empty = Record::object();
+        return empty;
     }
 
     std::map<std::string, Record, std::less<>> records;
@@ -124,7 +130,7 @@ class FriendshipTest : public ::testing::Test {
     engine::TestClock clock_;
     engine::Rng rng_{20261231};
     FakeRelationshipEvents relationships_;
-    FakeGuestLookup guests_;
+    FakeRoster guests_;
     std::unique_ptr<Services> services_;
 };
 
