@@ -95,7 +95,8 @@ class ServiceFloor : public engine::Trackable {
     // Every frame: the waits always run; the frame work (patience, arrivals, the pilot)
     // only while the room is shown and no mode or modal panel holds it.
     void tick(double dt, double time_scale = 1.0);
-    // A left press in the room's unhandled phase; true when the floor took it.
+    // A left press in the room's unhandled phase, unless an open chat bubble covers it;
+    // true when the floor took it. Edit and photo mode and a modal panel leave it alone.
     bool press(engine::Vec2 point);
 
     // The scene's answers.

@@ -38,6 +38,8 @@ const char* tag_of(RoomObject object) {
 }  // namespace
 
 bool ServiceFloor::press(engine::Vec2 point) {
+    const GameState& state = services_.game_state();
+    if (state.edit_mode() || state.photo_mode() || state.interaction_active) return false;
     if (try_object(point)) return true;
     if (const std::optional<std::string> guest = closest_guest(point)) {
         if (guest_click(*guest)) return true;

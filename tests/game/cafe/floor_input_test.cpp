@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace game::test {
 namespace {
 
@@ -71,6 +74,21 @@ TEST_F(FloorInputTest, TheTutorialLockRefusesObjectsWithAToastAndGuestsInSilence
     EXPECT_EQ(floor().pending().kind, Kind::NONE);
     EXPECT_TRUE(press_object(RoomObject::MACHINE));
     EXPECT_EQ(floor().pending().object, RoomObject::MACHINE);
+}
+
+TEST_F(FloorInputTest, ModesAndModalPanelsLeavePressesAlone) {
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> modes = {
+        {"edit", [&](bool on) { state().set_edit_mode(on); }},
+        {"photo", [&](bool on) { state().set_photo_mode(on); }},
+        {"modal", [&](bool on) { state().interaction_active = on; }},
+    };
+    for (const auto& [name, set] : modes) {
+        set(true);
+        EXPECT_FALSE(press_object(RoomObject::SINK)) << name;
+        EXPECT_EQ(floor().pending().kind, Kind::NONE) << name;
+        set(false);
+    }
+    EXPECT_TRUE(press_object(RoomObject::SINK));
 }
 
 TEST_F(FloorInputTest, APressOnEmptyFloorClearsThePendingInteraction) {
