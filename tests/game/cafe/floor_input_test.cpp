@@ -385,6 +385,25 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"sold_out", true, false, 12.0, true, true, "", "restock"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FloorInputTest, ASensableGuestGlowsWithoutAHintAndAPressSensesIt) {
+    MagicSystem& magic = services().magic_system();
+    magic.aura_visit_min = 0;
+    magic.aura_relationship_min = 0;
+    std::vector<std::string> sensed;
+    magic.sense_started.connect([&](const std::string& id) { sensed.push_back(id); });
+    ASSERT_TRUE(arrive("mochi"));
+    step();
+    magic.step_auras(magic.aura_fill_seconds + 0.1);
+    ASSERT_TRUE(magic.is_sensable("mochi"));
+    EXPECT_TRUE(bodies_.bodies.at("mochi").glow);
+    ASSERT_EQ(floor().hints().guests.size(), 1u);
+    EXPECT_EQ(floor().hints().guests[0].second, "");
+    ASSERT_TRUE(press_guest("mochi"));
+    EXPECT_EQ(floor().pending().kind, Kind::SENSE);
+    step();
+    EXPECT_EQ(sensed, std::vector<std::string>{"mochi"});
+}
+
 TEST_F(FloorInputTest, GuestsShowTheHintOfTheirNextStep) {
     ASSERT_TRUE(arrive("mochi"));
     ASSERT_TRUE(arrive("wren"));
