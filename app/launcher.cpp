@@ -141,7 +141,7 @@ int launch(const engine::CommandLine& options) {
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
     time = std::make_unique<AppTimeControl>(app);
-    register_world_types(app.types());
+    register_world_types(app.types(), &app.textures());
     show_title_screen(app, start_services(app, *fonts), *time);
 
     std::unique_ptr<engine::ScriptRunner> runner;

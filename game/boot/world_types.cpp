@@ -1,15 +1,18 @@
 #include "game/boot/world_types.h"
 
+#include "engine/render/texture_cache.h"
 #include "engine/scene/type_registry.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
 #include "game/world/day_night_tint.h"
+#include "game/world/room_backdrop.h"
 #include "game/world/weather_overlay.h"
 #include "game/world/world.h"
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -84,8 +87,30 @@ void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
     }
 }
 
-void register_rooms(engine::TypeRegistry& types) {
-    types.add<World>("World", "Node");
+void register_backdrop(engine::TypeRegistry& types, engine::TextureCache* textures) {
+    types.add<RoomBackdrop>("RoomBackdrop", "Node2D")
+        .field("color", &RoomBackdrop::color)
+        .prop(
+            "margin",
+            [](RoomBackdrop& b, double margin) {
+                if (!(margin >= 0.0)) return false;
+                b.margin = static_cast<float>(margin);
+                return true;
+            },
+            [](const RoomBackdrop& b) { return static_cast<double>(b.margin); })
+        .prop(
+            "source_sprite_path",
+            [textures](RoomBackdrop& b, std::string path) {
+                const engine::Image* pixels =
+                    textures && !path.empty() ? textures->image(path) : nullptr;
+                b.set_source_sprite(std::move(path), pixels);
+            },
+            &RoomBackdrop::source_sprite_path);
+}
+
+void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures) {
+    types.add<World>("World", "Node",
+                     [&types, textures] { return std::make_unique<World>(&types, textures); });
     types.add<CafeRoom>("CafeRoom", "Node2D")
         .field("title", &CafeRoom::title)
         .field("seat_sit_offset", &CafeRoom::seat_sit_offset)
@@ -110,7 +135,7 @@ void register_rooms(engine::TypeRegistry& types) {
 
 }  // namespace
 
-void register_world_types(engine::TypeRegistry& types) {
+void register_world_types(engine::TypeRegistry& types, engine::TextureCache* textures) {
     auto tint = types.add<DayNightTint>("DayNightTint", "CanvasItem");
     add_part_fields(tint, &DayNightTint::curve, TINT_COLOURS);
     add_part_fields(tint, &DayNightTint::curve, TINT_HOURS);
@@ -120,7 +145,8 @@ void register_world_types(engine::TypeRegistry& types) {
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_COUNTS);
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_SPEEDS);
 
-    register_rooms(types);
+    register_backdrop(types, textures);
+    register_rooms(types, textures);
 }
 
 }  // namespace game

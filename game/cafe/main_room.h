@@ -11,7 +11,7 @@ class MainRoom : public CafeRoom {
   public:
     static constexpr const char* AREA_ID = "main_room";
     static constexpr const char* GARDEN_DOOR_NODE = "GardenDoor";
-    static constexpr const char* AREAS_SIGN_NODE = "AreasSign";
+    static constexpr const char* AREAS_SIGN_NODE = "Objects/Furniture/AreasSign";
     static constexpr const char* GARDEN_ROOM_NAME = "GardenPatio";
     static constexpr const char* TRAVEL_PANEL_GROUP = "travel_panel";
     // Holds the seat markers, "Seat0" on; made when the scene has none.

@@ -1,0 +1,65 @@
+#pragma once
+// The soft shadow under a piece or a character: four copies of an outline, each larger
+// and fainter than the last, so it fades toward its rim. It darkens and leans away from
+// the point lights near it, re-targeting now and then and easing in between. It draws
+// under everything that stands in the room.
+
+#include "engine/core/node_2d.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class ShadowLights;
+
+class ContactShadow : public engine::Node2D {
+  public:
+    static constexpr const char* NAME = "ContactShadow";
+    static constexpr double RETARGET_INTERVAL = 0.4;
+    static constexpr double RETARGET_SPREAD = 0.2;
+    static constexpr float ALPHA_MIN = 0.6f;
+    static constexpr float ALPHA_MAX = 1.35f;
+    static constexpr float MAX_LEAN = 6.0f;
+    static constexpr float LEAN_PER_PUSH = 8.0f;
+    static constexpr float EASE_RATE = 3.0f;
+    static constexpr int Z = -1;
+    static constexpr engine::Color COLOR{0.09f, 0.06f, 0.04f};
+    struct Ring {
+        float scale;
+        float opacity;
+    };
+    // Outermost first.
+    static constexpr Ring RINGS[] = {
+        {1.26f, 0.035f}, {1.17f, 0.05f}, {1.08f, 0.065f}, {1.0f, 0.09f}};
+
+    // The outline in this node's own space; the lights are shared by a world's shadows.
+    ContactShadow(std::vector<engine::Vec2> outline, std::shared_ptr<ShadowLights> lights);
+
+    const std::vector<engine::Vec2>& outline() const { return outline_; }
+    engine::Vec2 centroid() const { return centroid_; }
+    float opacity() const { return opacity_; }
+    float target_opacity() const { return target_opacity_; }
+    engine::Vec2 target_lean() const { return target_lean_; }
+
+    // Sums the near lights into a darker, leaning target, from this shadow's place.
+    void retarget();
+
+    void process(double dt) override;
+    void draw(engine::Canvas& canvas) override;
+
+  protected:
+    void enter_tree() override;
+
+  private:
+    std::vector<engine::Vec2> outline_;
+    engine::Vec2 centroid_;
+    std::shared_ptr<ShadowLights> lights_;
+    engine::Vec2 base_;
+    float opacity_ = 1.0f;
+    float target_opacity_ = 1.0f;
+    engine::Vec2 target_lean_;  // world pixels
+    double wait_ = -1.0;        // below 0 until the first wait is drawn
+};
+
+}  // namespace game
