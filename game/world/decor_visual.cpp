@@ -58,6 +58,7 @@ std::unique_ptr<ItemPicture> DecorVisual::make_item_visual(std::string_view item
     }
     picture->item_id = std::string(item_id);
     picture->variant = variant;
+    if (lies_behind_standing(item_id)) picture->set_z_index(picture->z_index() + LYING_DEPTH);
     return picture;
 }
 
@@ -197,6 +198,11 @@ SeatMarker DecorVisual::read_seat_marker(std::string_view item_id) const {
     std::string facing = scene->prop_as<std::string>(*seat, "facing").value_or("");
     if (engine::Marker2D::is_facing(facing)) marker.facing = std::move(facing);
     return marker;
+}
+
+bool DecorVisual::lies_behind_standing(std::string_view item_id) const {
+    return catalogue_.get_item_field(item_id, "placement") == "wall" ||
+           std::find(FLAT_ITEMS.begin(), FLAT_ITEMS.end(), item_id) != FLAT_ITEMS.end();
 }
 
 std::string DecorVisual::item_anchor(std::string_view item_id) const {

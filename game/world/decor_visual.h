@@ -55,6 +55,11 @@ class DecorVisual {
         "woven_rug", "paw_print_rug", "picnic_blanket", "stepping_stones",
         "pond",      "water_lily",    "wildflower",     "garden_patio_farm_expand",
         "fence_2",   "garden_arch"};
+    // Pieces that lie flat on the floor: like wall pieces they are drawn behind everything
+    // that stands, and behind the contact shadows, so what stands on them stays whole.
+    static constexpr std::array<std::string_view, 4> FLAT_ITEMS = {
+        "woven_rug", "paw_print_rug", "picnic_blanket", "stepping_stones"};
+    static constexpr int LYING_DEPTH = -2;
     static constexpr uint32_t STANDING_LIGHT_MASK = 2;
     static constexpr float SURFACE_FLOOR_BAND = 10.0f;
     static constexpr float SURFACE_HINT_LIFT = 26.0f;
@@ -119,6 +124,8 @@ class DecorVisual {
     // Depth first, the node itself included; null without one.
     static engine::LightOccluder* first_occluder(engine::Node& node);
     static bool casts_no_shadow(std::string_view item_id);
+    // Hung on the wall or flat on the floor: nothing stands in front of it but the floor.
+    bool lies_behind_standing(std::string_view item_id) const;
 
     // Surfaces (decor_visual_surfaces.cpp). The placed-pieces root holds the placed
     // pictures as its children; its hosts are those whose item has planes.

@@ -13,6 +13,7 @@
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
 #               shows (main_room.png, travel_board.png, reading_nook.png)
+# MODE rooms:   as story, screenshotting all four rooms (room_<area>.png)
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -167,14 +168,20 @@ elseif(MODE STREQUAL "full")
   if(NOT count EQUAL 64)
     message(FATAL_ERROR "a full folder now holds ${count} stories")
   endif()
-elseif(MODE STREQUAL "story")
+elseif(MODE STREQUAL "story" OR MODE STREQUAL "rooms")
   file(REMOVE_RECURSE ${WORK})
   configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
   run_on(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
-  foreach(shot main_room.png travel_board.png reading_nook.png)
+  if(MODE STREQUAL "story")
+    set(shots main_room.png travel_board.png reading_nook.png)
+  else()
+    set(shots room_main_room.png room_reading_nook.png room_moonlit_terrace.png
+        room_garden_patio.png)
+  endif()
+  foreach(shot ${shots})
     expect_png(${WORK}/${shot} 00000500 000002d0)
   endforeach()
 else()
