@@ -23,6 +23,7 @@
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
+#include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -76,6 +77,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    // A developer playing sees the walkable region; headless runs only when asked.
+    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);
     app.set_scene_root(root);
     app.set_still_screen(false);
