@@ -3,7 +3,9 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h).
+// Then the busy room of the game's own art (see busy_room.h), and the furnished main
+// room as the game builds it (see furnished_main_room.h), its evening lamps and tint on
+// and twelve guests of the game's art walking it.
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -28,6 +30,8 @@
 #include <vector>
 
 #include "bench/busy_room.h"
+#include "bench/furnished_main_room.h"
+#include "bench/walking_guests.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -49,6 +53,8 @@ constexpr const char* SCENE = "scenes/tests/bench_frame.json";
 constexpr const char* TICKER_GROUP = "ticker";
 // Frames the floor is timed over before each case measured against it.
 constexpr int WARM_UP_FRAMES = 30, FLOOR_FRAMES = 300;
+// The main room's walkers until the guests' own bodies walk it.
+constexpr int MAIN_ROOM_GUESTS = 12;
 
 enum class Backend { SOFTWARE, ACCELERATED };
 
@@ -102,12 +108,19 @@ class Rig {
         cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
         tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
+        main_room_ = std::make_unique<bench::FurnishedMainRoom>(main_->tree, *textures_, content_);
+        if (main_room_->ready())
+            main_guests_ = std::make_unique<bench::WalkingGuests>(*main_room_->room()->objects(),
+                                                                  *textures_, MAIN_ROOM_GUESTS, 0,
+                                                                  Vec2{640, 500}, Vec2{330, 120});
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
     ~Rig() {
         cafe_.reset();
         busy_.reset();
+        main_.reset();
+        main_room_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
@@ -120,7 +133,9 @@ class Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    bool ready() const { return cafe_root_ != nullptr && floor_.valid() && raw_floor_; }
+    bool ready() const {
+        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && main_guests_;
+    }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
         if (renderer_) SDL_GetRendererInfo(renderer_, &info);
@@ -153,6 +168,10 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void main_room_frame() {
+        main_guests_->step();
+        draw(*main_);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -230,10 +249,13 @@ class Rig {
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<TextureCache> textures_;
     TypeRegistry types_;
-    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>();
+    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>(),
+                           main_ = std::make_unique<Scene>();
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
+    std::unique_ptr<bench::FurnishedMainRoom> main_room_;
+    std::unique_ptr<bench::WalkingGuests> main_guests_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -279,6 +301,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

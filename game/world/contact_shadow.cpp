@@ -2,10 +2,12 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/render/point_light.h"
 #include "game/world/shadow_lights.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -13,6 +15,45 @@ namespace game {
 namespace {
 
 constexpr float LIGHT_FLOOR = 0.01f;
+
+// For a convex outline round `c`: each edge's outward normal and its distance from `c`,
+// so that a point lies in the outline scaled by k about `c` exactly when, for every edge,
+// n . (p - c) <= k d. Empty when the outline is not convex round `c`.
+struct Edge {
+    engine::Vec2 normal;
+    float reach;
+};
+
+std::vector<Edge> gauge_edges(const std::vector<engine::Vec2>& outline, engine::Vec2 c) {
+    float area = 0.0f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float turn = area > 0.0f ? 1.0f : -1.0f;
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const engine::Vec2 next = outline[(i + 2) % outline.size()];
+        const engine::Vec2 along = b - a;
+        if (along.length_squared() <= 0.0f) continue;
+        // Every corner turns the same way, or the outline is not convex.
+        const engine::Vec2 on = next - b;
+        if ((along.x * on.y - along.y * on.x) * turn < -1e-4f) return {};
+        const engine::Vec2 normal = engine::Vec2{along.y, -along.x} * (turn / along.length());
+        const float reach = normal.dot(a - c);
+        if (!(reach > 0.0f)) return {};
+        edges.push_back({normal, reach});
+    }
+    return edges;
+}
+
+// The least scale about `c` whose outline holds the point.
+float gauge(const std::vector<Edge>& edges, engine::Vec2 offset) {
+    float k = 0.0f;
+    for (const Edge& e : edges) k = std::max(k, e.normal.dot(offset) / e.reach);
+    return k;
+}
 
 }  // namespace
 
@@ -70,8 +111,62 @@ void ContactShadow::process(double dt) {
     if (t > 0.0f && goal != position()) set_position(position() + (goal - position()) * t);
 }
 
+std::optional<engine::Image> ContactShadow::ring_picture(const std::vector<engine::Vec2>& outline,
+                                                         engine::Vec2 centroid,
+                                                         engine::Vec2* corner) {
+    if (outline.size() < 3) return std::nullopt;
+    const std::vector<Edge> edges = gauge_edges(outline, centroid);
+    if (edges.empty()) return std::nullopt;
+    const float widest = RINGS[0].scale;
+    engine::Vec2 low = centroid, high = centroid;
+    for (engine::Vec2 p : outline) {
+        const engine::Vec2 q = centroid + (p - centroid) * widest;
+        low = {std::min(low.x, q.x), std::min(low.y, q.y)};
+        high = {std::max(high.x, q.x), std::max(high.y, q.y)};
+    }
+    const engine::Vec2 start{std::floor(low.x) - 1.0f, std::floor(low.y) - 1.0f};
+    const int w = static_cast<int>(std::ceil(high.x) - start.x) + 1;
+    const int h = static_cast<int>(std::ceil(high.y) - start.y) + 1;
+    engine::Image image(w, h, engine::Color(COLOR.r, COLOR.g, COLOR.b, 0.0f));
+    constexpr int N = PICTURE_SAMPLES;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float alpha = 0.0f;
+            for (int sy = 0; sy < N; ++sy) {
+                for (int sx = 0; sx < N; ++sx) {
+                    const engine::Vec2 p =
+                        start + engine::Vec2{x + (sx + 0.5f) / N, y + (sy + 0.5f) / N};
+                    const float k = gauge(edges, p - centroid);
+                    // The rings laid one over another, each where the point lies inside it.
+                    float clear = 1.0f;
+                    for (const Ring& r : RINGS)
+                        if (k <= r.scale) clear *= 1.0f - r.opacity * ALPHA_MAX;
+                    alpha += 1.0f - clear;
+                }
+            }
+            image.set_pixel(x, y, engine::Color(COLOR.r, COLOR.g, COLOR.b, alpha / (N * N)));
+        }
+    }
+    if (corner) *corner = start;
+    return image;
+}
+
 void ContactShadow::draw(engine::Canvas& canvas) {
     if (outline_.size() < 3) return;
+    if (!picture_tried_) {
+        picture_tried_ = true;
+        if (std::optional<engine::Image> rings =
+                ring_picture(outline_, centroid_, &picture_corner_))
+            picture_ = engine::TextureRegion::whole(canvas.create_texture(*rings));
+    }
+    if (!picture_.valid()) {
+        draw_rings(canvas);
+        return;
+    }
+    canvas.draw_texture(picture_, picture_corner_, engine::Color(1, 1, 1, opacity_ / ALPHA_MAX));
+}
+
+void ContactShadow::draw_rings(engine::Canvas& canvas) const {
     std::vector<engine::Vec2> ring(outline_.size());
     for (const Ring& r : RINGS) {
         for (size_t i = 0; i < outline_.size(); ++i)

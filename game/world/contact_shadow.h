@@ -5,9 +5,15 @@
 // under everything that stands in the room.
 
 #include "engine/core/node_2d.h"
+#include "engine/render/texture.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace engine {
+class Image;
+}
 
 namespace game {
 
@@ -45,6 +51,14 @@ class ContactShadow : public engine::Node2D {
     // Sums the near lights into a darker, leaning target, from this shadow's place.
     void retarget();
 
+    // The four rings as one picture at the darkest opacity (ALPHA_MAX), its top-left
+    // corner at `corner` in the outline's space: a shadow draws it faded to its own
+    // opacity, far cheaper than four smoothed polygons a frame. None for an outline that
+    // is not convex round its centroid; such a shadow draws its rings.
+    static std::optional<engine::Image> ring_picture(const std::vector<engine::Vec2>& outline,
+                                                     engine::Vec2 centroid, engine::Vec2* corner);
+    static constexpr int PICTURE_SAMPLES = 4;  // a side, per pixel
+
     void process(double dt) override;
     void draw(engine::Canvas& canvas) override;
 
@@ -52,6 +66,8 @@ class ContactShadow : public engine::Node2D {
     void enter_tree() override;
 
   private:
+    void draw_rings(engine::Canvas& canvas) const;
+
     std::vector<engine::Vec2> outline_;
     engine::Vec2 centroid_;
     std::shared_ptr<ShadowLights> lights_;
@@ -60,6 +76,10 @@ class ContactShadow : public engine::Node2D {
     float target_opacity_ = 1.0f;
     engine::Vec2 target_lean_;  // world pixels
     double wait_ = -1.0;        // below 0 until the first wait is drawn
+    // The rings' picture, made on the first draw by the canvas that draws it.
+    bool picture_tried_ = false;
+    engine::TextureRegion picture_;
+    engine::Vec2 picture_corner_;
 };
 
 }  // namespace game

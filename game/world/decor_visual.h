@@ -111,7 +111,7 @@ class DecorVisual {
     static void disable_collisions(engine::Node& node);
 
     // Shadows (decor_visual_shadows.cpp).
-    // An elliptic occluder under a sprite piece's base.
+    // An elliptic occluder under a sprite piece's base, resting on its origin.
     void apply_shadow_occluder(engine::Node& picture, std::string_view item_id,
                                engine::Sprite* sprite);
     std::unique_ptr<ContactShadow> build_contact_shadow(std::vector<engine::Vec2> outline);

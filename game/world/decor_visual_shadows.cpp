@@ -22,10 +22,12 @@ void DecorVisual::apply_shadow_occluder(engine::Node& picture, std::string_view 
     const float width = sprite->get_rect().size.x * std::abs(sprite->scale().x);
     const float half_w = std::max(width * SHADOW_HALF_WIDTH_RATIO, SHADOW_MIN_HALF_WIDTH);
     const float half_h = half_w * SHADOW_FLATTEN;
+    // The art stands on the front corner of its footprint, the lowest point of the
+    // footprint on screen: the ellipse rests on it, so it lies under the piece's base.
     std::vector<engine::Vec2> ellipse;
     for (int i = 0; i < OCCLUDER_POINTS; ++i) {
         const float a = static_cast<float>(i) * 2.0f * engine::PI / OCCLUDER_POINTS;
-        ellipse.push_back({std::cos(a) * half_w, std::sin(a) * half_h});
+        ellipse.push_back({std::cos(a) * half_w, std::sin(a) * half_h - half_h});
     }
     auto* occluder = picture.make_child<engine::LightOccluder>(OCCLUDER_NODE);
     occluder->set_polygon(std::move(ellipse));

@@ -13,6 +13,7 @@
 #include "engine/render/triangulate.h"
 #include "game/world/floor_walker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -56,6 +57,21 @@ void visit_solid_bodies(const engine::Node& node, Vec2 offset, std::vector<Outli
         }
     }
     for (const auto& child : node.children()) visit_solid_bodies(*child, offset, out);
+}
+
+engine::Rect2 bounds_of(const Outline& outline) {
+    engine::Vec2 low = outline.front(), high = low;
+    for (engine::Vec2 p : outline) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, high - low};
+}
+
+// Touching counts: outlines that share an edge unite into one.
+bool bounds_meet(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.position.x <= b.end().x && b.position.x <= a.end().x && a.position.y <= b.end().y &&
+           b.position.y <= a.end().y;
 }
 
 // The one ring the union of two outlines makes; empty when it makes none or several.
@@ -139,22 +155,30 @@ std::vector<Outline> NavBake::grow(const std::vector<Outline>& outlines, float p
 
 std::vector<Outline> NavBake::merge_obstacles(const std::vector<Outline>& outlines) {
     std::vector<Outline> kept;
+    std::vector<engine::Rect2> kept_bounds;
     for (const Outline& outline : outlines) {
+        if (outline.empty()) continue;
         Outline current = outline;
+        engine::Rect2 bounds = bounds_of(current);
         // Every union may reach outlines the current one missed before, so the scan
-        // starts again from the last kept one.
+        // starts again from the last kept one. Outlines whose boxes do not meet cannot
+        // unite, which spares most of the unions.
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t i = kept.size(); i-- > 0;) {
+                if (!bounds_meet(bounds, kept_bounds[i])) continue;
                 Outline together = single_union(current, kept[i]);
                 if (together.empty()) continue;
                 kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+                kept_bounds.erase(kept_bounds.begin() + static_cast<std::ptrdiff_t>(i));
                 current = std::move(together);
+                bounds = bounds_of(current);
                 merged = true;
                 break;
             }
         }
         kept.push_back(std::move(current));
+        kept_bounds.push_back(bounds);
     }
     return kept;
 }

@@ -111,5 +111,34 @@ TEST_F(ContactShadowTest, ItEasesTowardItsTargetFromWhereItWasMade) {
     EXPECT_NEAR(shadow->position().y, 2.0f, 1e-3f);
 }
 
+TEST(ContactShadowPicture, TheRingsFadeOutwardAndOnlyAConvexOutlineIsPictured) {
+    const std::vector<Vec2> box = {{-20, -10}, {20, -10}, {20, 10}, {-20, 10}};
+    Vec2 corner;
+    std::optional<engine::Image> rings = ContactShadow::ring_picture(box, {0, 0}, &corner);
+    ASSERT_TRUE(rings);
+    // The widest ring, 1.26 times the outline, with a pixel to spare round it.
+    EXPECT_EQ(corner, (Vec2{-27, -14}));
+    EXPECT_EQ(rings->width(), 54);
+    auto alpha_at = [&](Vec2 p) {
+        return rings->get_pixel(static_cast<int>(p.x - corner.x), static_cast<int>(p.y - corner.y))
+            .a;
+    };
+    // Inside all four rings: all four laid over one another, at the darkest opacity.
+    float clear = 1.0f;
+    for (const ContactShadow::Ring& r : ContactShadow::RINGS)
+        clear *= 1.0f - r.opacity * ContactShadow::ALPHA_MAX;
+    EXPECT_NEAR(alpha_at({0, 0}), 1.0f - clear, 1.0f / 255);
+    // Between the outline and its widest ring it fades; beyond it nothing.
+    EXPECT_LT(alpha_at({22, 0}), alpha_at({18, 0}));
+    EXPECT_GT(alpha_at({24, 0}), 0.0f);
+    EXPECT_EQ(alpha_at({26.5f, 0}), 0.0f);
+    EXPECT_EQ(rings->get_pixel(0, 0).a, 0.0f);
+
+    // An L-shaped outline is drawn ring by ring instead.
+    const std::vector<Vec2> ell = {{0, 0}, {20, 0}, {20, 5}, {5, 5}, {5, 20}, {0, 20}};
+    EXPECT_FALSE(ContactShadow::ring_picture(ell, {6, 6}, &corner));
+    EXPECT_FALSE(ContactShadow::ring_picture({{0, 0}, {1, 0}}, {0, 0}, &corner));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -42,11 +42,12 @@ TEST_F(DecorVisualTest, ASpriteScaledToItsDisplaySizeGetsAnOccluderOfItsDrawnWid
     // Standing on its bottom centre: the drawn art ends at the origin.
     engine::Rect2 drawn = sprite->get_rect();
     EXPECT_EQ(drawn.position, (Vec2{-48, -64}));
-    // max(96 x 0.5 x 0.24, 6), and half as tall.
+    // max(96 x 0.5 x 0.24, 6), and half as tall, resting on the origin.
     EXPECT_NEAR(occluder_half_width(*lamp), 11.52f, 1e-4f);
     engine::LightOccluder* occluder = DecorVisual::first_occluder(*lamp);
     ASSERT_EQ(occluder->polygon().size(), 12u);
-    EXPECT_NEAR(occluder->polygon()[3].y, 5.76f, 1e-4f);
+    EXPECT_NEAR(occluder->polygon()[3].y, 0.0f, 1e-4f);
+    EXPECT_NEAR(occluder->polygon()[9].y, -11.52f, 1e-4f);
     ASSERT_NE(occluder->find_child(ContactShadow::NAME), nullptr);
     EXPECT_EQ(lamp->light_mask(), DecorVisual::STANDING_LIGHT_MASK);
     EXPECT_EQ(sprite->light_mask(), DecorVisual::STANDING_LIGHT_MASK);
