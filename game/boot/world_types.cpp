@@ -87,17 +87,22 @@ void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
     }
 }
 
+// A length a scene may set; a negative one, or one that is no number, is refused.
+template <class T>
+void add_length(engine::TypeBuilder<T>& type, const char* name, float T::*member) {
+    type.prop(
+        name,
+        [member](T& node, double length) {
+            if (!(length >= 0.0)) return false;
+            node.*member = static_cast<float>(length);
+            return true;
+        },
+        [member](const T& node) { return static_cast<double>(node.*member); });
+}
+
 void register_backdrop(engine::TypeRegistry& types, engine::TextureCache* textures) {
-    types.add<RoomBackdrop>("RoomBackdrop", "Node2D")
-        .field("color", &RoomBackdrop::color)
-        .prop(
-            "margin",
-            [](RoomBackdrop& b, double margin) {
-                if (!(margin >= 0.0)) return false;
-                b.margin = static_cast<float>(margin);
-                return true;
-            },
-            [](const RoomBackdrop& b) { return static_cast<double>(b.margin); })
+    auto backdrop = types.add<RoomBackdrop>("RoomBackdrop", "Node2D");
+    backdrop.field("color", &RoomBackdrop::color)
         .prop(
             "source_sprite_path",
             [textures](RoomBackdrop& b, std::string path) {
@@ -106,23 +111,20 @@ void register_backdrop(engine::TypeRegistry& types, engine::TextureCache* textur
                 b.set_source_sprite(std::move(path), pixels);
             },
             &RoomBackdrop::source_sprite_path);
+    add_length(backdrop, "margin", &RoomBackdrop::margin);
 }
 
 void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures) {
     types.add<World>("World", "Node",
                      [&types, textures] { return std::make_unique<World>(&types, textures); });
-    types.add<CafeRoom>("CafeRoom", "Node2D")
-        .field("title", &CafeRoom::title)
+    auto room = types.add<CafeRoom>("CafeRoom", "Node2D");
+    room.field("title", &CafeRoom::title)
         .field("seat_sit_offset", &CafeRoom::seat_sit_offset)
-        .field("table_front_offset", &CafeRoom::table_front_offset)
-        .prop(
-            "seat_chair_radius",
-            [](CafeRoom& room, double radius) {
-                if (!(radius >= 0.0)) return false;
-                room.seat_chair_radius = static_cast<float>(radius);
-                return true;
-            },
-            [](const CafeRoom& room) { return static_cast<double>(room.seat_chair_radius); });
+        .field("table_front_offset", &CafeRoom::table_front_offset);
+    add_length(room, "seat_chair_radius", &CafeRoom::seat_chair_radius);
+    add_length(room, "nav_agent_radius", &CafeRoom::nav_agent_radius);
+    add_length(room, "obstacle_pad", &CafeRoom::obstacle_pad);
+    add_length(room, "wall_zone_height", &CafeRoom::wall_zone_height);
     types.add<MainRoom>("MainRoom", "CafeRoom");
     types.add<GardenPatio>("GardenPatio", "CafeRoom");
     types.add<AreaRoom>("AreaRoom", "CafeRoom")
