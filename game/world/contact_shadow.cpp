@@ -4,7 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/point_light.h"
-#include "game/world/shadow_lights.h"
+#include "game/world/shared_shadows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +58,8 @@ float gauge(const std::vector<Edge>& edges, engine::Vec2 offset) {
 }  // namespace
 
 ContactShadow::ContactShadow(std::vector<engine::Vec2> outline,
-                             std::shared_ptr<ShadowLights> lights)
-    : Node2D(NAME), outline_(std::move(outline)), lights_(std::move(lights)) {
+                             std::shared_ptr<SharedShadows> shared)
+    : Node2D(NAME), outline_(std::move(outline)), shared_(std::move(shared)) {
     for (engine::Vec2 p : outline_) centroid_ = centroid_ + p;
     if (!outline_.empty()) centroid_ = centroid_ * (1.0f / static_cast<float>(outline_.size()));
     set_z_index(Z);
@@ -71,11 +71,11 @@ void ContactShadow::enter_tree() {
 }
 
 void ContactShadow::retarget() {
-    if (!lights_ || !tree()) return;
+    if (!shared_ || !tree()) return;
     const engine::Vec2 at = global_position();
     float strength = 0.0f;
     engine::Vec2 push;
-    for (const engine::PointLight* light : lights_->lights(*tree())) {
+    for (const engine::PointLight* light : shared_->lights(*tree())) {
         if (!light->is_visible_in_tree() || !light->is_enabled() ||
             light->energy() <= LIGHT_FLOOR || !light->texture().valid())
             continue;
@@ -96,10 +96,10 @@ void ContactShadow::retarget() {
 
 void ContactShadow::process(double dt) {
     // A random first wait, so shadows made together do not re-target together.
-    if (wait_ < 0.0) wait_ = lights_ ? lights_->rng().randf() * RETARGET_INTERVAL : 0.0;
+    if (wait_ < 0.0) wait_ = shared_ ? shared_->rng().randf() * RETARGET_INTERVAL : 0.0;
     wait_ -= dt;
     if (wait_ <= 0.0) {
-        wait_ = RETARGET_INTERVAL + (lights_ ? lights_->rng().randf() * RETARGET_SPREAD : 0.0);
+        wait_ = RETARGET_INTERVAL + (shared_ ? shared_->rng().randf() * RETARGET_SPREAD : 0.0);
         retarget();
     }
     const float t = std::min(1.0f, EASE_RATE * static_cast<float>(dt));
@@ -153,11 +153,12 @@ std::optional<engine::Image> ContactShadow::ring_picture(const std::vector<engin
 
 void ContactShadow::draw(engine::Canvas& canvas) {
     if (outline_.size() < 3) return;
-    if (!picture_tried_) {
-        picture_tried_ = true;
-        if (std::optional<engine::Image> rings =
-                ring_picture(outline_, centroid_, &picture_corner_))
-            picture_ = engine::TextureRegion::whole(canvas.create_texture(*rings));
+    if (!picture_sought_ && shared_) {
+        picture_sought_ = true;
+        const SharedShadows::RingPicture& rings =
+            shared_->ring_picture(outline_, centroid_, canvas);
+        picture_ = rings.texture;
+        picture_corner_ = rings.corner;
     }
     if (!picture_.valid()) {
         draw_rings(canvas);

@@ -17,7 +17,7 @@ class Image;
 
 namespace game {
 
-class ShadowLights;
+class SharedShadows;
 
 class ContactShadow : public engine::Node2D {
   public:
@@ -39,8 +39,9 @@ class ContactShadow : public engine::Node2D {
     static constexpr Ring RINGS[] = {
         {1.26f, 0.035f}, {1.17f, 0.05f}, {1.08f, 0.065f}, {1.0f, 0.09f}};
 
-    // The outline in this node's own space; the lights are shared by a world's shadows.
-    ContactShadow(std::vector<engine::Vec2> outline, std::shared_ptr<ShadowLights> lights);
+    // The outline in this node's own space, and what the world's shadows share; without
+    // it the shadow leans from nothing and draws its rings one by one.
+    ContactShadow(std::vector<engine::Vec2> outline, std::shared_ptr<SharedShadows> shared);
 
     const std::vector<engine::Vec2>& outline() const { return outline_; }
     engine::Vec2 centroid() const { return centroid_; }
@@ -70,14 +71,14 @@ class ContactShadow : public engine::Node2D {
 
     std::vector<engine::Vec2> outline_;
     engine::Vec2 centroid_;
-    std::shared_ptr<ShadowLights> lights_;
+    std::shared_ptr<SharedShadows> shared_;
     engine::Vec2 base_;
     float opacity_ = 1.0f;
     float target_opacity_ = 1.0f;
     engine::Vec2 target_lean_;  // world pixels
     double wait_ = -1.0;        // below 0 until the first wait is drawn
-    // The rings' picture, made on the first draw by the canvas that draws it.
-    bool picture_tried_ = false;
+    // The rings' picture, found on the first draw.
+    bool picture_sought_ = false;
     engine::TextureRegion picture_;
     engine::Vec2 picture_corner_;
 };

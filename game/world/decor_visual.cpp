@@ -12,7 +12,7 @@
 #include "game/world/item_art.h"
 #include "game/world/placeholder_art.h"
 #include "game/world/seat_builder.h"
-#include "game/world/shadow_lights.h"
+#include "game/world/shared_shadows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +40,12 @@ void set_disabled_below(engine::Node& node) {
 }  // namespace
 
 DecorVisual::DecorVisual(const ItemCatalogue& catalogue, ItemArt* art)
-    : catalogue_(catalogue), art_(art), lights_(std::make_shared<ShadowLights>()) {}
+    : catalogue_(catalogue), art_(art), shadows_(std::make_shared<SharedShadows>()) {}
 
 DecorVisual::~DecorVisual() = default;
 
 void DecorVisual::set_clock(const engine::Clock* clock) {
-    lights_ = std::make_shared<ShadowLights>(clock);
+    shadows_ = std::make_shared<SharedShadows>(clock);
 }
 
 std::unique_ptr<ItemPicture> DecorVisual::make_item_visual(std::string_view item_id, bool ghost,

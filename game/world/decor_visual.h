@@ -35,7 +35,7 @@ class HintBadges;
 class ItemArt;
 class ItemCatalogue;
 class Locale;
-class ShadowLights;
+class SharedShadows;
 
 struct SeatMarker {
     engine::Vec2 offset;  // from the piece's origin
@@ -159,7 +159,7 @@ class DecorVisual {
     ItemArt* art_;
     const Locale* locale_ = nullptr;
     HintBadges* hints_ = nullptr;
-    std::shared_ptr<ShadowLights> lights_;
+    std::shared_ptr<SharedShadows> shadows_;
     std::map<std::string, SeatMarker, std::less<>> seat_markers_;
 };
 

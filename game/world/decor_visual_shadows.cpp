@@ -35,7 +35,7 @@ void DecorVisual::apply_shadow_occluder(engine::Node& picture, std::string_view 
 
 std::unique_ptr<ContactShadow> DecorVisual::build_contact_shadow(
     std::vector<engine::Vec2> outline) {
-    return std::make_unique<ContactShadow>(std::move(outline), lights_);
+    return std::make_unique<ContactShadow>(std::move(outline), shadows_);
 }
 
 void DecorVisual::add_contact_shadow(engine::Node& picture) {

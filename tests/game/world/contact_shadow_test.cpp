@@ -8,7 +8,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/image.h"
 #include "engine/render/point_light.h"
-#include "game/world/shadow_lights.h"
+#include "game/world/shared_shadows.h"
 #include "tests/engine/render/soft_canvas.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ class ContactShadowTest : public ::testing::Test {
     engine::TextureRegion glow_ = engine::TextureRegion::whole(
         soft_.canvas().create_texture(engine::Image(128, 128, engine::Color(1, 1, 1))));
     engine::TestClock clock_;
-    std::shared_ptr<ShadowLights> lights_ = std::make_shared<ShadowLights>(&clock_);
+    std::shared_ptr<SharedShadows> lights_ = std::make_shared<SharedShadows>(&clock_);
     engine::SceneTree tree_;
 };
 
@@ -55,7 +55,7 @@ TEST_F(ContactShadowTest, NearLightsDarkenItAndPushItAwayUpToItsLimits) {
 
     // 40 px from a light of reach 64: weight 0.375, pushed 3 px away.
     lamp({60, 100}, 1.0f);
-    clock_.advance_ms(ShadowLights::SCAN_INTERVAL_MS);
+    clock_.advance_ms(SharedShadows::SCAN_INTERVAL_MS);
     shadow->retarget();
     EXPECT_FLOAT_EQ(shadow->target_opacity(), 0.75f + 0.45f * 0.375f);
     EXPECT_NEAR(shadow->target_lean().x, 3.0f, 1e-4f);
@@ -68,7 +68,7 @@ TEST_F(ContactShadowTest, NearLightsDarkenItAndPushItAwayUpToItsLimits) {
     lamp({300, 100}, 5.0f);
     lamp({100, 95}, 5.0f)->set_visible(false);
     lamp({100, 96}, 5.0f)->set_texture({});
-    clock_.advance_ms(ShadowLights::SCAN_INTERVAL_MS);
+    clock_.advance_ms(SharedShadows::SCAN_INTERVAL_MS);
     shadow->retarget();
     EXPECT_FLOAT_EQ(shadow->target_opacity(), ContactShadow::ALPHA_MAX);
     EXPECT_NEAR(shadow->target_lean().length(), ContactShadow::MAX_LEAN, 1e-4f);
@@ -79,7 +79,7 @@ TEST_F(ContactShadowTest, TheLightListIsGatheredOncePerIntervalAndForgetsFreedLi
     ContactShadow* shadow = shadow_at({100, 100});
     shadow->retarget();
     engine::PointLight* near = lamp({80, 100}, 1.0f);
-    clock_.advance_ms(ShadowLights::SCAN_INTERVAL_MS - 1);
+    clock_.advance_ms(SharedShadows::SCAN_INTERVAL_MS - 1);
     shadow->retarget();
     EXPECT_EQ(shadow->target_lean(), (Vec2{})) << "a lamp lit within the interval is not seen yet";
     clock_.advance_ms(1);
@@ -138,6 +138,18 @@ TEST(ContactShadowPicture, TheRingsFadeOutwardAndOnlyAConvexOutlineIsPictured) {
     const std::vector<Vec2> ell = {{0, 0}, {20, 0}, {20, 5}, {5, 5}, {5, 20}, {0, 20}};
     EXPECT_FALSE(ContactShadow::ring_picture(ell, {6, 6}, &corner));
     EXPECT_FALSE(ContactShadow::ring_picture({{0, 0}, {1, 0}}, {0, 0}, &corner));
+
+    // Every shadow of one outline shares one picture, made once.
+    engine::test::SoftCanvas soft(8, 8);
+    SharedShadows shared;
+    const SharedShadows::RingPicture& first = shared.ring_picture(box, {0, 0}, soft.canvas());
+    ASSERT_TRUE(first.texture.valid());
+    EXPECT_EQ(first.corner, corner);
+    EXPECT_EQ(shared.ring_picture(box, {0, 0}, soft.canvas()).texture, first.texture);
+    std::vector<Vec2> wider = box;
+    wider[1].x = 30;
+    EXPECT_NE(shared.ring_picture(wider, {2.5f, 0}, soft.canvas()).texture, first.texture);
+    EXPECT_FALSE(shared.ring_picture(ell, {6, 6}, soft.canvas()).texture.valid());
 }
 
 }  // namespace
