@@ -60,6 +60,11 @@ void CafeRoom::ready() {
         // Paths and nearest points see the shown room alone.
         if (region_) region_->set_enabled(is_visible());
         visibility_turned(is_visible());
+        // A room with a door is entered through it; the main room keeps its avatar's place.
+        if (!is_visible()) return;
+        FloorWalker* walker = avatar();
+        if (const std::optional<engine::Vec2> at = door_approach(); walker && at)
+            walker->teleport_to(*at);
     });
     rebuild();
 }

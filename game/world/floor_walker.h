@@ -1,8 +1,8 @@
 #pragma once
 // The avatar as a room's floor geometry sees it: the diamond it keeps to when the room
-// gives no outline, where its feet stand, and the outline the room hands it after each
-// bake. The avatar implements it; a room without one bakes round the default diamond
-// with the feet at the origin.
+// gives no outline, where its feet stand, the outline the room hands it after each
+// bake, and the jump to where the room is entered. The avatar implements it; a room without one
+// bakes round the default diamond with the feet at the origin.
 
 #include "engine/core/math.h"
 #include "game/world/floor_diamond.h"
@@ -22,6 +22,8 @@ class FloorWalker {
     virtual engine::Vec2 get_feet_offset() const = 0;
     // The outline the walker must stay in, in world points.
     virtual void set_floor_polygon(std::vector<engine::Vec2> outline) = 0;
+    // Stands at the world point at once, its walk and held keys dropped.
+    virtual void teleport_to(engine::Vec2 world_point) = 0;
 };
 
 }  // namespace game

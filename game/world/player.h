@@ -58,7 +58,7 @@ class Player : public engine::KinematicBody2D, public engine::Automatable, publi
     engine::Vec2 tray_icon_offset_up{0.0f, -18.0f};
 
     void move_to(engine::Vec2 world_point);
-    void teleport_to(engine::Vec2 world_point);
+    void teleport_to(engine::Vec2 world_point) override;
     void stop();
     // Walking toward a target; steering with the keys does not count.
     bool is_walking() const { return walking_; }

@@ -13,7 +13,8 @@
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
 #               shows (main_room.png, travel_board.png, reading_nook.png)
-# MODE rooms:   as story, screenshotting all four rooms (room_<area>.png)
+# MODE rooms:   as story, screenshotting the avatar's walks and all four rooms
+#               (room_<area>.png, room_main_room_portrait.png)
 # MODE board:   the script runs with STORY saved in slot 0 and screenshots the order board
 #               on a wide and a tall screen (board_select.png, board_portrait_done.png)
 # MODE board_zh: the same in Chinese (zh_select.png, zh_portrait_done.png)
@@ -181,8 +182,9 @@ elseif(MODE STREQUAL "story" OR MODE STREQUAL "rooms")
   if(MODE STREQUAL "story")
     set(shots main_room.png travel_board.png reading_nook.png)
   else()
-    set(shots room_main_room.png room_reading_nook.png room_moonlit_terrace.png
-        room_garden_patio.png)
+    set(shots room_main_room.png walk_behind_table.png walk_behind_sofa.png
+        room_reading_nook.png room_moonlit_terrace.png room_garden_patio.png)
+    expect_png(${WORK}/room_main_room_portrait.png 000002d0 00000500)
   endif()
   foreach(shot ${shots})
     expect_png(${WORK}/${shot} 00000500 000002d0)

@@ -44,6 +44,7 @@ class FakeWalker : public FloorWalker {
     }
     Vec2 get_feet_offset() const override { return {0, 4}; }
     void set_floor_polygon(std::vector<Vec2> outline) override { floor = std::move(outline); }
+    void teleport_to(Vec2) override {}
 
     std::vector<Vec2> floor;
 
