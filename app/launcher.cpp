@@ -20,10 +20,12 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/hint_bubble.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
+#include "game/world/decor_visual.h"
 #include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
@@ -80,6 +82,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    if (DecorVisual* pictures = root->decor_visual())
+        pictures->set_hint_badges(&HintBubble::badges());
     // A developer playing sees the walkable region; headless runs only when asked.
     if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);

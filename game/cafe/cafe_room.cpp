@@ -12,6 +12,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/world/click_cover.h"
 #include "game/world/decor_visual.h"
 #include "game/world/floor_walker.h"
 #include "game/world/service_lookup.h"
@@ -163,6 +164,7 @@ bool CafeRoom::piece_pressed(const engine::InputEvent& event, const char* piece,
     auto* node = get_node_as<engine::Node2D>(piece);
     if (!node) return false;
     engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
+    if (ClickCover::covers(*tree(), at)) return false;
     if ((at - node->global_position()).length() < radius) return true;
     if (!picture_counts) return false;
     const engine::Sprite* picture = DecorVisual::find_first_sprite(*node);

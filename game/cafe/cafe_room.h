@@ -107,7 +107,7 @@ class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUs
     void leave_for_main_room();
     // A left press strictly within `radius` of the named scene piece or, when
     // `picture_counts`, on its picture. Only while no panel is open and neither edit nor
-    // photo mode is on: the world takes no clicks then.
+    // photo mode is on (the world takes no clicks then), and never through a chat bubble.
     bool piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
                        bool picture_counts) const;
     // A press on the door leaves for the main room; false for any other event.

@@ -10,6 +10,7 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
+#include "game/world/click_cover.h"
 #include "game/world/decor_visual.h"
 #include "game/world/facing.h"
 #include "game/world/nav_bake.h"
@@ -309,8 +310,10 @@ void Player::unhandled_input(const engine::InputEvent& event) {
     }
     if (!event.is_button_press(engine::MOUSE_LEFT) || !tree()) return;
     if (world_frozen() || (services_ && services_->game_state().interaction_active)) return;
+    const Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
+    if (ClickCover::covers(*tree(), at)) return;
     // The press stays unhandled: a room that acts on it sends the avatar its own way.
-    move_to(tree()->canvas_transform().affine_inverse().xform(event.position));
+    move_to(at);
 }
 
 void Player::input(const engine::InputEvent& event) {
