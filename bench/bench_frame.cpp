@@ -5,8 +5,9 @@
 // immediate-drawn shapes, three lamps through the light map and the room tint.
 // Then the busy room of the game's own art (see busy_room.h), the order board while a
 // dish cooks (see cooking_board.h), and the furnished main room as the game builds it
-// (see furnished_main_room.h), its evening lamps and tint on and twelve guests of the
-// game's art walking it.
+// (see furnished_main_room.h), its evening lamps and tint on, twelve guest bodies
+// walking it under their bubbles and badges and the avatar carrying a tray (see
+// main_room_visitors.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -33,7 +34,7 @@
 #include "bench/busy_room.h"
 #include "bench/cooking_board.h"
 #include "bench/furnished_main_room.h"
-#include "bench/walking_guests.h"
+#include "bench/main_room_visitors.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -55,8 +56,6 @@ constexpr const char* SCENE = "scenes/tests/bench_frame.json";
 constexpr const char* TICKER_GROUP = "ticker";
 // Frames the floor is timed over before each case measured against it.
 constexpr int WARM_UP_FRAMES = 30, FLOOR_FRAMES = 300;
-// The main room's walkers until the guests' own bodies walk it.
-constexpr int MAIN_ROOM_GUESTS = 12;
 
 enum class Backend { SOFTWARE, ACCELERATED };
 
@@ -114,9 +113,8 @@ class Rig {
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
         main_room_ = std::make_unique<bench::FurnishedMainRoom>(main_->tree, *textures_, content_);
         if (main_room_->ready())
-            main_guests_ = std::make_unique<bench::WalkingGuests>(*main_room_->room()->objects(),
-                                                                  *textures_, MAIN_ROOM_GUESTS, 0,
-                                                                  Vec2{640, 500}, Vec2{330, 120});
+            visitors_ = std::make_unique<bench::MainRoomVisitors>(main_->tree, *main_room_,
+                                                                  *textures_, *text_, content_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
@@ -142,7 +140,7 @@ class Rig {
 
     bool ready() const {
         return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
-               board_->cooking() && main_guests_;
+               board_->cooking() && visitors_ && visitors_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -178,7 +176,7 @@ class Rig {
         draw(*busy_);
     }
     void main_room_frame() {
-        main_guests_->step();
+        visitors_->step();
         draw(*main_);
     }
     void cooking_board_frame() {
@@ -270,7 +268,7 @@ class Rig {
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
     std::unique_ptr<bench::FurnishedMainRoom> main_room_;
-    std::unique_ptr<bench::WalkingGuests> main_guests_;
+    std::unique_ptr<bench::MainRoomVisitors> visitors_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;

@@ -22,6 +22,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
+#include "engine/ui/ui_types.h"
 #include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/cafe/cafe_room.h"
@@ -41,6 +42,7 @@ class FurnishedMainRoom {
         std::string pattern = (std::filesystem::temp_directory_path() / "bw_bench_XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) user_dir_ = pattern;
         engine::register_scene_types(types_);
+        engine::register_ui_types(types_);
         engine::register_physics_types(types_);
         engine::register_nav_types(types_);
         engine::register_render_types(types_, textures);
@@ -61,6 +63,8 @@ class FurnishedMainRoom {
     FurnishedMainRoom& operator=(const FurnishedMainRoom&) = delete;
 
     bool ready() const { return world_ && room(); }
+    const engine::TypeRegistry& types() const { return types_; }
+    game::Services& services() const { return *services_; }
     game::CafeRoom* room() const {
         return world_ ? world_->current_scene()->get_node_as<game::CafeRoom>("MainRoom") : nullptr;
     }
