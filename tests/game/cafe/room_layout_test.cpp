@@ -12,6 +12,7 @@
 #include "game/state/cafe_areas.h"
 #include "game/world/item_picture.h"
 #include "game/world/nav_bake.h"
+#include "game/world/player.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class RoomLayoutTest : public WorldTest {
   protected:
     engine::NavigationMap& map() const { return *engine::NavigationMap::of(*world_); }
     Vec2 nearest(Vec2 p) const { return map().closest_point(p); }
+    Player& avatar(const std::string& name) const {
+        return *room(name).objects()->get_node_as<Player>(CafeRoom::PLAYER_NODE);
+    }
     std::vector<ItemPicture*> pictures(const CafeRoom& r) const {
         std::vector<ItemPicture*> out;
         for (const auto& child : r.placed_items()->children())
@@ -122,6 +126,29 @@ TEST_F(RoomLayoutTest, ASideRoomsDoorApproachIsPulledOntoItsFloor) {
     EXPECT_TRUE(engine::is_point_in_polygon(pulled, nook.floor_outline()));
     EXPECT_NEAR((pulled - Vec2{96, 574}).length(), 70.0f * 0.894f, 1.0f);
     EXPECT_EQ(room("GardenPatio").door_approach(), (Vec2{96, 574}));
+}
+
+TEST_F(RoomLayoutTest, EachAvatarKeepsToItsRoomsLastBakeAndEntersByTheDoor) {
+    decor().unlock_area("reading_nook");
+    World& world = open_world();
+    for (const CafeArea& area : CAFE_AREAS) {
+        SCOPED_TRACE(area.room_name);
+        const std::string name(area.room_name);
+        ASSERT_NE(room(name).objects()->get_node_as<Player>(CafeRoom::PLAYER_NODE), nullptr);
+        EXPECT_EQ(avatar(name).floor_polygon(), room(name).floor_outline());
+        EXPECT_EQ(avatar(name).get_feet_offset(), (Vec2{0, 0}));
+    }
+    // A rebuild hands the outline over again.
+    avatar("MainRoom").set_floor_polygon({});
+    decor().place_decor("reading_lamp", {800, 560});
+    EXPECT_EQ(avatar("MainRoom").floor_polygon(), room("MainRoom").floor_outline());
+
+    avatar("MainRoom").teleport_to({700, 600});
+    avatar("ReadingNook").teleport_to({640, 600});
+    world.go_to_area("reading_nook");
+    EXPECT_EQ(avatar("ReadingNook").position(), (Vec2{300, 472}));
+    world.switch_to("MainRoom");
+    EXPECT_EQ(avatar("MainRoom").position(), (Vec2{700, 600}));
 }
 
 TEST_F(RoomLayoutTest, TheFloorClampPullsAPointIntoTheDiamond) {
