@@ -26,7 +26,6 @@ AreaRoom::AreaRoom()
       seat_chair_items(ids_of(SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS,
                                                       SeatBuilder::LOUNGE_SEAT_ITEMS))) {
     set_area_id(std::string(AREAS[0]));
-    set_process_unhandled_input(true);
 }
 
 bool AreaRoom::set_area(const std::string& area) {
@@ -54,8 +53,8 @@ std::optional<engine::Vec2> AreaRoom::door_approach() const {
     return NavBake::clamp_to_outline(*at, floor_outline());
 }
 
-void AreaRoom::unhandled_input(const engine::InputEvent& event) {
-    if (door_pressed(event, DOOR_CLICK_RADIUS, true)) tree()->set_input_as_handled();
+const char* AreaRoom::piece_under_press(const engine::InputEvent& event) const {
+    return piece_pressed(event, DOOR_NODE, DOOR_CLICK_RADIUS, true) ? DOOR_NODE : nullptr;
 }
 
 }  // namespace game

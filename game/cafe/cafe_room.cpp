@@ -24,6 +24,7 @@ namespace game {
 CafeRoom::CafeRoom(std::string name) : Node2D(std::move(name)) {
     add_to_group(DECOR_GROUP);
     add_to_group(CUSTOMER_GROUP);
+    set_process_unhandled_input(true);
 }
 
 CafeRoom::~CafeRoom() = default;
@@ -171,11 +172,11 @@ bool CafeRoom::piece_pressed(const engine::InputEvent& event, const char* piece,
     return picture && picture->get_rect().has_point(picture->to_local(at));
 }
 
-bool CafeRoom::door_pressed(const engine::InputEvent& event, float radius, bool picture_counts) {
-    if (!piece_pressed(event, DOOR_NODE, radius, picture_counts)) return false;
-    // No one walks yet, so the player is at the door the moment they ask for it.
+void CafeRoom::unhandled_input(const engine::InputEvent& event) {
+    if (!piece_under_press(event)) return;
+    tree()->set_input_as_handled();
+    // The avatar walking there first comes with the floor's interactions.
     leave_for_main_room();
-    return true;
 }
 
 }  // namespace game

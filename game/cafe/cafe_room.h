@@ -11,6 +11,7 @@
 #include "game/guests/hosting_room.h"
 #include "game/world/decor_visual_user.h"
 #include "game/world/nav_bake.h"
+#include "game/world/press_claim.h"
 #include "game/world/seat_builder.h"
 
 #include <memory>
@@ -31,7 +32,10 @@ class DecorVisual;
 class FloorWalker;
 class Services;
 
-class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUser {
+class CafeRoom : public engine::Node2D,
+                 public HostingRoom,
+                 public DecorVisualUser,
+                 public PressClaim {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
@@ -90,6 +94,13 @@ class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUs
     engine::Node2D* placed_items() const { return placed_; }
     FloorWalker* avatar() const;
 
+    // A press on one of the room's pieces is the room's, not a floor click.
+    bool claims_press(const engine::InputEvent& event) const override {
+        return piece_under_press(event) != nullptr;
+    }
+    // A press on the door leaves for the main room.
+    void unhandled_input(const engine::InputEvent& event) override;
+
   protected:
     void set_area_id(std::string area) { area_id_ = std::move(area); }
     void ready() override;
@@ -110,8 +121,9 @@ class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUs
     // photo mode is on (the world takes no clicks then), and never through a chat bubble.
     bool piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
                        bool picture_counts) const;
-    // A press on the door leaves for the main room; false for any other event.
-    bool door_pressed(const engine::InputEvent& event, float radius, bool picture_counts);
+    // The piece of the room a press lands on (its node's name or the room's own tag), or
+    // null: the door, for a room with one.
+    virtual const char* piece_under_press(const engine::InputEvent& event) const = 0;
 
   private:
     void rebuild_placed();

@@ -33,6 +33,8 @@ class MainRoom : public CafeRoom {
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
+    // "door" or "areas"; the door is tried first.
+    const char* piece_under_press(const engine::InputEvent& event) const override;
     // The previous seat markers go and one per seat takes their place.
     void seats_rebuilt(const std::vector<SeatDef>& seats) override;
 };

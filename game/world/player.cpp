@@ -14,6 +14,7 @@
 #include "game/world/decor_visual.h"
 #include "game/world/facing.h"
 #include "game/world/nav_bake.h"
+#include "game/world/press_claim.h"
 #include "game/world/service_lookup.h"
 
 #include <SDL_keycode.h>
@@ -312,6 +313,10 @@ void Player::unhandled_input(const engine::InputEvent& event) {
     if (world_frozen() || (services_ && services_->game_state().interaction_active)) return;
     const Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
     if (ClickCover::covers(*tree(), at)) return;
+    for (const engine::Node* holder = get_parent(); holder; holder = holder->get_parent())
+        if (auto* claim = dynamic_cast<const PressClaim*>(holder);
+            claim && claim->claims_press(event))
+            return;
     // The press stays unhandled: a room that acts on it sends the avatar its own way.
     move_to(at);
 }

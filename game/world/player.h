@@ -93,7 +93,8 @@ class Player : public engine::KinematicBody2D, public engine::Automatable, publi
     std::optional<std::string> automation_property(std::string_view name) const override;
 
     void fixed_process(double dt) override;
-    // Arrow keys held (presses) and floor clicks.
+    // Arrow keys held (presses) and floor clicks: a left press that no chat bubble covers
+    // and no holder of the avatar claims.
     void unhandled_input(const engine::InputEvent& event) override;
     // Arrow keys let go, whoever took the press.
     void input(const engine::InputEvent& event) override;
