@@ -1,6 +1,12 @@
 #include "game/ui/text_fill.h"
 
+#include "game/state/locale.h"
+
 namespace game {
+
+Translate translator(const Locale& locale) {
+    return [&locale](std::string_view source) { return locale.t(source); };
+}
 
 std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
     std::string out;

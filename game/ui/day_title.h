@@ -1,0 +1,18 @@
+#pragma once
+// How a day of the story is named on screen: the season's name and the "Day %d · %s"
+// line over the menu board and the day's cards.
+
+#include "game/ui/text_fill.h"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr const char* DAY_TITLE = "Day %d · %s";
+
+// The season id with its first letter in capitals ("spring" gives "Spring"), translated.
+std::string season_name(const Translate& tr, std::string_view season);
+std::string day_title(const Translate& tr, int day, std::string_view season);
+
+}  // namespace game
