@@ -11,8 +11,8 @@
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
-# MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
-#               shows (main_room.png, travel_board.png, reading_nook.png)
+# MODE story:   the script runs with STORY saved in slot 0; it leaves the landscape
+#               screenshots SHOTS names, and the story it saves matches SAVED
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -174,9 +174,16 @@ elseif(MODE STREQUAL "story")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
-  foreach(shot main_room.png travel_board.png reading_nook.png)
+  string(REPLACE "," ";" shots "${SHOTS}")
+  foreach(shot ${shots})
     expect_png(${WORK}/${shot} 00000500 000002d0)
   endforeach()
+  if(DEFINED SAVED)
+    file(READ ${WORK}/user/save_0.json saved)
+    if(NOT saved MATCHES "${SAVED}")
+      message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
+    endif()
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
