@@ -2,7 +2,8 @@
 // The heads-up display over the game screen, on the floor's side for now: the toast
 // line, the rail of order tickets, and the Pilot and Rest buttons of its icon row. It
 // joins the group "hud", keeps nothing in the story, and reads what it shows from the
-// services every frame or is told it. Built over "scenes/ui/hud.json".
+// services every frame or is told it. It lies under the game screen's panels, all but
+// its toast, which a panel's own messages use too. Built over "scenes/ui/hud.json".
 
 #include "game/ui/layout_panel.h"
 #include "game/ui/toast_fade.h"

@@ -111,6 +111,10 @@ void OrderTicket::retell() {
     }
 }
 
+bool OrderTicket::gui_input(const engine::InputEvent& event) {
+    return event.type == engine::InputType::MOUSE_BUTTON;
+}
+
 void OrderTicket::set_ready() {
     ready_ = true;
     status_->set_text(TICKET_READY);

@@ -44,6 +44,10 @@ class OrderTicket : public engine::PanelContainer {
     // The composed lines again, in the present language.
     void retell();
 
+    // A press on a ticket is the display's, never the floor behind it; a drag still
+    // scrolls the rail.
+    bool gui_input(const engine::InputEvent& event) override;
+
     const GuestOrder& order() const { return order_; }
     engine::Label* status() const { return status_; }
     engine::ProgressBar* patience_bar() const { return patience_; }

@@ -25,6 +25,16 @@ class FakeRoom : public engine::Node, public RestingRoom {
     int rests = 0;
 };
 
+// Hears the presses that no control took, as the rooms do.
+class FloorProbe : public engine::Node {
+  public:
+    FloorProbe() : engine::Node("Floor") { set_process_unhandled_input(true); }
+    void unhandled_input(const engine::InputEvent& event) override {
+        if (event.is_button_press(engine::MOUSE_LEFT)) ++presses;
+    }
+    int presses = 0;
+};
+
 class HudTest : public PanelTest {
   protected:
     HUD& hud() {
@@ -156,6 +166,17 @@ TEST_F(HudTest, TicketsGoOneByOneOrAllAtOnceAndAMissingOneIsNoTrouble) {
     EXPECT_EQ(rail_names().size(), 2u);
     hud().clear_order_tickets();
     EXPECT_TRUE(rail_names().empty());
+}
+
+TEST_F(HudTest, APressOnATicketStaysOffTheFloorAndTheRailBesideItLetsItThrough) {
+    auto* floor = tree_.root()->make_child<FloorProbe>();
+    hud().add_order_ticket("mochi", latte());
+    frame();
+    engine::Rect2 ticket = hud().ticket("mochi")->global_rect();
+    press(ticket.center());
+    EXPECT_EQ(floor->presses, 0);
+    press({ticket.end().x + 200, ticket.center().y});
+    EXPECT_EQ(floor->presses, 1);
 }
 
 TEST_F(HudTest, ATicketIsToldAgainInANewLanguage) {

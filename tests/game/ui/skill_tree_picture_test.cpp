@@ -39,8 +39,8 @@ TEST_P(SkillTreePicture, TheBoardFitsAndSpeaksTheLanguage) {
     auto* plate = panel_->get_node_as<engine::Control>("SkillTreeLayout/Center/Plate");
     ASSERT_NE(plate, nullptr);
     engine::Rect2 r = plate->global_rect();
-    EXPECT_TRUE(rig_.on_canvas(r)) << r.position.x << "," << r.position.y << " " << r.size.x
-                                   << "×" << r.size.y;
+    EXPECT_TRUE(rig_.on_canvas(r))
+        << r.position.x << "," << r.position.y << " " << r.size.x << "×" << r.size.y;
     // Every tab inside the plate, one after the other.
     float tab_end = r.position.x;
     for (const auto& child : panel_->tabs()->children()) {
