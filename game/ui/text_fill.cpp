@@ -8,7 +8,7 @@ Translate translator(const Locale& locale) {
     return [&locale](std::string_view source) { return locale.t(source); };
 }
 
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+std::string fill(const std::string& pattern, const std::vector<std::string>& values) {
     std::string out;
     auto next = values.begin();
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -22,6 +22,10 @@ std::string fill(const std::string& pattern, std::initializer_list<std::string> 
         }
     }
     return out;
+}
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+    return fill(pattern, std::vector<std::string>(values));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -17,6 +18,7 @@ using Translate = std::function<std::string(std::string_view)>;
 Translate translator(const Locale& locale);
 
 // Slots are filled in order; a translated template may move them but keeps them all.
+std::string fill(const std::string& pattern, const std::vector<std::string>& values);
 std::string fill(const std::string& pattern, std::initializer_list<std::string> values);
 
 }  // namespace game
