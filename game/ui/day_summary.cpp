@@ -3,7 +3,6 @@
 #include "engine/io/json_util.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"

@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class GridContainer;
+class HBoxContainer;
 class Label;
 class ScrollContainer;
 class VBoxContainer;
@@ -42,7 +42,7 @@ class DaySummary : public ModalPanel, public OpenablePanel {
 
     engine::Label* kicker() const { return kicker_; }
     engine::Label* title() const { return title_; }
-    engine::GridContainer* stats() const { return stats_; }
+    engine::HBoxContainer* stats() const { return stats_; }
     engine::VBoxContainer* moments() const { return moments_; }
     engine::Button* sleep_button() const { return sleep_button_; }
 
@@ -60,7 +60,7 @@ class DaySummary : public ModalPanel, public OpenablePanel {
     engine::Control* plate_ = nullptr;
     engine::Label* kicker_ = nullptr;
     engine::Label* title_ = nullptr;
-    engine::GridContainer* stats_ = nullptr;
+    engine::HBoxContainer* stats_ = nullptr;
     engine::ScrollContainer* scroll_ = nullptr;
     engine::VBoxContainer* moments_ = nullptr;
     engine::Button* sleep_button_ = nullptr;

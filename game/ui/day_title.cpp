@@ -11,6 +11,7 @@ std::string season_name(const Translate& tr, std::string_view season) {
 }
 
 std::string day_title(const Translate& tr, int day, std::string_view season) {
+    if (season.empty()) return fill(tr(DAY_NUMBER), {std::to_string(day)});
     return fill(tr(DAY_TITLE), {std::to_string(day), season_name(tr, season)});
 }
 

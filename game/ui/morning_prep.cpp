@@ -17,6 +17,8 @@
 #include "game/ui/row_label.h"
 #include "game/ui/scroll_fit.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -83,6 +85,16 @@ void MorningPrep::show_board() {
     show_tiles();
     show_arrivals();
     fit_list_to_rows(*plate_, *scroll_, LIST_SHARE);
+    even_tile_heights();
+    fit_list_to_rows(*plate_, *scroll_, LIST_SHARE);
+}
+
+void MorningPrep::even_tile_heights() {
+    float tallest = 0.0f;
+    for (const auto& tile : grid_->children())
+        tallest = std::max(tallest, static_cast<MenuTile*>(tile.get())->combined_minimum_size().y);
+    for (const auto& tile : grid_->children())
+        static_cast<MenuTile*>(tile.get())->set_custom_minimum_size({MenuTile::MIN_WIDTH, tallest});
 }
 
 void MorningPrep::show_tiles() {

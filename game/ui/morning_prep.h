@@ -63,6 +63,9 @@ class MorningPrep : public ModalPanel, public OpenablePanel {
     void show_board();
     void show_tiles();
     void show_arrivals();
+    // Laid out at their width, every tile takes the tallest one's height, so a wrapped
+    // name does not leave its row standing taller than the others.
+    void even_tile_heights();
     void toggle(const std::string& item_id);
 
     Services& services_;

@@ -184,7 +184,7 @@ void TitleScreen::show_restored() {
         if (!text.empty()) text += "\n\n";
         std::string day =
             story.season.empty()
-                ? fill(tr("Day %d"), {std::to_string(story.day)})
+                ? fill(tr(DAY_NUMBER), {std::to_string(story.day)})
                 : fill(tr("Day %d (%s)"), {std::to_string(story.day), season(story.season)});
         text += fill(tr("The story from %s was damaged, so it was brought back from its backup. "
                         "The last moments before its last save may be missing."),

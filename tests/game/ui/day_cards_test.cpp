@@ -114,6 +114,7 @@ TEST_F(DayCardsTest, AnEmptySummaryShowsTheFirstQuietDay) {
     DaySummary& card = add_panel<DaySummary>();
     card.open();
     frame();
+    EXPECT_EQ(card.kicker()->text(), "Day 1") << "no season, so no separator left hanging";
     EXPECT_EQ(card.title()->text(), "A quiet day");
     ASSERT_EQ(card.stats()->children().size(), 4u);
     for (const char* tile : {"GuestsServed", "StoriesHeard", "BondsGrown"})

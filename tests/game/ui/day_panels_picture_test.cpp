@@ -1,8 +1,8 @@
 // Draws the morning menu board, the arrivals card and the day-summary card over the
 // shipped content, in both canvases and both languages, and writes day_panels_*.png to
 // the build folder for people to look at. The checks hold what a glance could miss: each
-// card stays on the canvas, the board's tiles keep their four columns without touching,
-// and in Chinese every text is translated.
+// card stays on the canvas, the board's tiles keep their four columns without touching
+// and stand one height, and in Chinese every text is translated.
 
 #include "engine/ui/grid_container.h"
 #include "game/state/game_state.h"
@@ -112,6 +112,9 @@ TEST_P(DayPanelsPicture, TheCardFitsAndSpeaksTheLanguage) {
         for (size_t i = 0; i < tiles.size(); ++i) {
             engine::Rect2 tile = static_cast<engine::Control*>(tiles[i].get())->global_rect();
             EXPECT_EQ(r.merged(tile), r) << tiles[i]->name() << " leaves the plate";
+            // The sold-out name wraps; its row stands no taller than the others.
+            EXPECT_EQ(tile.size.y, static_cast<engine::Control*>(tiles[0].get())->size().y)
+                << tiles[i]->name();
             if (i % MENU_GRID_COLUMNS == 0) continue;
             engine::Rect2 left = static_cast<engine::Control*>(tiles[i - 1].get())->global_rect();
             EXPECT_GT(tile.position.x, left.end().x) << tiles[i]->name();
