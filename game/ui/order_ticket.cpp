@@ -116,7 +116,6 @@ bool OrderTicket::gui_input(const engine::InputEvent& event) {
 }
 
 void OrderTicket::set_ready() {
-    ready_ = true;
     status_->set_text(TICKET_READY);
     status_->set_font_color_override(TICKET_READY_COLOUR);
 }

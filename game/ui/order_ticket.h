@@ -38,7 +38,6 @@ class OrderTicket : public engine::PanelContainer {
     OrderTicket(TicketGuest guest, GuestOrder order, Translate tr);
 
     void set_ready();
-    bool ready() const { return ready_; }
     // Held to 0..1 on the bar, coloured by the fraction as given.
     void set_patience(double fraction);
     // The composed lines again, in the present language.
@@ -59,7 +58,6 @@ class OrderTicket : public engine::PanelContainer {
     TicketGuest guest_;
     GuestOrder order_;
     Translate tr_;
-    bool ready_ = false;
     engine::Label* species_ = nullptr;
     engine::Label* chip_ = nullptr;
     engine::Label* milk_ = nullptr;
