@@ -83,8 +83,6 @@ DaySimulation::DaySimulation(Services& services, MainRoom& room, std::function<d
     services_.day_loop().character_arrived.connect(
         this, [this](const std::string& id) { ++today_.arrivals[id]; });
     OrderSystem& orders = services_.order_system();
-    orders.order_placed.connect(
-        this, [this](const std::string&, const GuestOrder&) { ++today_.orders_taken; });
     orders.order_served.connect(this, [this](const std::string&, int stars) {
         ++today_.orders_served;
         ++today_.stars[std::clamp(stars, 0, 3)];
@@ -210,6 +208,7 @@ void DaySimulation::close_day() {
     const FloorTally& tally = floor.tally();
     SimulatedDay day = today_;
     day.turned_away = tally.turned_away;
+    day.orders_taken = tally.orders_taken;
     day.reorders = tally.reorders;
     day.tips = tally.tips;
     day.impatient_leaves = tally.impatient_leaves;

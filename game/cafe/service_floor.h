@@ -60,6 +60,7 @@ struct PendingInteraction {
 // matters; long simulated runs report it.
 struct FloorTally {
     std::map<std::string, int> turned_away;
+    int orders_taken = 0;
     int reorders = 0;
     int tips = 0;
     int impatient_leaves = 0;

@@ -107,6 +107,7 @@ void ServiceFloor::reveal_order() {
     road_.taking.reset();
     awaiting_greeting_ = false;
     if (taken.char_id.empty()) return;
+    ++tally_.orders_taken;
     road_.queue.push_back({taken.char_id, taken.order, station_for(taken.order)});
     if (links_.display) links_.display->add_order_ticket(taken.char_id, taken.order);
     PatienceEntry& entry = patience_for(taken.char_id);
