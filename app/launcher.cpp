@@ -17,29 +17,16 @@
 #include "engine/text/text_engine.h"
 #include "game/boot/app_time_control.h"
 #include "game/boot/day_simulation.h"
-#include "game/boot/service_root.h"
+#include "game/boot/game_screen.h"
 #include "game/boot/world_types.h"
 #include "game/cafe/main_room.h"
-#include "game/day/day_loop.h"
 #include "game/save/save_system.h"
+#include "game/state/services.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
-#include "game/ui/arrivals_popup.h"
-#include "game/ui/day_summary.h"
-#include "game/ui/floor_screen.h"
-#include "game/ui/hint_bubble.h"
-#include "game/ui/hud.h"
-#include "game/ui/morning_prep.h"
-#include "game/ui/order_panel.h"
-#include "game/ui/quest_panel.h"
-#include "game/ui/rest_choice.h"
-#include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
-#include "game/ui/travel_panel.h"
-#include "game/world/decor_visual.h"
-#include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -65,69 +52,15 @@ std::optional<engine::Script> load_script(const std::string& path) {
     return script;
 }
 
-// The global services stand before any screen, so the first one already finds them.
-Services& start_services(engine::App& app, FallbackFontHost& fonts) {
-    ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
-    context.audio = &app.audio();
-    auto* services = app.tree().root()->make_child<ServiceRoot>(std::move(context));
-    services->locale().attach(app.translation());
-    return *services;
-}
-
-// The game screen's panels, each over its stored layout; the display first, so every
-// panel draws over it.
-template <class Panel>
-void add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
-    panels.add_child(
-        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH)));
-}
-
-// The game screen over the story in the current slot: the world with the display, the
-// game screen's panels (the travel board, the order board, the menu board, the day cards,
-// the quest board, the sense dialog and the rest card) and the main room's link to them;
-// the day loop runs on the app from here on. Null when the world cannot be built.
-World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
-    engine::SceneLoader loader(app.types(), app.content());
-    std::unique_ptr<World> world = loader.instance_as<World>(World::SCENE_PATH);
-    if (!world) {
-        engine::log_error("Launcher",
-                          std::string("cannot build the world from ") + World::SCENE_PATH);
-        app.quit(EXIT_SETUP_FAILED);
-        return nullptr;
-    }
-    engine::Node& panels = world->panels();
-    add_panel<HUD>(panels, services, loader);
-    add_panel<TravelPanel>(panels, services, loader);
-    add_panel<OrderPanel>(panels, services, loader);
-    add_panel<MorningPrep>(panels, services, loader);
-    add_panel<ArrivalsPopup>(panels, services, loader);
-    add_panel<DaySummary>(panels, services, loader);
-    add_panel<QuestPanel>(panels, services, loader);
-    add_panel<SensePanel>(panels, services, loader);
-    add_panel<RestChoice>(panels, services, loader);
-    if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
-        auto* screen = panels.make_child<FloorScreen>(*room);
-        room->attach_screen(screen, screen);
-    }
-    DayLoop& day = services.day_loop();
-    day.set_time_control(&time);
-    day.attach_lifecycle(app.lifecycle());
-    auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
-    if (DecorVisual* pictures = root->decor_visual())
-        pictures->set_hint_badges(&HintBubble::badges());
-    // A developer playing sees the walkable region; headless runs only when asked.
-    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
-    day.set_world(root);
-    app.set_scene_root(root);
-    return root;
-}
-
 // The title screen goes and the world comes, with the settings panel the title screen
 // held. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     World* root = open_world(app, services, time);
-    if (!root) return;
+    if (!root) {
+        app.quit(EXIT_SETUP_FAILED);
+        return;
+    }
     if (Settings* settings = title.settings())
         root->panels().add_child(title.remove_child(settings));
     app.set_still_screen(false);
