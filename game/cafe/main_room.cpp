@@ -2,6 +2,7 @@
 
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/label_2d.h"
 #include "game/cafe/main_room_floor.h"
 #include "game/cafe/seat_point.h"
 #include "game/day/day_loop.h"
@@ -12,6 +13,8 @@
 #include "game/world/click_cover.h"
 #include "game/world/decor_visual.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string_view>
 
@@ -78,11 +81,28 @@ std::optional<std::string> MainRoom::automation_property(std::string_view name) 
     }
     if (name == "orders") return std::to_string(floor.day_orders());
     if (name == "pending") return floor.pending().char_id;
+    // The labels under the machine and the stove.
+    if (name == "label:machine" || name == "label:stove") {
+        const char* path = name == "label:machine" ? "Objects/Furniture/CoffeeMachine/Label"
+                                                   : "Objects/Furniture/Stove/Label";
+        if (const auto* label = get_node_as<engine::Label2D>(path)) return label->text();
+    }
     return std::nullopt;
 }
 
 bool MainRoom::automation_call(std::string_view action, std::string_view argument) {
-    if (action != "seat" || !services()) return false;
+    if (!services()) return false;
+    // Scripts skip ahead to a later hour of the day, as a long wait would.
+    if (action == "set_hour") {
+        double hour = 0;
+        const auto [end, error] =
+            std::from_chars(argument.data(), argument.data() + argument.size(), hour);
+        if (error != std::errc() || end != argument.data() + argument.size()) return false;
+        GameState& state = services()->game_state();
+        state.current_hour = std::max(hour, state.current_hour);
+        return true;
+    }
+    if (action != "seat") return false;
     const size_t space = argument.find(' ');
     const std::string id(argument.substr(0, space));
     if (space == std::string_view::npos) return services()->day_loop().seat_named(id);

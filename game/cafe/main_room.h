@@ -48,7 +48,8 @@ class MainRoom : public CafeRoom, public RestingRoom, public engine::Automatable
     void rest() override;
 
     // Scripts "seat" a named guest (argument "ID" or "ID AREA") through the real arrival
-    // path and read "served:ID", "cards", "dishes", "orders" and "pending".
+    // path, skip ahead with "set_hour H" (never back) and read "served:ID", "cards", "dishes",
+    // "orders", "pending" and the station labels "label:machine" and "label:stove".
     engine::Rect2 automation_rect() const override { return {}; }
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
