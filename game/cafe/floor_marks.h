@@ -1,7 +1,7 @@
 #pragma once
 // What the main room draws for its service floor in the world: the counter cards of
 // prepared orders, the dishes left on seats, and over each guest its cookware icon and
-// its waiting bar. Cards and dishes carry stable names ("Card_<guest>", "Dish_<x>_<y>")
+// its waiting bar. Cards and dishes carry stable names ("Card_<guest>", "Dish_<seat>")
 // and a hit box on the screen, so scripts click them as a player would.
 
 #include "engine/core/automatable.h"

@@ -74,10 +74,13 @@ std::optional<std::string> MainRoom::automation_property(std::string_view name) 
     if (name.starts_with("served:"))
         return floor.is_served(std::string(name.substr(7))) ? "true" : "false";
     if (name == "cards") return std::to_string(floor.road().cards.size());
+    // The dishes left on seats, by the seats' numbers.
     if (name == "dishes") {
-        int shown = 0;
-        for (const Dish& dish : floor.seats().dishes()) shown += dish.carried ? 0 : 1;
-        return std::to_string(shown);
+        std::string seats;
+        for (const Dish& dish : floor.seats().dishes())
+            if (!dish.carried)
+                seats += (seats.empty() ? "" : ",") + std::to_string(dish.seat.number);
+        return seats;
     }
     if (name == "orders") return std::to_string(floor.day_orders());
     if (name == "pending") return floor.pending().char_id;

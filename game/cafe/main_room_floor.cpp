@@ -21,7 +21,6 @@
 #include "game/world/player.h"
 #include "game/world/toast_display.h"
 
-#include <cstdio>
 #include <set>
 
 namespace game {
@@ -48,13 +47,6 @@ const char* fixture_path(RoomObject object) {
             return "Objects/Furniture/Sink";
     }
     return "";
-}
-
-std::string point_name(const char* prefix, engine::Vec2 at) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%d_%d", prefix, static_cast<int>(std::lround(at.x)),
-                  static_cast<int>(std::lround(at.y)));
-    return text;
 }
 
 }  // namespace
@@ -263,7 +255,7 @@ void MainRoomFloor::draw_counter_and_dishes() {
     }
     for (const Dish& dish : floor_->seats().dishes()) {
         if (dish.carried) continue;
-        const std::string name = point_name(DISH_PREFIX, dish.position);
+        const std::string name = DISH_PREFIX + std::to_string(dish.seat.number);
         FloorMark& shown = mark(name, static_cast<int>(FloorMark::Kind::DISH));
         shown.set_position(dish.position);
         wanted.insert(name);
