@@ -20,6 +20,7 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
@@ -75,6 +76,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     panels.add_child(std::make_unique<OrderPanel>(
         services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
