@@ -20,8 +20,11 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
 #include "game/ui/dialogue_box.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/quiz_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -75,6 +78,10 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<OrderPanel>(
         services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<QuizPanel>(
+        services, loader.instance_as<engine::Control>(QuizPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
     // Last, so a conversation shows over every panel.
     panels.add_child(std::make_unique<DialogueBox>(services));

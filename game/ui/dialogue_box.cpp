@@ -76,6 +76,7 @@ void DialogueBox::wire_runner() {
     add_to_group(GROUP);
     set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     set_mouse_filter(engine::MouseFilter::IGNORE);
+    set_process(true);
     links_.push_back(runner_->timeline_started().connect([this](int t) { on_started(t); }));
     links_.push_back(runner_->timeline_ended().connect([this](int t) { on_ended(t); }));
     links_.push_back(
@@ -327,7 +328,10 @@ void DialogueBox::on_revealed(char32_t c) {
     // letter counts past it and sounds.
     if (++blip_counter_ >= BLIP_EVERY) {
         blip_counter_ = 0;
-        services_.sfx().play_voice(guest);
+        if (voice_)
+            voice_(guest);
+        else
+            services_.sfx().play_voice(guest);
     }
 }
 

@@ -108,6 +108,9 @@ class DialogueBox : public engine::Control {
     // The ambient data again, in the current language, and the shown names.
     void reload_language();
 
+    // What a blip plays (the guest's voice through the sound service unless set).
+    void set_voice(std::function<void(std::string_view)> play) { voice_ = std::move(play); }
+
     // A guest's line context now.
     LineContext line_context(std::string_view character_id, std::string_view moment) const;
 
@@ -155,6 +158,7 @@ class DialogueBox : public engine::Control {
     std::map<int, std::map<std::string, std::function<void()>>> actions_;
     int playing_ = 0;
     int blip_counter_ = 0;
+    std::function<void(std::string_view)> voice_;
 };
 
 }  // namespace game
