@@ -83,13 +83,32 @@ class RecordingRunner : public ConversationRunner {
 inline Record conversation_roster() {
     return Record::parse(R"({"batches": [{"id": "first", "characters": [
         {"id": "fox", "name": "Old Fox", "species": "Red Fox", "address": "dear: friend",
-         "liked_items": ["honey"],
-         "liked_characters": ["owl"], "disliked_characters": ["hen"],
+         "liked_items": ["honey"], "liked_characters": ["owl"], "disliked_characters": ["hen"],
+         "conversation_gifts": [{"item_id": "honey", "unlock_threshold": 50}],
          "secret_menu_items": [{"id": "fox_tart", "name": "Fox Tart",
-                                "ingredients": ["honey", "milk"], "serving": "iced"}]},
-        {"id": "owl", "name": "Owl", "species": "Owl"},
-        {"id": "hen", "name": "Hen", "species": "Hen"}
+                                "ingredients": ["honey", "milk"], "serving": "iced"},
+                               {"id": "fox_tea", "name": "Fox Tea", "ingredients": ["sugar"]}]},
+        {"id": "owl", "name": "Owl", "species": "Owl", "milestones": [{"threshold": 10,
+            "request_condition": {"type": "questions", "questions": [
+                {"prompt": "Q1", "options": ["a", "b", "c"], "answer": 0},
+                {"prompt": "Q2", "options": ["a", "b", "c"], "answer": 1},
+                {"prompt": "Q3", "options": ["a", "b", "c"], "answer": 2}]}}]},
+        {"id": "hen", "name": "Hen", "species": "Hen", "milestones": [{"threshold": 10,
+            "request_condition": {"type": "questions", "per_visit": true, "count": 3,
+                "questions": [
+                {"prompt": "H1", "options": ["x", "y", "z"], "answer": 2},
+                {"prompt": "H2", "options": ["x", "y", "z"], "answer": 2},
+                {"prompt": "H3", "options": ["x", "y", "z"], "answer": 2}]}}]},
+        {"id": "cat", "name": "Cat", "species": "Tabby Cat"},
+        {"id": "bee", "name": "Bee", "species": "Bee"}
     ]}]})");
+}
+
+inline Record conversation_catalogue() {
+    return Record::parse(R"({"ingredients": [
+        {"id": "honey", "name": "Honey", "category": "sweetener"},
+        {"id": "milk", "name": "Milk", "category": "dairy"},
+        {"id": "sugar", "name": "Sugar"}, {"id": "flour", "name": "Flour"}]})");
 }
 
 class ConversationTest : public ::testing::Test {
@@ -101,6 +120,7 @@ class ConversationTest : public ::testing::Test {
         services_ = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         services_->character_manager().load_roster(conversation_roster());
+        state().catalogue().load_merged(conversation_catalogue());
     }
     ~ConversationTest() override {
         if (box_) tree_.root()->remove_child(box_);

@@ -171,9 +171,6 @@ TEST_F(DialogueBoxTest, BlipsOnTheFirstLetterAndEveryOtherOneAfterIt) {
 }
 
 TEST_F(DialogueBoxTest, HintsComeFromTheRecordOrFromWhatTheGuestLikes) {
-    state().catalogue().load_merged(Record::parse(
-        R"({"ingredients": [{"id": "honey", "name": "Honey", "category": "sweetener"},
-                            {"id": "milk", "name": "Milk", "category": "dairy"}]})"));
     box();
     EXPECT_EQ(box().get_likes_hint("fox"),
               "Hmm… let's just say I have a soft spot for a little of everything.");
