@@ -1,5 +1,6 @@
 #include "game/tools/content_check.h"
 
+#include "game/tools/dialogue_check.h"
 #include "game/tools/guest_check.h"
 #include "game/tools/recipe_check.h"
 #include "game/tools/sound_check.h"
@@ -200,6 +201,7 @@ class ContentChecker {
         check_guest_art();
         count_ += check_guests(content_, catalogue_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
+        count_ += check_dialogue(content_, lines_);
         return count_;
     }
 

@@ -76,17 +76,13 @@ Record LineContext::to_record() const {
 }
 
 std::string time_of_day(double hour) {
-    if (hour < 12.0) return "morning";
-    if (hour < 17.0) return "afternoon";
-    if (hour < 20.0) return "evening";
-    return "night";
+    const size_t at = hour < 12.0 ? 0 : hour < 17.0 ? 1 : hour < 20.0 ? 2 : 3;
+    return std::string(TIMES_OF_DAY[at]);
 }
 
 std::string comfort_word(double comfort) {
-    if (comfort >= 1.5) return "high";
-    if (comfort >= 0.5) return "good";
-    if (comfort <= -0.5) return "low";
-    return "neutral";
+    const size_t at = comfort >= 1.5 ? 0 : comfort >= 0.5 ? 1 : comfort <= -0.5 ? 3 : 2;
+    return std::string(COMFORT_WORDS[at]);
 }
 
 std::vector<AmbientLine> build_pool(const Record& record) {

@@ -24,6 +24,17 @@ namespace game {
 inline constexpr const char* MOMENT_GREETING = "greeting";
 inline constexpr const char* MOMENT_CHAT = "chat";
 inline constexpr size_t MIN_VARIETY = 4;
+// Every moment callers ask for.
+inline constexpr std::array<std::string_view, 10> AMBIENT_MOMENTS = {
+    MOMENT_GREETING, MOMENT_CHAT,  "comfort",       "topic_weather", "topic_season",
+    "topic_friend",  "topic_cafe", "serve_perfect", "serve_good",    "serve_miss"};
+// The keys a line's "when" may name: the context's own, and "with".
+inline constexpr std::array<std::string_view, 14> CONDITION_KEYS = {
+    "moment", "weather",    "season",        "time",        "room",      "comfort",     "others",
+    "alone",  "with_liked", "with_disliked", "first_visit", "away_days", "first_today", "with"};
+inline constexpr std::array<std::string_view, 4> TIMES_OF_DAY = {"morning", "afternoon", "evening",
+                                                                 "night"};
+inline constexpr std::array<std::string_view, 4> COMFORT_WORDS = {"high", "good", "neutral", "low"};
 
 struct TierRange {
     const char* tier;
