@@ -49,8 +49,11 @@ std::unique_ptr<engine::Button> CafeChoiceLayer::make_choice_button(size_t index
 }
 
 engine::Rect2 CafeChoiceLayer::grid_rect(engine::Vec2 size, float grid_height) const {
-    const float width = std::min(settings_.grid_width, size.x - 2.0f * settings_.side_margin);
-    const float bottom = size.y - settings_.bottom_margin;
+    // The theme keeps the grid clear of the text box's name plate.
+    const engine::ThemeType& t = theme_type();
+    const float side = t.constant("side_margin", settings_.side_margin);
+    const float width = std::min(settings_.grid_width, size.x - 2.0f * side);
+    const float bottom = size.y - t.constant("bottom_margin", settings_.bottom_margin);
     return {{std::round((size.x - width) * 0.5f), bottom - grid_height}, {width, grid_height}};
 }
 

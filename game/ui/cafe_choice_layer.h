@@ -35,7 +35,8 @@ class CafeChoiceLayer : public engine::ChoiceLayer {
 
     engine::GridContainer* grid() const { return grid_; }
     const ChoiceLayerSettings& settings() const { return settings_; }
-    // Where the grid goes on a layer of `size`: at most the settings' width, centred.
+    // Where the grid goes on a layer of `size`: at most the settings' width, centred;
+    // the theme's "bottom_margin" and "side_margin" hold over the settings'.
     engine::Rect2 grid_rect(engine::Vec2 size, float grid_height) const;
 
   protected:
