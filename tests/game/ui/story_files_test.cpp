@@ -55,5 +55,18 @@ TEST_F(StoryFiles, EveryStoryPlaysToItsEndInBothLanguages) {
     EXPECT_FALSE(state().interaction_active);
 }
 
+TEST_F(StoryFiles, EveryGuestSpeaksUnderItsNameWithThePictureTheJournalShows) {
+    const engine::CharacterRegistry& registry = box_->runner().characters();
+    ASSERT_EQ(registry.entries().size(), 18u);
+    const engine::CharacterEntry* mochi = registry.find("Mochi");
+    ASSERT_NE(mochi, nullptr);
+    EXPECT_EQ(mochi->find_portrait()->picture,
+              services_->character_manager().get_portrait_path("mochi"));
+    EXPECT_EQ(mochi->find_portrait()->picture, "assets/sprites/portraits/mochi.png");
+    ASSERT_NE(registry.find("Pip & Dot"), nullptr);
+    services_->locale().set_language("zh", false);
+    EXPECT_EQ(registry.find("Mochi")->display_name, "麻糬");
+}
+
 }  // namespace
 }  // namespace game::test
