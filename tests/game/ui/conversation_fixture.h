@@ -80,6 +80,16 @@ class RecordingRunner : public ConversationRunner {
     std::vector<std::string> texts;
 };
 
+// A registry entry under `name`, shown as `shown`.
+inline engine::CharacterEntry entry(std::string name, std::string shown,
+                                    engine::Color color = {0.7f, 0.7f, 0.7f, 1.0f}) {
+    engine::CharacterEntry made;
+    made.name = std::move(name);
+    made.display_name = std::move(shown);
+    made.color = color;
+    return made;
+}
+
 inline Record conversation_roster() {
     return Record::parse(R"({"batches": [{"id": "first", "characters": [
         {"id": "fox", "name": "Old Fox", "species": "Red Fox", "address": "dear: friend",

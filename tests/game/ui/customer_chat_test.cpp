@@ -235,8 +235,11 @@ TEST_F(CustomerChatTest, AComfortQuestionWithoutAnAuthoredLineAnswersFromTheTabl
     EXPECT_STREQ(CustomerChat::comfort_reply(0.5), CustomerChat::COMFORT_GOOD);
     EXPECT_STREQ(CustomerChat::comfort_reply(-0.49), CustomerChat::COMFORT_FINE);
     EXPECT_STREQ(CustomerChat::comfort_reply(-0.5), CustomerChat::COMFORT_LOW);
-    for (const TopicEntry& topic : chat_->build_topics("fox", box()))
-        if (topic.text == "Comfortable here?") EXPECT_EQ(topic.reply, CustomerChat::COMFORT_FINE);
+    for (const TopicEntry& topic : chat_->build_topics("fox", box())) {
+        if (topic.text == "Comfortable here?") {
+            EXPECT_EQ(topic.reply, CustomerChat::COMFORT_FINE);
+        }
+    }
 }
 
 TEST_F(CustomerChatTest, AFavourIsHeardAcceptedOrDeclinedAndHandedIn) {

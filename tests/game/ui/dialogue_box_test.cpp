@@ -85,7 +85,7 @@ TEST_F(DialogueBoxTest, PlaysAMilestoneFileWithTheAddressInAndSkipsUnwrittenOnes
     write("dialogue/fox_20.tl", "  \n\t\n");
     write("dialogue/fox_30.tl", "Fox: [TODO write this]\n");
     write("dialogue/zh/fox_10.tl", "Fox: 你好，{player}。\n");
-    runner_.registry.add({"Fox", "Fox"});
+    runner_.registry.add(entry("Fox", "Fox"));
     for (int threshold : {20, 30, 40}) box().play_milestone("fox", threshold);
     EXPECT_TRUE(runner_.texts.empty());
     EXPECT_FALSE(state().interaction_active);
@@ -210,8 +210,8 @@ TEST_F(DialogueBoxTest, ChineseRecordsReplaceWholeGuestsAndNamesFollowTheLanguag
           R"({"fox": {"guarded": ["Hello."], "warm": ["Old friend."]},
               "owl": {"guarded": ["Hoo."]}})");
     write(DialogueBox::AMBIENT_ZH_PATH, R"({"fox": {"guarded": ["你好。"]}})");
-    runner_.registry.add({"Old Fox", "Old Fox"});
-    runner_.registry.add({"Owl", "Owl"});
+    runner_.registry.add(entry("Old Fox", "Old Fox"));
+    runner_.registry.add(entry("Owl", "Owl"));
     box();
     EXPECT_EQ(box().pick_line("fox", MOMENT_GREETING), "Hello.");
     services_->locale().set_language("zh", false);

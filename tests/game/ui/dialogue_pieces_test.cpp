@@ -67,11 +67,15 @@ TEST(PlaceholderPortraitTest, TakesTheEntrysColourAndInitialOrStandsGreyWithAQue
     EXPECT_EQ(portrait.color(), PlaceholderPortrait::NO_ENTRY_GREY);
     // Grey is light: a black initial. A dark coat gets a white one.
     EXPECT_EQ(portrait.initial_color(), engine::Color(0, 0, 0, 1));
-    engine::CharacterEntry cat{"sable", "sable", {0.2f, 0.2f, 0.22f, 1.0f}};
+    engine::CharacterEntry cat;
+    cat.display_name = "sable";
+    cat.color = {0.2f, 0.2f, 0.22f, 1.0f};
     portrait.update_portrait(&cat, "default");
     EXPECT_EQ(portrait.initial(), "S");
     EXPECT_EQ(portrait.initial_color(), engine::Color(1, 1, 1, 1));
-    engine::CharacterEntry chinese{"Mochi", "麻糬", {0.7f, 0.45f, 0.25f, 1.0f}};
+    engine::CharacterEntry chinese;
+    chinese.display_name = "麻糬";
+    chinese.color = {0.7f, 0.45f, 0.25f, 1.0f};
     portrait.update_portrait(&chinese, "default");
     EXPECT_EQ(portrait.initial(), "麻");
     EXPECT_EQ(portrait.covered_rect(), (engine::Rect2{{-130, -280}, {260, 260}}));

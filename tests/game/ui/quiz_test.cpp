@@ -60,9 +60,10 @@ TEST_F(TriviaTest, AsksWhatGoesIntoASecretItemOnlyOnceItsRecipeIsRevealed) {
     ASSERT_EQ(q.options.size(), 3u);
     const std::string answer = q.options[static_cast<size_t>(q.answer)];
     EXPECT_TRUE(answer == "Honey" || answer == "Milk");
-    for (size_t i = 0; i < q.options.size(); ++i)
-        if (static_cast<int>(i) != q.answer)
-            EXPECT_TRUE(q.options[i] == "Sugar" || q.options[i] == "Flour");
+    for (size_t i = 0; i < q.options.size(); ++i) {
+        if (static_cast<int>(i) == q.answer) continue;
+        EXPECT_TRUE(q.options[i] == "Sugar" || q.options[i] == "Flour");
+    }
 }
 
 TEST_F(TriviaTest, AsksOnlyAboutGuestsThePlayerHasMet) {
