@@ -24,7 +24,9 @@
 #include "game/ui/customer_chat.h"
 #include "game/ui/dialogue_box.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
+#include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -60,9 +62,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-// The title screen goes and the world comes, with the travel board, the order board and
-// the settings panel the title screen held; the day loop runs on the app from here on. There is no
-// way back to the title screen.
+// The title screen goes and the world comes, with the travel board, the order board, the quest
+// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
+// app from here on. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -78,6 +80,10 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<OrderPanel>(
         services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<QuestPanel>(
+        services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<SensePanel>(
+        services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<QuizPanel>(
         services, loader.instance_as<engine::Control>(QuizPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<CustomerChat>(

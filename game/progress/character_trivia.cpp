@@ -3,6 +3,7 @@
 #include "engine/core/rng.h"
 #include "game/progress/roster_facts.h"
 #include "game/state/relationship_facts.h"
+#include "game/state/text_fill.h"
 
 #include <algorithm>
 
@@ -118,9 +119,7 @@ QuizQuestion CharacterTrivia::secret_ingredient(const Record& guest, engine::Rng
          facts_.ingredient_ids ? facts_.ingredient_ids() : std::vector<std::string>{})
         if (!holds(inside, id)) others.push_back(item_name(id));
     const std::string name = record_text(item, "name");
-    std::string prompt = tr(SECRET_PROMPT);
-    if (const size_t slot = prompt.find("%s"); slot != std::string::npos)
-        prompt.replace(slot, 2, name.empty() ? std::string("?") : tr(name));
+    std::string prompt = fill(tr(SECRET_PROMPT), {name.empty() ? std::string("?") : tr(name)});
     return assemble_question(std::move(prompt), answer, std::move(others), rng);
 }
 

@@ -24,18 +24,17 @@ class ChatFavours {
     virtual bool accept(std::string_view character_id) = 0;
 };
 
-// Over the favour service as it stands: it keeps and expires favours but neither offers
-// nor readies one yet, so the menu shows no favour options.
+// The chat menu's view of the favour service.
 class FavourServiceChat : public ChatFavours {
   public:
     explicit FavourServiceChat(FavourSystem& favours) : favours_(favours) {}
 
-    bool has_ready_favour(std::string_view) const override { return false; }
+    bool has_ready_favour(std::string_view character_id) const override;
     std::string hand_in_label(std::string_view character_id) const override;
-    std::string thanks_line(std::string_view) const override { return {}; }
+    std::string thanks_line(std::string_view character_id) const override;
     bool complete(std::string_view character_id) override;
-    bool has_offer(std::string_view) override { return false; }
-    std::string request_line(std::string_view) override { return {}; }
+    bool has_offer(std::string_view character_id) override;
+    std::string request_line(std::string_view character_id) override;
     bool accept(std::string_view character_id) override;
 
   private:

@@ -15,10 +15,10 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/state/text_fill.h"
 #include "game/ui/cafe_choice_layer.h"
 #include "game/ui/character_entries.h"
 #include "game/ui/placeholder_portrait.h"
-#include "game/ui/text_fill.h"
 
 #include <algorithm>
 #include <charconv>
