@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_types.h"
 #include "game/characters/character_base.h"
+#include "game/progress/favour_system.h"
+#include "game/state/pantry.h"
 #include "game/ui/chat_bubble.h"
 #include "game/ui/quiz_panel.h"
 #include "tests/game/ui/conversation_fixture.h"
@@ -283,6 +285,36 @@ TEST_F(CustomerChatTest, WithoutABoxAFavourIsAcceptedAtOnceAndWithoutABodyAChatI
     EXPECT_EQ(runner_.texts, (Texts{"\"Old Fox\": Hello there."}));
     bodies_.at("owl")->walk_to_exit({0, 0});
     EXPECT_EQ(chat_->open_menu("owl", bodies_.at("owl")), nullptr);
+}
+
+// The menu over the favour service itself: the offer it rolls, heard and accepted, then
+// handed in once the pantry holds what was asked for.
+TEST_F(CustomerChatTest, HearsAndHandsInAFavourOfTheFavourService) {
+    tree_.root()->remove_child(chat_);
+    chat_ = tree_.root()->make_child<CustomerChat>(
+        *services_, std::make_unique<FavourServiceChat>(services_->favour_system()));
+    FavourSystem& favours = services_->favour_system();
+    relationships().complete_request("fox", 10);
+    relationships().complete_request("fox", 20);
+    relationships().add_points("fox", FavourSystem::MIN_RELATIONSHIP);
+    for (int tries = 0; tries < 200 && favours.pending_offer("fox").empty(); ++tries) ++state().day;
+    const FavourOffer offer = favours.pending_offer("fox");
+    ASSERT_EQ(offer.kind, "bring_item");
+    chat_->open_menu("fox", bodies_.at("fox"));
+    pick("fox", "They want your help…");
+    EXPECT_EQ(runner_.read_on(), (Texts{"Old Fox: " + favours.request_line(offer)}));
+    ASSERT_TRUE(runner_.choose("Of course — leave it with me."));
+    runner_.read_on();
+    ASSERT_FALSE(favours.favour_for("fox").empty());
+    state().pantry().add_to_inventory("honey", offer.count);
+    favours.get_active();
+    chat_->open_menu("fox", bodies_.at("fox"));
+    const Texts shown = options("fox");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "✓ " + favours.hand_in_label(favours.favour_for("fox")));
+    pick("fox", shown.front());
+    EXPECT_TRUE(favours.favour_for("fox").empty());
+    EXPECT_TRUE(bubble("fox")->is_speech());
 }
 
 }  // namespace
