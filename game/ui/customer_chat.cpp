@@ -75,6 +75,7 @@ void CustomerChat::chat(std::string_view character_id, engine::SceneTree& tree,
 ChatBubble* CustomerChat::open_menu(std::string_view character_id, CharacterBase* body) {
     if (!body || body->is_leaving() || body->is_queued_for_deletion()) return nullptr;
     const std::string id(character_id);
+    // The bubble's buttons translate their labels; the hand-in label comes translated.
     std::vector<ChatOption> options;
     if (favours_->has_ready_favour(id))
         options.push_back(
@@ -82,22 +83,22 @@ ChatBubble* CustomerChat::open_menu(std::string_view character_id, CharacterBase
                  bubble.close();
                  hand_in(id, body);
              }});
-    options.push_back({tr(ASK_OPTION), [this, id, body](ChatBubble& bubble) {
+    options.push_back({ASK_OPTION, [this, id, body](ChatBubble& bubble) {
                            bubble.close();
                            ask(id, body);
                        }});
     if (trivia_available(id))
-        options.push_back({tr(TRIVIA_OPTION), [this, id](ChatBubble& bubble) {
+        options.push_back({TRIVIA_OPTION, [this, id](ChatBubble& bubble) {
                                bubble.close();
                                offers_[id].asked = true;
                                if (QuizPanel* quiz = quiz_panel(tree())) quiz->open_trivia(id);
                            }});
     if (favours_->has_offer(id))
-        options.push_back({tr(FAVOUR_OPTION), [this, id, body](ChatBubble& bubble) {
+        options.push_back({FAVOUR_OPTION, [this, id, body](ChatBubble& bubble) {
                                bubble.close();
                                hear_favour(id, body);
                            }});
-    options.push_back({tr(LEAVE_OPTION), [](ChatBubble& bubble) { bubble.close(); }});
+    options.push_back({LEAVE_OPTION, [](ChatBubble& bubble) { bubble.close(); }});
     return ChatBubble::open(*body, std::move(options), ChatBubble::DEFAULT_ANCHOR);
 }
 

@@ -126,7 +126,7 @@ class ConversationTest : public ::testing::Test {
     ConversationTest() {
         write("data/characters.json", conversation_roster().dump());
         write("data/i18n/zh_CN.json", R"({"Old Fox": "老狐狸", "Owl": "猫头鹰",
-            "Yes, {player}? What is it?": "{player}，什么事？"})");
+            "Yes, {player}? What is it?": "{player}，什么事？", "See you!": "回头见！"})");
         services_ = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         services_->character_manager().load_roster(conversation_roster());

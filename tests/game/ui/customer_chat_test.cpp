@@ -6,6 +6,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/ui/button.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/ui_types.h"
 #include "game/characters/character_base.h"
 #include "game/progress/favour_system.h"
@@ -156,6 +157,18 @@ TEST_F(CustomerChatTest, AChatCountsTheConversationAndTheMenuHoldsFiveOptionsInO
     pick("fox", "See you!");
     EXPECT_TRUE(options("fox").empty());
     EXPECT_TRUE(runner_.texts.empty());
+}
+
+TEST_F(CustomerChatTest, TheMenuSpeaksThePlayersLanguage) {
+    engine::Translation translation;
+    auto* gui = tree_.root()->make_child<engine::Gui>();
+    gui->set_translation(&translation);
+    services_->locale().attach(translation);
+    services_->locale().set_language("zh", false);
+    ChatBubble* menu = chat_->open_menu("fox", bodies_.at("fox"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->automation_text().find("回头见！"), std::string::npos);
+    tree_.root()->remove_child(gui);
 }
 
 TEST_F(CustomerChatTest, NoTriviaOnADayTheGuestGaveAGift) {
