@@ -48,6 +48,7 @@ struct FakeFavours : ChatFavours {
 class CustomerChatTest : public ConversationTest {
   protected:
     CustomerChatTest() {
+        gui_ = tree_.root()->make_child<engine::Gui>();
         engine::register_scene_types(types_);
         engine::register_ui_types(types_);
         engine::SceneLoader loader(types_, shipped_);
@@ -97,6 +98,7 @@ class CustomerChatTest : public ConversationTest {
 
     engine::Content shipped_{std::getenv("BW_CONTENT_DIR")};
     engine::TypeRegistry types_;
+    engine::Gui* gui_ = nullptr;
     QuizPanel* quiz_ = nullptr;
     CustomerChat* chat_ = nullptr;
     FakeFavours* favours_ = nullptr;
@@ -161,14 +163,13 @@ TEST_F(CustomerChatTest, AChatCountsTheConversationAndTheMenuHoldsFiveOptionsInO
 
 TEST_F(CustomerChatTest, TheMenuSpeaksThePlayersLanguage) {
     engine::Translation translation;
-    auto* gui = tree_.root()->make_child<engine::Gui>();
-    gui->set_translation(&translation);
+    gui_->set_translation(&translation);
     services_->locale().attach(translation);
     services_->locale().set_language("zh", false);
     ChatBubble* menu = chat_->open_menu("fox", bodies_.at("fox"));
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(menu->automation_text().find("回头见！"), std::string::npos);
-    tree_.root()->remove_child(gui);
+    gui_->set_translation(nullptr);
 }
 
 TEST_F(CustomerChatTest, NoTriviaOnADayTheGuestGaveAGift) {
