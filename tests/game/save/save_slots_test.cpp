@@ -3,6 +3,11 @@
 
 #include "tests/game/save/save_fixture.h"
 
+#include "engine/core/log.h"
+
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +127,7 @@ TEST_F(SaveTest, ABrokenSlotComesBackFromItsBackupAndIsKeptAside) {
     EXPECT_EQ(saves().restored_slots(), (std::vector<int>{3, 3}));
 }
 
-TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIs) {
+TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIsAndIsNotedKeptAside) {
     put("save_0.json", "oops");
     put("save_0.json.bak", "[1]");
     EXPECT_FALSE(saves().load_save());
@@ -130,6 +135,70 @@ TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIs) {
     EXPECT_EQ(text_of("save_0.json.bak"), "[1]");
     EXPECT_EQ(text_of("save_0.json.corrupt"), "oops");
     EXPECT_TRUE(saves().restored_slots().empty());
+    // Read again by every list, it is noted once.
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_EQ(saves().kept_aside_slots(),
+              (std::vector<SaveSlots::KeptAside>{{0, file("save_0.json.corrupt")}}));
+    EXPECT_EQ(saves().lowest_free_slot(), 1);
+}
+
+// Another name is tried only while the names are taken; a disk that refuses the copy
+// is warned about once, and the broken file stays where it is.
+TEST_F(SaveTest, ACopyAsideTriesTheNextNameOnlyWhenTheNameIsTaken) {
+    put("save_0.json", "oops");
+    put("save_0.json.corrupt", "older");
+    fs::create_directory(file("save_0.json.corrupt.1"));
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_EQ(text_of("save_0.json.corrupt.2"), "oops");
+
+    put("save_1.json", "also broken");
+    engine::LogCapture log;
+    saves().set_write_fault_hook(
+        [](engine::WriteStep step) { return step != engine::WriteStep::create_temp; });
+    EXPECT_TRUE(saves().list_saves().empty());
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == engine::LogLevel::WARN;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(log.contains("SaveSystem: could not keep a copy of save_1.json"));
+    EXPECT_FALSE(exists("save_1.json.corrupt"));
+    EXPECT_EQ(text_of("save_1.json"), "also broken");
+}
+
+// A folder where the file belongs reads as a broken slot: moved aside whole, it makes
+// way for a good backup; without one it stays, and the slot stays taken.
+TEST_F(SaveTest, AFolderWhereASlotFileBelongsGivesWayToItsBackup) {
+    fs::create_directory(file("save_2.json"));
+    std::ofstream(file("save_2.json") / "inside.txt") << "kept";
+    put("save_2.json.bak", story(8, "autumn"));
+    fs::create_directory(file("save_0.json"));
+    EXPECT_EQ(saves().list_saves(), (std::vector<SaveSummary>{{2, 8, "autumn"}}));
+    EXPECT_EQ(saves().restored_slots(), std::vector<int>{2});
+    EXPECT_EQ(text_of("save_2.json"), story(8, "autumn"));
+    EXPECT_EQ(engine::read_file(file("save_2.json.corrupt") / "inside.txt"), "kept");
+    EXPECT_TRUE(fs::is_directory(file("save_0.json")));
+    EXPECT_EQ(saves().lowest_free_slot(), 1);
+}
+
+// Files of saves killed midway are never stories, and the list sweeps them; one that
+// another running game may still be writing is left alone.
+TEST_F(SaveTest, ListingTheSlotsSweepsTheTemporaryFilesOfKilledSaves) {
+    const std::string dead = ".tmp.999999999.";
+    const std::string live = ".tmp." + std::to_string(::getppid()) + ".0";
+    put("save_1.json", story(3, "summer"));
+    put(".save_1.json" + dead + "0", "{\"day\": 9");
+    put(".save_1.json.bak" + dead + "1", story(2, "summer"));
+    put(".save_4.json" + dead + "2", story(5, "winter"));
+    put(".save_6.json" + live, story(7, "winter"));
+    put(".settings.cfg" + dead + "3", "[general]");
+    EXPECT_EQ(saves().list_saves(), (std::vector<SaveSummary>{{1, 3, "summer"}}));
+    EXPECT_EQ(saves().lowest_free_slot(), 0);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(user_dir_.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".save_6.json" + live, ".settings.cfg" + dead + "3",
+                                              "save_1.json"}));
 }
 
 TEST_F(SaveTest, LegacySaveIsCopiedIntoSlotZeroOnlyOnce) {
