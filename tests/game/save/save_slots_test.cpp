@@ -4,6 +4,7 @@
 #include "tests/game/save/save_fixture.h"
 
 #include "engine/core/log.h"
+#include "game/save/save_and_quit.h"
 
 #include <unistd.h>
 
@@ -98,6 +99,39 @@ TEST_F(SaveTest, WriteStoppedBeforeTheRenameLeavesTheOldStoryLoadable) {
     EXPECT_EQ(saves().lowest_free_slot(), 1);
     ASSERT_TRUE(saves().load_save());
     EXPECT_EQ(state().gold, 111);
+}
+
+// The window's close: the story is written before the quit, and a save that fails is
+// logged once and does not hold the player in the game.
+TEST_F(SaveTest, SaveAndQuitWritesTheStoryThenQuitsEvenWhenTheSaveFails) {
+    saves().current_slot = 2;
+    state().gold = 321;
+    int quits = 0;
+    KeptStory kept = save_and_quit(saves(), [&quits] { ++quits; });
+    EXPECT_TRUE(kept.saved);
+    EXPECT_TRUE(kept.flushed);
+    EXPECT_EQ(quits, 1);
+    restart();
+    saves().current_slot = 2;
+    ASSERT_TRUE(saves().load_save());
+    EXPECT_EQ(state().gold, 321);
+
+    state().gold = 5;
+    int attempts = 0;
+    saves().set_write_fault_hook([&attempts](engine::WriteStep step) {
+        attempts += step == engine::WriteStep::create_temp;
+        return step != engine::WriteStep::replace_target;
+    });
+    engine::LogCapture log;
+    kept = save_and_quit(saves(), [&quits] { ++quits; });
+    EXPECT_FALSE(kept.saved);
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(log.contains("SaveSystem: the story could not be saved on the way out"));
+    restart();
+    saves().current_slot = 2;
+    ASSERT_TRUE(saves().load_save());
+    EXPECT_EQ(state().gold, 321);
 }
 
 TEST_F(SaveTest, ABrokenSlotComesBackFromItsBackupAndIsKeptAside) {
