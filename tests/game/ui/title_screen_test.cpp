@@ -22,7 +22,9 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/ui/file_transfer.h"
+#include "game/ui/settings.h"
 #include "tests/game/save/save_fixture.h"
+#include "tests/game/ui/english_left.h"
 #include "tests/support/fake_program.h"
 #include "tests/support/path_override.h"
 
@@ -410,6 +412,82 @@ TEST_F(TitleScreenTest, AStoryFileTooLongToBeOneGetsTheCutOffNotice) {
     picker->confirm();
     EXPECT_EQ(notice_text(), SaveCode(services()).import_error_message(SaveCode::INCOMPLETE));
     EXPECT_FALSE(exists("save_0.json"));
+}
+
+// Every text of the title screen, its prompts, the settings panel, the in-game file dialog
+// and its replace question, the delete question and the notices, walked in Chinese: none
+// is left in English. Only the game's name, file names and folders stay as they are.
+TEST_F(TitleScreenTest, EveryShownTextHasItsChinese) {
+    put_story(0, 4, "summer");
+    put("save_2.json", "{\"day\": 8, \"sea");
+    put("save_3.json", "{\"day\": 5");
+    put("save_3.json.bak", "{\"day\": 5, \"season\": \"winter\"}");
+    engine::test::TempDir elsewhere;
+    std::ofstream(elsewhere.path() / "bramblewick-day-4-summer.bwick") << "old";
+    engine::Translation translation;
+    services().locale().attach(translation);
+    gui_->set_translation(&translation);
+    services().locale().set_language("zh", false);
+    restart(&content_);
+    services().locale().attach(translation);
+    services().locale().set_language("zh", false);
+    TitleScreen& title = open();
+    engine::SceneLoader loader(types_, content_);
+    title.attach_settings(std::make_unique<Settings>(
+        services(), loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), SettingsHost{}));
+
+    const std::vector<std::string> kept = {
+        "Bramblewick",         user_dir_.path().string(),        elsewhere.path().string(),
+        "save_2.json.corrupt", "bramblewick-day-4-summer.bwick", "bwick"};
+    std::vector<std::string> english;
+    auto walk = [&](const char* where) {
+        for (const std::string& text : english_left(*tree_.root(), translation, kept))
+            english.push_back(std::string(where) + " · " + text);
+    };
+    walk("the start's notices");
+    screen_->notice()->hide();
+    walk("the list");
+    title.new_story_button()->activate();
+    walk("the name prompt");
+    title.name_prompt()->hide();
+    title.import_button()->activate();
+    walk("bringing a story in");
+    title.transfer_prompt()->hide();
+    row_button(0, "Send")->activate();
+    walk("sending a story");
+    title.transfer_file_button()->activate();
+    auto* picker = title.get_node_as<engine::FileDialog>(FileTransfer::DIALOG_NAME);
+    ASSERT_NE(picker, nullptr);
+    picker->set_folder(elsewhere.path());
+    walk("the file dialog");
+    picker->confirm();
+    ASSERT_TRUE(picker->replace_confirmation()->is_visible());
+    walk("the replace question");
+    picker->replace_confirmation()->confirm();
+    tree_.frame(1.0 / 60);
+    walk("the saved file's notice");
+    screen_->notice()->hide();
+    title.import_button()->activate();
+    title.transfer_file_button()->activate();
+    picker = title.get_node_as<engine::FileDialog>(FileTransfer::DIALOG_NAME);
+    ASSERT_NE(picker, nullptr);
+    picker->set_folder(elsewhere.path());
+    walk("the file dialog, opening");
+    picker->activate_entry("bramblewick-day-4-summer.bwick");
+    picker->confirm();
+    walk("the opened file's notice");
+    screen_->notice()->hide();
+    tree_.frame(1.0 / 60);
+    row_button(0, "Delete")->activate();
+    walk("the delete question");
+    title.delete_confirmation()->hide();
+    title.settings()->open();
+    walk("the settings panel");
+    title.settings()->close();
+    std::string listed;
+    for (const std::string& line : english) listed += line + "\n";
+    EXPECT_EQ(listed, "");
+    gui_->set_translation(nullptr);
 }
 
 TEST_F(TitleScreenTest, SwitchingToChineseRebuildsTheList) {
