@@ -17,6 +17,8 @@
 #include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/day/day_loop.h"
+#include "game/save/save_and_quit.h"
+#include "game/save/save_system.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
@@ -86,6 +88,10 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
     day.set_world(root);
+    // From here on a story is being played: closing the window or leaving the page keeps it.
+    app.set_close_handler(
+        [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
+    app.page_hiding.connect(root, [&services] { keep_story(services.save_system()); });
     app.set_scene_root(root);
     app.set_still_screen(false);
     title.queue_free();
