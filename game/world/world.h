@@ -53,8 +53,10 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     // The walkable-region view of development builds; null in other builds.
     NavDebugOverlay* nav_debug() const { return nav_debug_; }
 
-    // Scripts reach "switch_to" and "go_to_area" with the name or id as argument.
+    // Scripts reach "switch_to" and "go_to_area" with the name or id as argument, and
+    // read the story's "gold".
     engine::Rect2 automation_rect() const override { return {}; }
+    std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
 
   protected:
