@@ -20,11 +20,12 @@
 #include "game/boot/game_screen.h"
 #include "game/boot/world_types.h"
 #include "game/cafe/main_room.h"
+#include "game/save/save_and_quit.h"
 #include "game/save/save_system.h"
-#include "game/state/services.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/state/services.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/world/world.h"
@@ -63,6 +64,10 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     }
     if (Settings* settings = title.settings())
         root->panels().add_child(title.remove_child(settings));
+    // From here on a story is being played: closing the window or leaving the page keeps it.
+    app.set_close_handler(
+        [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
+    app.page_hiding.connect(root, [&services] { keep_story(services.save_system()); });
     app.set_still_screen(false);
     title.queue_free();
 }

@@ -10,6 +10,9 @@
 #include "game/day/day_loop.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/day_summary.h"
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
@@ -17,6 +20,7 @@
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/quest_panel.h"
+#include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/travel_panel.h"
@@ -68,10 +72,15 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<QuestPanel>(panels, services, loader);
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
+    add_panel<QuizPanel>(panels, services, loader);
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
         auto* screen = panels.make_child<FloorScreen>(*room);
         room->attach_screen(screen, screen);
     }
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
