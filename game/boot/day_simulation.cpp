@@ -1,5 +1,6 @@
 #include "game/boot/day_simulation.h"
 
+#include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/ui/button.h"
 #include "game/cafe/floor_invariants.h"
@@ -11,9 +12,11 @@
 #include "game/state/services.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/rest_choice.h"
 
+#include <SDL_keycode.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -27,6 +30,8 @@ namespace {
 
 // A press that sent the avatar nowhere is tried again after this long.
 constexpr double PRESS_AGAIN = 2.0;
+// A line is read on after this long.
+constexpr double READ_ON = 0.5;
 
 nlohmann::json counts(const std::map<std::string, int>& by_guest) {
     nlohmann::json out = nlohmann::json::object();
@@ -160,6 +165,18 @@ void DaySimulation::drive() {
         summary && summary->is_open()) {
         if (!finished_) close_day();
         summary->confirm();
+        return;
+    }
+    // A story a friendship set off plays to its end, as a player reads on.
+    if (auto* box = tree.first_in_group<DialogueBox>(DialogueBox::GROUP);
+        box && box->in_conversation()) {
+        if (pressed_ago_ < READ_ON) return;
+        pressed_ago_ = 0;
+        const int key = (++read_on_ % 2) ? SDLK_SPACE : SDLK_RETURN;
+        for (bool down : {true, false}) {
+            engine::InputEvent event = engine::InputEvent::key(key, 0, down);
+            tree.dispatch_input(event);
+        }
         return;
     }
     auto press = [&](RoomObject object) {

@@ -70,6 +70,7 @@ class DaySimulation : public engine::Trackable {
     long frame_ = 0;
     Morning morning_ = Morning::WARM_MACHINE;
     double pressed_ago_ = 1e9;
+    int read_on_ = 0;
     SimulatedDay today_;
     std::int64_t start_gold_ = 0;
     std::optional<SimulatedDay> finished_;

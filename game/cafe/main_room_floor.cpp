@@ -417,34 +417,28 @@ void MainRoomFloor::flash_toast(const BoardText& text) {
         hud->flash_toast(told(services_.locale(), text));
 }
 
+OrderTicketRail* MainRoomFloor::ticket_rail() const {
+    return room_.tree() ? room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP) : nullptr;
+}
+
 void MainRoomFloor::add_order_ticket(const std::string& id, const GuestOrder& order) {
-    if (!room_.tree()) return;
-    if (auto* rail = room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP))
-        rail->add_order_ticket(id, order);
+    if (OrderTicketRail* rail = ticket_rail()) rail->add_order_ticket(id, order);
 }
 
 void MainRoomFloor::update_ticket_patience(const std::string& id, double fraction) {
-    if (!room_.tree()) return;
-    if (auto* rail = room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP))
-        rail->update_ticket_patience(id, fraction);
+    if (OrderTicketRail* rail = ticket_rail()) rail->update_ticket_patience(id, fraction);
 }
 
 void MainRoomFloor::set_ticket_ready(const std::string& id) {
-    if (!room_.tree()) return;
-    if (auto* rail = room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP))
-        rail->set_ticket_ready(id);
+    if (OrderTicketRail* rail = ticket_rail()) rail->set_ticket_ready(id);
 }
 
 void MainRoomFloor::remove_order_ticket(const std::string& id) {
-    if (!room_.tree()) return;
-    if (auto* rail = room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP))
-        rail->remove_order_ticket(id);
+    if (OrderTicketRail* rail = ticket_rail()) rail->remove_order_ticket(id);
 }
 
 void MainRoomFloor::clear_order_tickets() {
-    if (!room_.tree()) return;
-    if (auto* rail = room_.tree()->first_in_group<OrderTicketRail>(HUD_GROUP))
-        rail->clear_order_tickets();
+    if (OrderTicketRail* rail = ticket_rail()) rail->clear_order_tickets();
 }
 
 // --- the screen's panels

@@ -27,6 +27,7 @@ class CharacterBase;
 class FloorMark;
 class GuestVoices;
 class MainRoom;
+class OrderTicketRail;
 class Player;
 class Services;
 
@@ -131,6 +132,7 @@ class MainRoomFloor : public FloorBodies,
 
   private:
     engine::Node2D* fixture(RoomObject object) const;
+    OrderTicketRail* ticket_rail() const;
     Player* player() const;
     engine::Node2D* marks();
     FloorMark& mark(const std::string& name, int kind);
