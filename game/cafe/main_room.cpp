@@ -14,7 +14,7 @@
 #include "game/world/decor_visual.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -97,10 +97,10 @@ bool MainRoom::automation_call(std::string_view action, std::string_view argumen
     if (!services()) return false;
     // Scripts skip ahead to a later hour of the day, as a long wait would.
     if (action == "set_hour") {
-        double hour = 0;
-        const auto [end, error] =
-            std::from_chars(argument.data(), argument.data() + argument.size(), hour);
-        if (error != std::errc() || end != argument.data() + argument.size()) return false;
+        const std::string text(argument);
+        char* end = nullptr;
+        const double hour = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) return false;
         GameState& state = services()->game_state();
         state.current_hour = std::max(hour, state.current_hour);
         return true;
