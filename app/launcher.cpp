@@ -25,6 +25,8 @@
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/quest_panel.h"
+#include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -69,9 +71,9 @@ void add_panel(engine::Node& panels, Services& services, engine::SceneLoader& lo
 }
 
 // The title screen goes and the world comes, with the display, the game screen's
-// panels (the travel board, the order board, the menu board and the day cards) and the
-// settings panel the title screen held; the day loop runs on the app from here on. There
-// is no way back to the title screen.
+// panels (the travel board, the order board, the quest board, the sense dialog, the menu
+// board and the day cards) and the settings panel the title screen held; the day loop
+// runs on the app from here on. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -86,6 +88,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
     add_panel<OrderPanel>(panels, services, loader);
+    add_panel<QuestPanel>(panels, services, loader);
+    add_panel<SensePanel>(panels, services, loader);
     add_panel<MorningPrep>(panels, services, loader);
     add_panel<ArrivalsPopup>(panels, services, loader);
     add_panel<DaySummary>(panels, services, loader);

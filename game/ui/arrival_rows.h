@@ -4,7 +4,7 @@
 // and its count badge.
 
 #include "game/state/arrival_entry.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // guests served, the four stat tiles, the moments and the sleep button's label.
 
 #include "game/day/day_summary_data.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 #include <vector>

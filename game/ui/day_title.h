@@ -2,7 +2,7 @@
 // How a day of the story is named on screen: the season's name and the "Day %d · %s"
 // line over the menu board and the day's cards.
 
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // to today's menu. The board only lays these out.
 
 #include "game/state/arrival_entry.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 
 #include "engine/ui/panel_container.h"
 #include "game/orders/guest_order.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 

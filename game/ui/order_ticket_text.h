@@ -3,7 +3,7 @@
 // patience bar: pure rules over the order, read when the ticket is built or retold.
 
 #include "engine/core/math.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 #include <string>
 

@@ -11,11 +11,10 @@
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
 # MODE full:    the script runs with all 64 story slots taken
-# MODE story:   the script runs with STORY saved in slot 0; it leaves the landscape
-#               screenshots SHOTS names, and the story it saves matches SAVED
-# MODE board:   the script runs with STORY saved in slot 0 and screenshots the order board
-#               on a wide and a tall screen (board_select.png, board_portrait_done.png)
-# MODE board_zh: the same in Chinese (zh_select.png, zh_portrait_done.png)
+# MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
+#               and takes the screenshots SHOTS lists (comma-separated; a name with
+#               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it saves
+#               matches SAVED when one is given
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -173,13 +172,20 @@ elseif(MODE STREQUAL "full")
 elseif(MODE STREQUAL "story")
   file(REMOVE_RECURSE ${WORK})
   configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+  if(LANGUAGE)
+    file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"${LANGUAGE}\"\n")
+  endif()
   run_on(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "exited with ${code}:\n${text}")
   endif()
   string(REPLACE "," ";" shots "${SHOTS}")
   foreach(shot ${shots})
-    expect_png(${WORK}/${shot} 00000500 000002d0)
+    if(shot MATCHES "portrait")
+      expect_png(${WORK}/${shot} 000002d0 00000500)
+    else()
+      expect_png(${WORK}/${shot} 00000500 000002d0)
+    endif()
   endforeach()
   if(DEFINED SAVED)
     file(READ ${WORK}/user/save_0.json saved)
@@ -187,20 +193,6 @@ elseif(MODE STREQUAL "story")
       message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
     endif()
   endif()
-elseif(MODE STREQUAL "board" OR MODE STREQUAL "board_zh")
-  file(REMOVE_RECURSE ${WORK})
-  configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
-  set(prefix board)
-  if(MODE STREQUAL "board_zh")
-    file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"zh\"\n")
-    set(prefix zh)
-  endif()
-  run_on(${WORK} code text --script ${SCRIPT})
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "exited with ${code}:\n${text}")
-  endif()
-  expect_png(${WORK}/${prefix}_select.png 00000500 000002d0)
-  expect_png(${WORK}/${prefix}_portrait_done.png 000002d0 00000500)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

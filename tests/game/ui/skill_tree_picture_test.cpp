@@ -6,28 +6,37 @@
 #include "game/ui/skill_tree.h"
 
 #include "engine/ui/box_container.h"
+#include "game/progress/skill_system.h"
 #include "game/state/game_state.h"
-#include "tests/game/ui/picture_fixture.h"
+#include "tests/game/ui/panel_picture_rig.h"
 
 #include <ostream>
 
 namespace game::test {
 namespace {
 
-using engine::test::Shot;
+struct Shot {
+    const char* file;
+    int w, h;
+    bool zh;
+};
+
+void PrintTo(const Shot& shot, std::ostream* os) {
+    *os << shot.file;
+}
 
 class SkillTreePicture : public testing::TestWithParam<Shot> {
   protected:
     void SetUp() override {
         // Something of every kind: owned, learnable, too dear and locked.
-        GameState& state = rig_.services().game_state();
+        GameState& state = rig_.services->game_state();
         state.add_skill_xp("barista", 45);
         state.grant_upgrade("steady_hands");
         panel_ = &rig_.add_panel<SkillTree>();
         panel_->open();
     }
 
-    PictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
+    PanelPictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
     SkillTree* panel_ = nullptr;
 };
 
@@ -39,7 +48,8 @@ TEST_P(SkillTreePicture, TheBoardFitsAndSpeaksTheLanguage) {
     auto* plate = panel_->get_node_as<engine::Control>("SkillTreeLayout/Center/Plate");
     ASSERT_NE(plate, nullptr);
     engine::Rect2 r = plate->global_rect();
-    EXPECT_TRUE(rig_.on_canvas(r))
+    EXPECT_TRUE(r.position.x >= 0 && r.position.y >= 0 && r.end().x <= shot.w &&
+                r.end().y <= shot.h)
         << r.position.x << "," << r.position.y << " " << r.size.x << "×" << r.size.y;
     // Every tab inside the plate, one after the other.
     float tab_end = r.position.x;
@@ -59,9 +69,15 @@ TEST_P(SkillTreePicture, TheBoardFitsAndSpeaksTheLanguage) {
         tile_end = tile.end().y;
     }
 
-    if (shot.zh) {
-        EXPECT_GT(rig_.expect_all_chinese(panel_), 10);
-    }
+    if (!shot.zh) return;
+    int shown = 0;
+    EXPECT_EQ(rig_.untranslated(*panel_, shown), std::vector<std::string>{});
+    PanelPictureRig::each_control(panel_, [&](engine::Control& c) {
+        const std::string text = c.automation_text();
+        EXPECT_EQ(text.find("XP"), std::string::npos)
+            << c.get_path() << " shows \"" << text << "\"";
+    });
+    EXPECT_GT(shown, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, SkillTreePicture,
