@@ -15,7 +15,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<const char*, HintSpec>, 11> HINTS = {{
+// Not constexpr: a HintSpec holds strings, which not every standard library builds at
+// compile time.
+const std::array<std::pair<const char*, HintSpec>, 11> HINTS = {{
     {"take_order", {"📝", "b-heart", true}},
     {"chat", {"💬", "b-heart", false}},
     {"heat", {"🔥", "b-alert", true}},
