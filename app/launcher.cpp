@@ -17,11 +17,14 @@
 #include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/day/day_loop.h"
+#include "game/save/save_and_quit.h"
+#include "game/save/save_system.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/day_summary.h"
+#include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
@@ -30,6 +33,8 @@
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
+#include "game/world/decor_visual.h"
+#include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -98,7 +103,15 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    if (DecorVisual* pictures = root->decor_visual())
+        pictures->set_hint_badges(&HintBubble::badges());
+    // A developer playing sees the walkable region; headless runs only when asked.
+    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);
+    // From here on a story is being played: closing the window or leaving the page keeps it.
+    app.set_close_handler(
+        [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
+    app.page_hiding.connect(root, [&services] { keep_story(services.save_system()); });
     app.set_scene_root(root);
     app.set_still_screen(false);
     title.queue_free();
@@ -163,7 +176,7 @@ int launch(const engine::CommandLine& options) {
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
     time = std::make_unique<AppTimeControl>(app);
-    register_world_types(app.types());
+    register_world_types(app.types(), &app.textures());
     show_title_screen(app, start_services(app, *fonts), *time);
 
     std::unique_ptr<engine::ScriptRunner> runner;
