@@ -23,12 +23,16 @@
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
 #include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/quest_panel.h"
+#include "game/ui/quiz_panel.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
@@ -76,9 +80,10 @@ void add_panel(engine::Node& panels, Services& services, engine::SceneLoader& lo
 }
 
 // The title screen goes and the world comes, with the display, the game screen's
-// panels (the travel board, the order board, the quest board, the sense dialog, the menu
-// board and the day cards) and the settings panel the title screen held; the day loop
-// runs on the app from here on. There is no way back to the title screen.
+// panels (the travel board, the order board, the quest board, the sense dialog, the quiz,
+// the chat menu, the menu board, the day cards and the dialogue box) and the settings
+// panel the title screen held; the day loop runs on the app from here on. There is no
+// way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -95,10 +100,15 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     add_panel<OrderPanel>(panels, services, loader);
     add_panel<QuestPanel>(panels, services, loader);
     add_panel<SensePanel>(panels, services, loader);
+    add_panel<QuizPanel>(panels, services, loader);
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
     add_panel<MorningPrep>(panels, services, loader);
     add_panel<ArrivalsPopup>(panels, services, loader);
     add_panel<DaySummary>(panels, services, loader);
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
