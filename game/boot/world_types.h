@@ -1,6 +1,6 @@
 #pragma once
-// The world's scene node types, so that room scenes can place them with their
-// tunable fields as properties.
+// The game's scene node types, so that room, panel and station scenes can place them
+// with their tunable fields as properties.
 
 namespace engine {
 class TypeRegistry;

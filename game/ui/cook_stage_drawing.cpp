@@ -1,0 +1,211 @@
+// How the station stage draws what its timeline holds, in the order it is painted:
+// backdrop, appliance and contents, flights, splashes and puffs, ice, dish and steam,
+// the sound word, and the border when there is no backdrop picture.
+
+#include "engine/render/canvas.h"
+#include "game/cafe/stations.h"
+#include "game/ui/appliance_contents.h"
+#include "game/ui/cook_motion.h"
+#include "game/ui/cook_stage.h"
+#include "game/ui/drawn_appliances.h"
+#include "game/ui/drawn_kitchen.h"
+#include "game/ui/stage_palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+using engine::Canvas;
+using engine::Color;
+using engine::Rect2;
+using engine::Transform2D;
+using engine::Vec2;
+namespace pal = stage_palette;
+
+constexpr float DEGREES = engine::PI / 180.0f;
+constexpr float SPLASH_LINE = 0.35f;  // box units
+constexpr float PUFF_OPACITY = 0.9f;
+constexpr float PUFF_SOOT_ABOVE = 0.72f, PUFF_WHITE_ABOVE = 0.4f;
+constexpr Color PUFF_SOOT = Color::rgba8(0x6e, 0x66, 0x6e);
+constexpr const char* WORD_FONT = "display";
+
+Transform2D moved(Vec2 to) {
+    return Transform2D::make(to, 0.0f, {1, 1});
+}
+
+// The canvas's transform for as long as it lives, then the one before.
+class TransformScope {
+  public:
+    TransformScope(Canvas& canvas, const Transform2D& local)
+        : canvas_(canvas), before_(canvas.transform()) {
+        canvas.set_transform(before_ * local);
+    }
+    ~TransformScope() { canvas_.set_transform(before_); }
+    TransformScope(const TransformScope&) = delete;
+    TransformScope& operator=(const TransformScope&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Transform2D before_;
+};
+
+// The picture's size with its longer side `across` long.
+Vec2 sized(const engine::TextureRegion& picture, float across) {
+    const Vec2 s = picture.size();
+    const float longer = std::max(s.x, s.y);
+    return longer > 0.0f ? s * (across / longer) : Vec2{};
+}
+
+// A picture standing on `bottom`, scaled by the pose and turned about its middle.
+void draw_posed(Canvas& canvas, const engine::TextureRegion& picture, Vec2 bottom, Vec2 size,
+                const CookPose& pose) {
+    if (!picture.valid() || pose.opacity <= 0.0f) return;
+    const Vec2 drawn = size * pose.scale;
+    TransformScope at(
+        canvas, Transform2D::make(bottom + Vec2{0, -drawn.y * 0.5f}, pose.turn * DEGREES, {1, 1}));
+    canvas.draw_texture_rect(picture, {drawn * -0.5f, drawn}, Color(1, 1, 1, pose.opacity));
+}
+
+Color puff_colour(float tone) {
+    return tone > PUFF_SOOT_ABOVE ? PUFF_SOOT : tone > PUFF_WHITE_ABOVE ? pal::WHITE : pal::CREAM;
+}
+
+}  // namespace
+
+void CookStage::draw_control(Canvas& canvas) {
+    const Vec2 panel = size();
+    if (panel.x < MIN_DRAW_PX || panel.y < MIN_DRAW_PX) return;
+    const StationLayout l = layout();
+    canvas.push_clip({{0, 0}, panel});
+    draw_backdrop(canvas, l);
+    if (!appliance_hidden_) draw_appliance(canvas, l);
+    draw_flights(canvas, l);
+    draw_splashes(canvas, l);
+    draw_puffs(canvas, l);
+    draw_ice(canvas, l);
+    draw_dish(canvas, l);
+    draw_word(canvas, l);
+    if (!art().backdrop.valid()) draw_panel_border(canvas, panel, l.stage_unit);
+    canvas.pop_clip();
+}
+
+void CookStage::draw_backdrop(Canvas& canvas, const StationLayout& l) const {
+    const StationArt& a = art();
+    if (!a.backdrop.valid()) {
+        draw_kitchen_wall(canvas, l.stage, l.stage_unit, COUNTER_FRAC, COUNTER_SHADOW_CQW);
+        return;
+    }
+    const Rect2 panel{{0, 0}, size()};
+    if (panel.intersection(l.stage) != panel) canvas.draw_rect(panel, a.backdrop_floor);
+    canvas.draw_texture_rect(a.backdrop, l.stage);
+}
+
+void CookStage::draw_appliance(Canvas& canvas, const StationLayout& l) const {
+    const float u = l.box_unit;
+    Transform2D place = moved(l.box_origin);
+    if (phase() == Phase::COOKING) {
+        // It shakes about the middle of the row it stands on.
+        const CookPose shake = cooking_shake(timeline_.cook_clock());
+        const Vec2 foot{BOX_W * 0.5f * u, BOX_H * u};
+        place = place * Transform2D::make(foot + shake.offset * u, shake.turn * DEGREES, {1, 1}) *
+                moved(-foot);
+    }
+    const StationArt& a = art();
+    TransformScope at(canvas, place);
+    if (a.appliance.valid())
+        canvas.draw_texture_rect(a.appliance, {{0, 0}, a.appliance.size() * l.art_scale});
+    TransformScope in_units(canvas, Transform2D::make({0, 0}, 0.0f, {u, u}));
+    if (!a.appliance.valid()) draw_appliance_parts(canvas, station_);
+    draw_appliance_contents(canvas, {station_, a.appliance.valid(), phase(), timeline_.cook_clock(),
+                                     tuning().cook_seconds, timeline_.fill(), brew_});
+}
+
+void CookStage::draw_flights(Canvas& canvas, const StationLayout& l) const {
+    const CookTuning& t = tuning();
+    const Vec2 landing = l.at(station_facts(station_).landing);
+    const Vec2 size{ENTRY_SIZE * l.box_unit, ENTRY_SIZE * l.box_unit};
+    for (const CookTimeline::Flight& f : timeline_.flights()) {
+        const float k = static_cast<float>(f.age / t.flight());
+        const CookPose pose = t.tossed() ? toss_entry(k) : drop_entry(k);
+        draw_posed(canvas, f.picture, landing + pose.offset * l.box_unit, sized(f.picture, size.x),
+                   pose);
+    }
+}
+
+void CookStage::draw_splashes(Canvas& canvas, const StationLayout& l) const {
+    const Vec2 landing = l.at(station_facts(station_).landing);
+    for (double age : timeline_.splashes()) {
+        const CookPose pose =
+            splash_ring(static_cast<float>(age / std::max(tuning().splash_seconds, 1e-6)));
+        const Vec2 radii = SPLASH_SIZE * pose.scale * (0.5f * l.box_unit);
+        canvas.draw_ellipse(landing, radii, brew_.with_alpha(pose.opacity * brew_.a), false,
+                            SPLASH_LINE * l.box_unit);
+    }
+}
+
+void CookStage::draw_puffs(Canvas& canvas, const StationLayout& l) const {
+    const Vec2 vent = station_facts(station_).vent;
+    for (const CookTimeline::Puff& puff : timeline_.puffs()) {
+        const PuffPose pose =
+            puff_motion(static_cast<float>(puff.age / std::max(tuning().puff_life, 1e-6)));
+        const Vec2 at =
+            l.at(Vec2{puff.x, vent.y - PUFF_START_ABOVE} + puff.drift * pose.drift_share);
+        const float radius = puff.size * pose.scale * 0.5f * l.box_unit;
+        canvas.draw_circle(at, radius,
+                           puff_colour(puff.tone).with_alpha(PUFF_OPACITY * pose.opacity));
+    }
+}
+
+void CookStage::draw_ice(Canvas& canvas, const StationLayout& l) const {
+    if (timeline_.ice_clock() < 0.0) return;
+    const float k =
+        static_cast<float>(timeline_.ice_clock() / std::max(tuning().ice_drop_seconds, 1e-6));
+    const CookPose pose = ice_fall(k);
+    const Vec2 landing = l.at(station_facts(station_).landing);
+    draw_posed(canvas, timeline_.ice(), landing + pose.offset * l.box_unit,
+               sized(timeline_.ice(), ENTRY_SIZE * l.box_unit), pose);
+}
+
+void CookStage::draw_dish(Canvas& canvas, const StationLayout& l) const {
+    if (!timeline_.dish_shown()) return;
+    const float su = l.stage_unit;
+    const Vec2 base{l.stage.position.x + l.stage.size.x * DISH_X_FRAC,
+                    l.stage.position.y + l.stage.size.y * DISH_BASE_FRAC};
+    const float k =
+        static_cast<float>(timeline_.dish_clock() / std::max(tuning().dish_pop_seconds, 1e-6));
+    const CookPose pose = dish_pop(k);
+    draw_posed(canvas, timeline_.dish(), base + pose.offset * su,
+               sized(timeline_.dish(), DISH_SIZE * su), pose);
+    for (const CookTimeline::Wisp& w : timeline_.wisps()) {
+        const WispPose wisp = wisp_motion(static_cast<float>(w.age / std::max(w.life, 1e-6)));
+        const Vec2 half{wisp.width * 0.5f * su, WISP_SIZE.y * 0.5f * su};
+        const Vec2 centre{base.x + w.x * su, base.y - wisp.top * su + half.y};
+        canvas.draw_ellipse(centre, half, pal::WHITE.with_alpha(wisp.opacity));
+    }
+}
+
+void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
+    if (timeline_.word().empty()) return;
+    const float su = l.stage_unit;
+    const int px = static_cast<int>(std::lround(WORD_SIZE * su));
+    if (px < 1) return;
+    const CookPose pose = word_pop(
+        static_cast<float>(timeline_.word_clock() / std::max(tuning().word_seconds, 1e-6)));
+    if (pose.opacity <= 0.0f) return;
+    engine::TextStyle style;
+    style.font_role = WORD_FONT;
+    style.size = px;
+    style.color = pal::WHITE.with_alpha(pose.opacity);
+    style.outline_size = static_cast<int>(std::lround(WORD_OUTLINE * su));
+    style.outline_color = pal::INK.with_alpha(pose.opacity);
+    const std::string text = tr(timeline_.word());
+    const Vec2 measured = canvas.measure_string(text, style);
+    const Vec2 centre{l.stage.center().x, l.stage.position.y + l.stage.size.y * WORD_TOP_FRAC +
+                                              measured.y * 0.5f + pose.offset.y * su};
+    TransformScope at(canvas, Transform2D::make(centre, pose.turn * DEGREES, pose.scale));
+    canvas.draw_string(measured * -0.5f, text, style);
+}
+
+}  // namespace game
