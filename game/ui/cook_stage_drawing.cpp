@@ -28,7 +28,7 @@ constexpr float DEGREES = engine::PI / 180.0f;
 constexpr float SPLASH_LINE = 0.35f;  // box units
 constexpr float PUFF_OPACITY = 0.9f;
 constexpr float PUFF_SOOT_ABOVE = 0.72f, PUFF_WHITE_ABOVE = 0.4f;
-constexpr Color PUFF_SOOT = Color::rgba8(0x6e, 0x66, 0x6e);
+constexpr Color PUFF_SOOT = Color::rgba8(0x9a, 0x8e, 0x90);
 constexpr const char* WORD_FONT = "display";
 
 Transform2D moved(Vec2 to) {
@@ -202,8 +202,10 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
     style.outline_color = pal::INK.with_alpha(pose.opacity);
     const std::string text = tr(timeline_.word());
     const Vec2 measured = canvas.measure_string(text, style);
-    const Vec2 centre{l.stage.center().x, l.stage.position.y + l.stage.size.y * WORD_TOP_FRAC +
-                                              measured.y * 0.5f + pose.offset.y * su};
+    Vec2 centre{l.stage.center().x, l.stage.position.y + l.stage.size.y * WORD_TOP_FRAC +
+                                        measured.y * 0.5f + pose.offset.y * su};
+    // Its rise would carry it out of the panel's top while still fully shown.
+    centre.y = std::max(centre.y, measured.y * 0.5f * pose.scale.y);
     TransformScope at(canvas, Transform2D::make(centre, pose.turn * DEGREES, pose.scale));
     canvas.draw_string(measured * -0.5f, text, style);
 }

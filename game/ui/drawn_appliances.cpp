@@ -119,14 +119,14 @@ void espresso(const Pen& p) {
     p.spot(15, 8.1f, 1.3f, 1.3f, pal::CREAM);
     p.spot(9.6f, 8.1f, 0.9f, 0.9f, pal::ROSE);
     p.spot(20.4f, 8.1f, 0.9f, 0.9f, pal::SKY);
-    p.box(9, 11.0f, 21, 19.8f, 0.8f, DARK);
+    p.box(9, 11.0f, 21, 20.2f, 0.8f, DARK);
     p.box(11, 11.4f, 19, 13.2f, 0.6f, pal::SILVER);
     p.flat(14, 13.2f, 16, ESPRESSO_SPOUT_Y, 0.3f, pal::SILVER);
-    p.flat(9.6f, 18.4f, 20.4f, 19.4f, 0.3f, pal::SILVER);
-    const engine::Rect2& cup = ESPRESSO_CUP;
-    p.canvas().draw_ring({cup.end().x + 0.3f, 16.6f}, 0.55f, 1.05f, pal::WHITE);
-    p.box(cup.position.x - 0.3f, cup.position.y - 0.2f, cup.end().x + 0.3f, cup.end().y + 0.2f,
-          0.6f, pal::WHITE);
+    p.flat(9.6f, 19.5f, 20.4f, 20.0f, 0.2f, pal::SILVER);
+    // A white cup lower than the picture's glass: its short streams end in its mouth.
+    p.canvas().draw_ring({17.2f, 18.6f}, 0.45f, 0.9f, pal::WHITE);
+    p.box(13.0f, 17.6f, 17.0f, 19.6f, 0.8f, pal::WHITE);
+    p.spot(15.0f, 18.0f, 1.7f, 0.35f, DARK);
 }
 
 void blender(const Pen& p) {

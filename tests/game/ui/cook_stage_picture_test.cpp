@@ -3,8 +3,7 @@
 // on the board's landscape and portrait stage sizes, in English and Chinese. Writes
 // cook_stage_<station>_<shot>.png to the build folder for people to look at; the checks
 // hold what a glance could miss: each moment draws something of its own, the appliance
-// stands inside the stage, the sound word shows translated, and a hidden appliance
-// leaves only the kitchen behind.
+// stands inside the stage, and a hidden appliance leaves only the kitchen behind.
 
 #include "game/ui/cook_stage.h"
 
@@ -13,10 +12,14 @@
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/tree_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_types.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
+#include "engine/ui/ui_types.h"
 #include "game/boot/service_root.h"
+#include "game/boot/world_types.h"
 #include "game/cafe/stations.h"
 #include "game/state/locale.h"
 #include "tests/engine/visual/offscreen_canvas.h"
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +128,9 @@ class CookStagePicture : public testing::TestWithParam<Shot> {
         services_->locale().attach(translation_);
         services_->locale().set_language(shot.zh ? "zh" : "en", false);
         layer_ = tree_->root()->make_child<engine::CanvasLayer>("Stages");
+        engine::register_scene_types(types_);
+        engine::register_ui_types(types_);
+        register_world_types(types_);
     }
     void TearDown() override {
         gui_->set_translation(nullptr);
@@ -143,7 +150,13 @@ class CookStagePicture : public testing::TestWithParam<Shot> {
         stage->set_position({GAP + static_cast<float>(column) * (p.x + GAP),
                              GAP + static_cast<float>(row) * (p.y + GAP)});
         stage->set_size(p);
-        if (!art) stage->set_art_source([](std::string_view) { return StationArt{}; });
+        // The layout scenes hold either way; only the pictures go missing.
+        auto read = [this](std::string_view path) -> std::optional<engine::StoredScene> {
+            if (!content_.exists(path)) return std::nullopt;
+            return loader_.stored(path);
+        };
+        stage->set_art_source(
+            station_art_source(art ? &screen_.textures() : nullptr, read, &types_));
         const Moment& m = moments()[static_cast<size_t>(row)];
         stage->configure(station, BREW, true);
         m.act(*stage, screen_.textures());
@@ -170,6 +183,8 @@ class CookStagePicture : public testing::TestWithParam<Shot> {
     engine::TestClock clock_;
     engine::Rng rng_{20261231};
     engine::Translation translation_;
+    engine::TypeRegistry types_;
+    engine::SceneLoader loader_{types_, content_};
     std::unique_ptr<engine::SceneTree> tree_;
     engine::Gui* gui_ = nullptr;
     Services* services_ = nullptr;
