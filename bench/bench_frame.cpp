@@ -3,7 +3,9 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h).
+// Then the busy room of the game's own art (see busy_room.h), and the order board's
+// station stage cooking and serving, with its art and with its drawn stand-ins (see
+// cooking_stage.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "bench/busy_room.h"
+#include "bench/cooking_stage.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -102,12 +105,18 @@ class Rig {
         cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
         tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
+        cooking_ =
+            std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
+        drawn_cooking_ =
+            std::make_unique<bench::CookingStage>(*drawn_scene_->tree.root(), *textures_, false);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
     ~Rig() {
         cafe_.reset();
         busy_.reset();
+        cooking_scene_.reset();
+        drawn_scene_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
@@ -153,6 +162,14 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void cooking_frame() {
+        cooking_->step();
+        draw(*cooking_scene_);
+    }
+    void drawn_cooking_frame() {
+        drawn_cooking_->step();
+        draw(*drawn_scene_);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -231,9 +248,12 @@ class Rig {
     std::unique_ptr<TextureCache> textures_;
     TypeRegistry types_;
     std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>();
+    std::unique_ptr<Scene> cooking_scene_ = std::make_unique<Scene>(),
+                           drawn_scene_ = std::make_unique<Scene>();
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
+    std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -279,6 +299,8 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
+    cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/rng.h"
 #include "engine/core/signal.h"
+#include "engine/render/kept_drawing.h"
 #include "engine/ui/control.h"
 #include "game/ui/cook_timeline.h"
 #include "game/ui/station_art.h"
@@ -124,6 +125,9 @@ class CookStage : public engine::Control {
     mutable std::string art_station_;
     mutable bool art_found_ = false;
     mutable StationArt art_;
+
+    // The drawn kitchen and appliance, which change only with the layout and station.
+    mutable engine::KeptDrawing kitchen_, parts_;
 
     engine::Rng own_rng_{OWN_SEED};
     engine::Rng* rng_ = &own_rng_;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game {
 namespace {
@@ -68,6 +69,11 @@ void draw_posed(Canvas& canvas, const engine::TextureRegion& picture, Vec2 botto
     canvas.draw_texture_rect(picture, {drawn * -0.5f, drawn}, Color(1, 1, 1, pose.opacity));
 }
 
+// What a kept drawing of these sizes is known by.
+std::string sizes_key(Vec2 size) {
+    return ":" + std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
 Color puff_colour(float tone) {
     return tone > PUFF_SOOT_ABOVE ? PUFF_SOOT : tone > PUFF_WHITE_ABOVE ? pal::WHITE : pal::CREAM;
 }
@@ -94,7 +100,18 @@ void CookStage::draw_control(Canvas& canvas) {
 void CookStage::draw_backdrop(Canvas& canvas, const StationLayout& l) const {
     const StationArt& a = art();
     if (!a.backdrop.valid()) {
-        draw_kitchen_wall(canvas, l.stage, l.stage_unit, COUNTER_FRAC, COUNTER_SHADOW_CQW);
+        const Rect2 own{{0, 0}, l.stage.size};
+        const auto paint = [&] {
+            draw_kitchen_wall(canvas, own, l.stage_unit, COUNTER_FRAC, COUNTER_SHADOW_CQW);
+        };
+        const engine::TextureRegion kept =
+            kitchen_.get(canvas, sizes_key(l.stage.size), own.size, paint);
+        if (!kept.valid()) {
+            TransformScope at(canvas, moved(l.stage.position));
+            paint();
+            return;
+        }
+        canvas.draw_texture_rect(kept, {l.stage.position, kept.size()});
         return;
     }
     const Rect2 panel{{0, 0}, size()};
@@ -114,10 +131,25 @@ void CookStage::draw_appliance(Canvas& canvas, const StationLayout& l) const {
     }
     const StationArt& a = art();
     TransformScope at(canvas, place);
-    if (a.appliance.valid())
+    if (a.appliance.valid()) {
         canvas.draw_texture_rect(a.appliance, {{0, 0}, a.appliance.size() * l.art_scale});
+    } else {
+        // A whole-pixel margin round the box, for the shadows and handles at its edges.
+        const float margin = std::ceil(u);
+        const auto paint = [&] {
+            TransformScope in_units(canvas, Transform2D::make({margin, margin}, 0.0f, {u, u}));
+            draw_appliance_parts(canvas, station_);
+        };
+        const Vec2 size = Vec2{BOX_W, BOX_H} * u + Vec2{2 * margin, 2 * margin};
+        const engine::TextureRegion kept =
+            parts_.get(canvas, station_ + sizes_key({u, u}), size, paint);
+        TransformScope around(canvas, moved({-margin, -margin}));
+        if (kept.valid())
+            canvas.draw_texture_rect(kept, {{0, 0}, kept.size()});
+        else
+            paint();
+    }
     TransformScope in_units(canvas, Transform2D::make({0, 0}, 0.0f, {u, u}));
-    if (!a.appliance.valid()) draw_appliance_parts(canvas, station_);
     draw_appliance_contents(canvas, {station_, a.appliance.valid(), phase(), timeline_.cook_clock(),
                                      tuning().cook_seconds, timeline_.fill(), brew_});
 }
