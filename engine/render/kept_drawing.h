@@ -21,7 +21,6 @@ class KeptDrawing {
     // the size changed. Invalid when no texture can be made, so the caller draws live.
     TextureRegion get(Canvas& canvas, const std::string& key, Vec2 size,
                       const std::function<void()>& paint);
-    void forget() { texture_.reset(); }
 
   private:
     std::string key_;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -69,6 +70,22 @@ void draw_posed(Canvas& canvas, const engine::TextureRegion& picture, Vec2 botto
     canvas.draw_texture_rect(picture, {drawn * -0.5f, drawn}, Color(1, 1, 1, pose.opacity));
 }
 
+// A drawing kept as a picture, drawn at `at`; drawn there live when no picture can be made.
+void draw_kept(Canvas& canvas, engine::KeptDrawing& kept, const std::string& key, Vec2 size,
+               Vec2 at, const std::function<void()>& paint) {
+    const engine::TextureRegion picture = kept.get(canvas, key, size, paint);
+    TransformScope there(canvas, moved(at));
+    if (picture.valid())
+        canvas.draw_texture_rect(picture, {{0, 0}, picture.size()});
+    else
+        paint();
+}
+
+// Age over length as an animation's progress, for a length that may be set to 0.
+float progress(double age, double length) {
+    return static_cast<float>(age / std::max(length, 1e-6));
+}
+
 // What a kept drawing of these sizes is known by.
 std::string sizes_key(Vec2 size) {
     return ":" + std::to_string(size.x) + "x" + std::to_string(size.y);
@@ -100,18 +117,10 @@ void CookStage::draw_control(Canvas& canvas) {
 void CookStage::draw_backdrop(Canvas& canvas, const StationLayout& l) const {
     const StationArt& a = art();
     if (!a.backdrop.valid()) {
-        const Rect2 own{{0, 0}, l.stage.size};
-        const auto paint = [&] {
-            draw_kitchen_wall(canvas, own, l.stage_unit, COUNTER_FRAC, COUNTER_SHADOW_CQW);
-        };
-        const engine::TextureRegion kept =
-            kitchen_.get(canvas, sizes_key(l.stage.size), own.size, paint);
-        if (!kept.valid()) {
-            TransformScope at(canvas, moved(l.stage.position));
-            paint();
-            return;
-        }
-        canvas.draw_texture_rect(kept, {l.stage.position, kept.size()});
+        draw_kept(canvas, kitchen_, sizes_key(l.stage.size), l.stage.size, l.stage.position, [&] {
+            draw_kitchen_wall(canvas, {{0, 0}, l.stage.size}, l.stage_unit, COUNTER_FRAC,
+                              COUNTER_SHADOW_CQW);
+        });
         return;
     }
     const Rect2 panel{{0, 0}, size()};
@@ -136,18 +145,11 @@ void CookStage::draw_appliance(Canvas& canvas, const StationLayout& l) const {
     } else {
         // A whole-pixel margin round the box, for the shadows and handles at its edges.
         const float margin = std::ceil(u);
-        const auto paint = [&] {
+        const Vec2 size = Vec2{BOX_W, BOX_H} * u + Vec2{2 * margin, 2 * margin};
+        draw_kept(canvas, parts_, station_ + sizes_key({u, u}), size, {-margin, -margin}, [&] {
             TransformScope in_units(canvas, Transform2D::make({margin, margin}, 0.0f, {u, u}));
             draw_appliance_parts(canvas, station_);
-        };
-        const Vec2 size = Vec2{BOX_W, BOX_H} * u + Vec2{2 * margin, 2 * margin};
-        const engine::TextureRegion kept =
-            parts_.get(canvas, station_ + sizes_key({u, u}), size, paint);
-        TransformScope around(canvas, moved({-margin, -margin}));
-        if (kept.valid())
-            canvas.draw_texture_rect(kept, {{0, 0}, kept.size()});
-        else
-            paint();
+        });
     }
     TransformScope in_units(canvas, Transform2D::make({0, 0}, 0.0f, {u, u}));
     draw_appliance_contents(canvas, {station_, a.appliance.valid(), phase(), timeline_.cook_clock(),
@@ -159,7 +161,7 @@ void CookStage::draw_flights(Canvas& canvas, const StationLayout& l) const {
     const Vec2 landing = l.at(station_facts(station_).landing);
     const Vec2 size{ENTRY_SIZE * l.box_unit, ENTRY_SIZE * l.box_unit};
     for (const CookTimeline::Flight& f : timeline_.flights()) {
-        const float k = static_cast<float>(f.age / t.flight());
+        const float k = progress(f.age, t.flight());
         const CookPose pose = t.tossed() ? toss_entry(k) : drop_entry(k);
         draw_posed(canvas, f.picture, landing + pose.offset * l.box_unit, sized(f.picture, size.x),
                    pose);
@@ -169,8 +171,7 @@ void CookStage::draw_flights(Canvas& canvas, const StationLayout& l) const {
 void CookStage::draw_splashes(Canvas& canvas, const StationLayout& l) const {
     const Vec2 landing = l.at(station_facts(station_).landing);
     for (double age : timeline_.splashes()) {
-        const CookPose pose =
-            splash_ring(static_cast<float>(age / std::max(tuning().splash_seconds, 1e-6)));
+        const CookPose pose = splash_ring(progress(age, tuning().splash_seconds));
         const Vec2 radii = SPLASH_SIZE * pose.scale * (0.5f * l.box_unit);
         canvas.draw_ellipse(landing, radii, brew_.with_alpha(pose.opacity * brew_.a), false,
                             SPLASH_LINE * l.box_unit);
@@ -180,8 +181,7 @@ void CookStage::draw_splashes(Canvas& canvas, const StationLayout& l) const {
 void CookStage::draw_puffs(Canvas& canvas, const StationLayout& l) const {
     const Vec2 vent = station_facts(station_).vent;
     for (const CookTimeline::Puff& puff : timeline_.puffs()) {
-        const PuffPose pose =
-            puff_motion(static_cast<float>(puff.age / std::max(tuning().puff_life, 1e-6)));
+        const PuffPose pose = puff_motion(progress(puff.age, tuning().puff_life));
         const Vec2 at =
             l.at(Vec2{puff.x, vent.y - PUFF_START_ABOVE} + puff.drift * pose.drift_share);
         const float radius = puff.size * pose.scale * 0.5f * l.box_unit;
@@ -192,8 +192,7 @@ void CookStage::draw_puffs(Canvas& canvas, const StationLayout& l) const {
 
 void CookStage::draw_ice(Canvas& canvas, const StationLayout& l) const {
     if (timeline_.ice_clock() < 0.0) return;
-    const float k =
-        static_cast<float>(timeline_.ice_clock() / std::max(tuning().ice_drop_seconds, 1e-6));
+    const float k = progress(timeline_.ice_clock(), tuning().ice_drop_seconds);
     const CookPose pose = ice_fall(k);
     const Vec2 landing = l.at(station_facts(station_).landing);
     draw_posed(canvas, timeline_.ice(), landing + pose.offset * l.box_unit,
@@ -205,13 +204,12 @@ void CookStage::draw_dish(Canvas& canvas, const StationLayout& l) const {
     const float su = l.stage_unit;
     const Vec2 base{l.stage.position.x + l.stage.size.x * DISH_X_FRAC,
                     l.stage.position.y + l.stage.size.y * DISH_BASE_FRAC};
-    const float k =
-        static_cast<float>(timeline_.dish_clock() / std::max(tuning().dish_pop_seconds, 1e-6));
+    const float k = progress(timeline_.dish_clock(), tuning().dish_pop_seconds);
     const CookPose pose = dish_pop(k);
     draw_posed(canvas, timeline_.dish(), base + pose.offset * su,
                sized(timeline_.dish(), DISH_SIZE * su), pose);
     for (const CookTimeline::Wisp& w : timeline_.wisps()) {
-        const WispPose wisp = wisp_motion(static_cast<float>(w.age / std::max(w.life, 1e-6)));
+        const WispPose wisp = wisp_motion(progress(w.age, w.life));
         const Vec2 half{wisp.width * 0.5f * su, WISP_SIZE.y * 0.5f * su};
         const Vec2 centre{base.x + w.x * su, base.y - wisp.top * su + half.y};
         canvas.draw_ellipse(centre, half, pal::WHITE.with_alpha(wisp.opacity));
@@ -223,8 +221,7 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
     const float su = l.stage_unit;
     const int px = static_cast<int>(std::lround(WORD_SIZE * su));
     if (px < 1) return;
-    const CookPose pose = word_pop(
-        static_cast<float>(timeline_.word_clock() / std::max(tuning().word_seconds, 1e-6)));
+    const CookPose pose = word_pop(progress(timeline_.word_clock(), tuning().word_seconds));
     if (pose.opacity <= 0.0f) return;
     engine::TextStyle style;
     style.font_role = WORD_FONT;
