@@ -14,11 +14,10 @@ namespace {
 template <class V>
 using TuningField = std::pair<const char*, V CookTuning::*>;
 
-// Seconds and shares; a flight must last for its progress to mean anything.
+// Seconds, 0 or more.
 constexpr TuningField<double> TIMES[] = {
     {"drop_stagger", &CookTuning::drop_stagger},
     {"toss_stagger", &CookTuning::toss_stagger},
-    {"land_fraction", &CookTuning::land_fraction},
     {"splash_seconds", &CookTuning::splash_seconds},
     {"cook_seconds", &CookTuning::cook_seconds},
     {"puff_life", &CookTuning::puff_life},
@@ -27,6 +26,7 @@ constexpr TuningField<double> TIMES[] = {
     {"word_seconds", &CookTuning::word_seconds},
     {"steam_interval", &CookTuning::steam_interval},
 };
+// Seconds a progress is measured over or a loop steps by: more than 0.
 constexpr TuningField<double> LENGTHS[] = {
     {"drop_flight", &CookTuning::drop_flight},
     {"toss_flight", &CookTuning::toss_flight},
@@ -61,6 +61,9 @@ void register_station_types(engine::TypeRegistry& types) {
     for (const auto& field : LENGTHS)
         add_tuning<double>(stage, field, [](double v) { return std::isfinite(v) && v > 0.0; });
     for (const auto& field : COUNTS) add_tuning<int>(stage, field, [](int v) { return v >= 0; });
+    // Past the whole flight an ingredient would never land.
+    add_tuning<double>(stage, {"land_fraction", &CookTuning::land_fraction},
+                       [](double v) { return v >= 0.0 && v <= 1.0; });
     stage.prop(
         "entry_style",
         [](CookStage& s, const std::string& style) {

@@ -47,7 +47,6 @@ engine::Vec2 CookStage::landing_point() const {
 void CookStage::configure(std::string_view station, engine::Color brew, bool hot) {
     station_ = std::string(station_facts(station).id);
     brew_ = brew;
-    hot_ = hot;
     timeline_.set_order(station_facts(station_), hot);
     reset();
 }
@@ -55,36 +54,36 @@ void CookStage::configure(std::string_view station, engine::Color brew, bool hot
 void CookStage::reset() {
     ++epoch_;
     timeline_.reset();
-    frame_updates(false);
+    set_process(false);
     queue_redraw();
 }
 
 void CookStage::add_ingredients(const std::vector<engine::TextureRegion>& pictures) {
     ++epoch_;
     const bool done = timeline_.add_ingredients(pictures);
-    frame_updates(timeline_.running());
+    set_process(timeline_.running());
     queue_redraw();
     if (done) ingredients_done.emit();
 }
 
 void CookStage::begin_timing() {
     timeline_.begin_timing();
-    frame_updates(true);
+    set_process(true);
 }
 
 void CookStage::cook(const std::string& station_word, const std::string& result_word) {
     timeline_.cook(station_word, result_word);
-    frame_updates(true);
+    set_process(true);
 }
 
 void CookStage::serve_dish(engine::TextureRegion dish) {
     timeline_.serve_dish(std::move(dish));
-    frame_updates(true);
+    set_process(true);
 }
 
 void CookStage::drop_ice(engine::TextureRegion ice) {
     timeline_.drop_ice(std::move(ice));
-    frame_updates(true);
+    set_process(true);
 }
 
 engine::TextureRegion CookStage::burnt_dish(engine::TextureCache& textures,
@@ -106,10 +105,6 @@ std::string CookStage::station_word() const {
 void CookStage::set_appliance_hidden(bool hidden) {
     appliance_hidden_ = hidden;
     queue_redraw();
-}
-
-void CookStage::frame_updates(bool on) {
-    set_process(on);
 }
 
 void CookStage::process(double dt) {

@@ -98,7 +98,6 @@ class CookStage : public engine::Control {
     // The art of the current station, looked up when the station differs from the last
     // look-up's.
     const StationArt& art() const;
-    void frame_updates(bool on);
 
     // Drawing (cook_stage_drawing.cpp), in the order it happens.
     void draw_backdrop(engine::Canvas& canvas, const StationLayout& l) const;
@@ -113,7 +112,6 @@ class CookStage : public engine::Control {
     CookTimeline timeline_;
     std::string station_ = std::string(DEFAULT_STATION);
     engine::Color brew_;
-    bool hot_ = true;
     bool appliance_hidden_ = false;
     // Bumped by every call that starts over, so a frame's remaining notices are dropped
     // once a listener has started over.

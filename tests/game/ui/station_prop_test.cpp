@@ -9,6 +9,7 @@
 #include "engine/ui/ui_types.h"
 #include "game/boot/world_types.h"
 #include "game/cafe/stations.h"
+#include "game/ui/cook_stage.h"
 #include "game/ui/station_art.h"
 #include "game/ui/station_layout.h"
 #include "tests/engine/visual/offscreen_canvas.h"
@@ -147,6 +148,28 @@ TEST(StationScenes, AnApplianceThatIsNoControlMarksNothing) {
     });
     EXPECT_FALSE(appliance_anchor(*loader.stored("marker.json"), types));
     EXPECT_EQ(appliance_anchor(*loader.stored("control.json"), types), (Vec2{25, 60}));
+}
+
+TEST(StationTypes, AStageSceneSetsItsTunablesAndRefusesWhatCannotRun) {
+    engine::TypeRegistry types;
+    engine::register_scene_types(types);
+    engine::register_ui_types(types);
+    register_world_types(types);
+    engine::SceneLoader loader(types, [](std::string_view) -> std::optional<std::string> {
+        return R"({"type": "CookStage", "name": "Cook", "props": {
+            "entry_style": "toss", "cook_seconds": 3.5, "max_puffs": 10, "land_fraction": 0.5,
+            "drop_flight": 0, "steam_count": -1}})";
+    });
+    auto stage = loader.instance_as<CookStage>("cook.json");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->tuning().tossed());
+    EXPECT_DOUBLE_EQ(stage->tuning().cook_seconds, 3.5);
+    EXPECT_EQ(stage->tuning().max_puffs, 10);
+    EXPECT_DOUBLE_EQ(stage->tuning().land_fraction, 0.5);
+    // A flight of no length and a negative count keep their defaults.
+    EXPECT_DOUBLE_EQ(stage->tuning().drop_flight, 0.7);
+    EXPECT_EQ(stage->tuning().steam_count, 5);
+    EXPECT_EQ(loader.log().lines().size(), 2u);
 }
 
 }  // namespace
