@@ -3,9 +3,9 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), and the order board's
-// station stage cooking and serving, with its art and with its drawn stand-ins (see
-// cooking_stage.h).
+// Then the busy room of the game's own art (see busy_room.h), the order board while a dish
+// cooks (see cooking_board.h), and the board's station stage alone cooking and serving,
+// with its art and with its drawn stand-ins (see cooking_stage.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/busy_room.h"
+#include "bench/cooking_board.h"
 #include "bench/cooking_stage.h"
 
 #include "engine/core/scene_tree.h"
@@ -105,6 +106,8 @@ class Rig {
         cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
         tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
+        board_ =
+            std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
         cooking_ =
             std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
         drawn_cooking_ =
@@ -113,6 +116,9 @@ class Rig {
         raw_floor_ = make_raw_floor();
     }
     ~Rig() {
+        // The board's services hold its clock and translation: the tree goes first.
+        board_scene_.reset();
+        board_.reset();
         cafe_.reset();
         busy_.reset();
         cooking_scene_.reset();
@@ -129,7 +135,9 @@ class Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    bool ready() const { return cafe_root_ != nullptr && floor_.valid() && raw_floor_; }
+    bool ready() const {
+        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ && board_->cooking();
+    }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
         if (renderer_) SDL_GetRendererInfo(renderer_, &info);
@@ -170,6 +178,10 @@ class Rig {
     void drawn_cooking_frame() {
         drawn_cooking_->step();
         draw(*drawn_scene_);
+    }
+    void cooking_board_frame() {
+        board_->step();
+        draw(*board_scene_, false);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -218,9 +230,10 @@ class Rig {
         return tex;
     }
 
-    void draw(Scene& scene) {
+    // `advance` false: the scene's own step has run the tree's frame.
+    void draw(Scene& scene, bool advance = true) {
         last_ = &scene;
-        scene.tree.frame(1.0 / 60.0);
+        if (advance) scene.tree.frame(1.0 / 60.0);
         canvas_->clear(Color(0, 0, 0, 1));
         scene.renderer.draw(scene.tree, *canvas_);
         show();
@@ -254,6 +267,8 @@ class Rig {
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
     std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
+    std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::CookingBoard> board_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -301,6 +316,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
+    cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

@@ -1,6 +1,7 @@
 #include "game/boot/world_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/boot/body_types.h"
 #include "game/boot/station_types.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
@@ -123,6 +124,7 @@ void register_world_types(engine::TypeRegistry& types) {
 
     register_rooms(types);
     register_station_types(types);
+    register_body_types(types);
 }
 
 }  // namespace game

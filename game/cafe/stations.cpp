@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view UNKNOWN_STATION_NAME_OF = "kettle";
-
 const StationFacts* find(std::string_view id) {
     auto it = std::find_if(STATIONS.begin(), STATIONS.end(),
                            [id](const StationFacts& s) { return s.id == id; });
@@ -22,11 +20,6 @@ bool is_station(std::string_view id) {
 const StationFacts& station_facts(std::string_view id) {
     const StationFacts* facts = find(id);
     return facts ? *facts : *find(DEFAULT_STATION);
-}
-
-std::string station_display_name(std::string_view id) {
-    const StationFacts* facts = find(id);
-    return std::string((facts ? facts : find(UNKNOWN_STATION_NAME_OF))->display_name);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ struct StationFacts {
     engine::Vec2 vent;     // where the puffs rise from while it cooks
     std::string_view cook_sound;
     std::string_view station_word;  // untranslated
-    std::string_view display_name;  // untranslated
+    std::string_view display_name;  // untranslated; an unknown station is named a kettle
 };
 
 inline constexpr std::string_view DEFAULT_STATION = "pot";
@@ -41,8 +41,5 @@ inline constexpr std::array<StationFacts, 11> STATIONS = {{
 bool is_station(std::string_view id);
 // The station's facts; any other id is the pot's.
 const StationFacts& station_facts(std::string_view id);
-// What the board calls a station; any id that is not one of the eleven is a kettle
-// there (its gauge is the kettle's), though the stage draws it as the pot.
-std::string station_display_name(std::string_view id);
 
 }  // namespace game

@@ -13,13 +13,11 @@
 namespace game {
 namespace {
 
-TEST(Stations, AnIdOutsideTheElevenIsThePotOnTheStageAndAKettleByName) {
+TEST(Stations, AnIdOutsideTheElevenIsThePotOnTheStage) {
     EXPECT_TRUE(is_station("steamer"));
     EXPECT_FALSE(is_station("waffle_iron"));
     EXPECT_EQ(station_facts("waffle_iron").id, "pot");
     EXPECT_EQ(station_facts("").id, "pot");
-    EXPECT_EQ(station_display_name("waffle_iron"), "Brewing kettle");
-    EXPECT_EQ(station_display_name("pot"), "Stock pot");
     EXPECT_EQ(station_facts("steamer").vent, (engine::Vec2{15, 13}));
 }
 
