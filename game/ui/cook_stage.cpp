@@ -13,17 +13,31 @@ CookStage::CookStage(std::string name) : Control(std::move(name)) {
 
 void CookStage::enter_tree() {
     Control::enter_tree();
-    if (own_source_ && gui()) {
-        source_ = station_art_source(gui()->textures());
-        art_found_ = false;
-    }
+    if (own_source_) use_own_source();
+}
+
+void CookStage::use_own_source() {
+    source_ = gui() ? station_art_source(gui()->textures(), read_scene_, scene_types_)
+                    : StationArtSource{};
+    art_found_ = false;
+    queue_redraw();
 }
 
 void CookStage::set_art_source(StationArtSource source) {
     own_source_ = !source;
-    source_ = own_source_ && gui() ? station_art_source(gui()->textures()) : std::move(source);
+    if (own_source_) {
+        use_own_source();
+        return;
+    }
+    source_ = std::move(source);
     art_found_ = false;
     queue_redraw();
+}
+
+void CookStage::set_layout_scenes(ReadStoredScene read, const engine::TypeRegistry* types) {
+    read_scene_ = std::move(read);
+    scene_types_ = types;
+    if (own_source_) use_own_source();
 }
 
 const StationArt& CookStage::art() const {
@@ -76,13 +90,13 @@ void CookStage::cook(const std::string& station_word, const std::string& result_
     set_process(true);
 }
 
-void CookStage::serve_dish(engine::TextureRegion dish) {
-    timeline_.serve_dish(std::move(dish));
+void CookStage::serve_dish(const engine::TextureRegion& dish) {
+    timeline_.serve_dish(dish);
     set_process(true);
 }
 
-void CookStage::drop_ice(engine::TextureRegion ice) {
-    timeline_.drop_ice(std::move(ice));
+void CookStage::drop_ice(const engine::TextureRegion& ice) {
+    timeline_.drop_ice(ice);
     set_process(true);
 }
 
@@ -92,6 +106,11 @@ engine::TextureRegion CookStage::burnt_dish(engine::TextureCache& textures,
     const engine::Image* pixels = textures.image(dish_path);
     if (!pixels || pixels->empty()) return textures.get(dish_path);
     return textures.from_image(burnt_dish_image(*pixels));
+}
+
+engine::TextureRegion CookStage::burnt_dish(const std::string& dish_path) {
+    engine::TextureCache* textures = gui() ? gui()->textures() : nullptr;
+    return textures ? burnt_dish(*textures, dish_path) : engine::TextureRegion{};
 }
 
 std::string CookStage::cook_sound() const {
@@ -105,6 +124,14 @@ std::string CookStage::station_word() const {
 void CookStage::set_appliance_hidden(bool hidden) {
     appliance_hidden_ = hidden;
     queue_redraw();
+}
+
+std::optional<std::string> CookStage::automation_property(std::string_view name) const {
+    static constexpr const char* PHASES[] = {"idle", "adding", "timing", "cooking", "done"};
+    if (name == "phase") return PHASES[static_cast<int>(phase())];
+    if (name == "station") return station_;
+    if (name == "appliance_hidden") return appliance_hidden_ ? "true" : "false";
+    return Control::automation_property(name);
 }
 
 void CookStage::process(double dt) {

@@ -4,27 +4,31 @@
 // with its shake, puffs and sound words, the ice for an iced drink and the finished dish
 // popping up on the counter, steaming when it is served hot. It is also the layout
 // service of the stations: the minigames drawn over it read where the appliance stands
-// and how large a box unit is. It takes no input.
+// and how large a box unit is. It takes no input. The order board drives it through
+// StationStageView.
 
 #include "engine/core/rng.h"
 #include "engine/core/signal.h"
 #include "engine/render/kept_drawing.h"
 #include "engine/ui/control.h"
+#include "game/cafe/station_stage_view.h"
 #include "game/ui/cook_timeline.h"
 #include "game/ui/station_art.h"
 #include "game/ui/station_layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class TextureCache;
-}
+class TypeRegistry;
+}  // namespace engine
 
 namespace game {
 
-class CookStage : public engine::Control {
+class CookStage : public engine::Control, public StationStageView {
   public:
     using Phase = CookPhase;
 
@@ -37,32 +41,35 @@ class CookStage : public engine::Control {
 
     // --- the board's calls
     // An id that is not one of the eleven stations becomes "pot"; then `reset`.
-    void configure(std::string_view station, engine::Color brew, bool hot);
+    void configure(std::string_view station, engine::Color brew, bool hot) override;
     // IDLE, everything cleared, frame updates stopped.
-    void reset();
+    void reset() override;
     // One drop-in per picture (an invalid one flies unseen), in list order. An empty
     // list announces `ingredients_done` during the call and animates nothing.
-    void add_ingredients(const std::vector<engine::TextureRegion>& pictures);
-    void begin_timing();
+    void add_ingredients(const std::vector<engine::TextureRegion>& pictures) override;
+    void begin_timing() override;
     // Untranslated words; the result word may be empty.
-    void cook(const std::string& station_word, const std::string& result_word);
+    void cook(const std::string& station_word, const std::string& result_word) override;
     // The dish pops up on the counter (an invalid picture draws nothing, but its clocks
     // run); the sound word and the puffs are cleared.
-    void serve_dish(engine::TextureRegion dish);
+    void serve_dish(const engine::TextureRegion& dish) override;
     // Whatever the phase; a second call restarts the fall.
-    void drop_ice(engine::TextureRegion ice);
+    void drop_ice(const engine::TextureRegion& ice) override;
+    double ice_drop_seconds() const override { return tuning().ice_drop_seconds; }
     // The burnt look of the dish picture at that path (see burnt_dish.h): an invalid region
     // without a picture, the picture itself when its pixels cannot be read.
     static engine::TextureRegion burnt_dish(engine::TextureCache& textures,
                                             std::string_view dish_path);
-    std::string cook_sound() const;
-    std::string station_word() const;
+    // The same through the Gui's pictures; none outside a Gui.
+    engine::TextureRegion burnt_dish(const std::string& dish_path) override;
+    std::string cook_sound() const override;
+    std::string station_word() const override;
     const std::string& station() const { return station_; }
 
     // While set, the appliance and what is in it are not drawn (the coffee machine draws
     // its own); the backdrop, particles, ice, dish and words still are.
-    void set_appliance_hidden(bool hidden);
-    bool appliance_hidden() const { return appliance_hidden_; }
+    void set_appliance_hidden(bool hidden) override;
+    bool appliance_hidden() const override { return appliance_hidden_; }
 
     // --- the layout, for the panel's current size and the current station
     StationLayout layout() const;
@@ -81,15 +88,15 @@ class CookStage : public engine::Control {
     // Where the pictures and layout scenes come from; without one, the Gui's pictures
     // and no layout scenes. Setting it looks the art up again.
     void set_art_source(StationArtSource source);
+    // The layout scenes the Gui's pictures are placed by; both must outlive the stage.
+    void set_layout_scenes(ReadStoredScene read, const engine::TypeRegistry* types);
     // The puffs' and the steam's chance; the stage's own seeded one without.
     void set_rng(engine::Rng* rng) { rng_ = rng ? rng : &own_rng_; }
 
-    engine::Signal<int> ingredient_landed;
-    engine::Signal<> ingredients_done;
-    engine::Signal<> cook_finished;
-
     void process(double dt) override;
     void draw_control(engine::Canvas& canvas) override;
+    // "phase" (idle, adding, timing, cooking, done), "station", "appliance_hidden".
+    std::optional<std::string> automation_property(std::string_view name) const override;
 
   protected:
     void enter_tree() override;
@@ -98,6 +105,8 @@ class CookStage : public engine::Control {
     // The art of the current station, looked up when the station differs from the last
     // look-up's.
     const StationArt& art() const;
+    // The Gui's pictures and the layout scenes given, once in a Gui.
+    void use_own_source();
 
     // Drawing (cook_stage_drawing.cpp), in the order it happens.
     void draw_backdrop(engine::Canvas& canvas, const StationLayout& l) const;
@@ -120,6 +129,8 @@ class CookStage : public engine::Control {
 
     StationArtSource source_;
     bool own_source_ = true;  // the Gui's pictures, made on entering the tree
+    ReadStoredScene read_scene_;
+    const engine::TypeRegistry* scene_types_ = nullptr;
     mutable std::string art_station_;
     mutable bool art_found_ = false;
     mutable StationArt art_;

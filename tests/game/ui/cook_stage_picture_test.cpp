@@ -1,9 +1,10 @@
 // Draws every station's stage in each of its moments, with the station art (left) and
 // with the drawn appliance and kitchen that stand in when a picture is missing (right),
-// on the board's landscape and portrait stage sizes, in English and Chinese. Writes
-// cook_stage_<station>_<shot>.png to the build folder for people to look at; the checks
-// hold what a glance could miss: each moment draws something of its own, the appliance
-// stands inside the stage, and a hidden appliance leaves only the kitchen behind.
+// at the sizes of the board's stage slot on a wide and a tall screen, in English and
+// Chinese. Writes cook_stage_<station>_<shot>.png to the build folder for people to look
+// at; the checks hold what a glance could miss: each moment draws something of its own,
+// the appliance stands inside the stage, the burnt dish is the charred picture, and a
+// hidden appliance leaves only the kitchen behind.
 
 #include "game/ui/cook_stage.h"
 
@@ -22,11 +23,13 @@
 #include "game/boot/world_types.h"
 #include "game/cafe/stations.h"
 #include "game/state/locale.h"
+#include "game/ui/order_panel.h"
 #include "tests/engine/visual/offscreen_canvas.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -52,6 +55,10 @@ void PrintTo(const Shot& shot, std::ostream* os) {
 }
 
 constexpr float GAP = 8.0f;
+// The stage's slot on the board: beside the controls, and above them on a tall screen
+// (the 720-pixel canvas less the plate's margins).
+constexpr Vec2 LANDSCAPE{OrderPanel::STAGE_WIDTH, OrderPanel::STAGE_HEIGHT};
+constexpr Vec2 PORTRAIT{652.0f, OrderPanel::STAGE_HEIGHT_PORTRAIT};
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* INGREDIENTS[] = {"assets/sprites/ingredients/banana.png",
                                        "assets/sprites/ingredients/almonds.png",
@@ -103,8 +110,10 @@ const std::vector<Moment>& moments() {
          0.3},
         {"done", [](CookStage& s, engine::TextureCache& t) { s.serve_dish(t.get(DISH)); }, 0.9},
         {"burnt",
-         [](CookStage& s, engine::TextureCache& t) {
-             s.serve_dish(CookStage::burnt_dish(t, DISH));
+         [](CookStage& s, engine::TextureCache&) {
+             // As the board asks for it, from the Gui's pictures.
+             StationStageView& board_view = s;
+             s.serve_dish(board_view.burnt_dish(DISH));
          },
          1.2},
     };
@@ -220,6 +229,9 @@ TEST_P(CookStagePicture, EveryStationInEveryMoment) {
             EXPECT_LE(box.end().x, shot.panel.x) << stage->name();
             EXPECT_LE(box.end().y, shot.panel.y) << stage->name();
         }
+        // The burnt dish the board asks the stage for is the charred 20-pixel picture.
+        const engine::Vec2 burnt = stages.back()->timeline().dish().size();
+        EXPECT_EQ(std::max(burnt.x, burnt.y), 20.0f) << station.id;
         // Each moment looks different from the one before it, in both columns.
         for (int row = 1; row < static_cast<int>(moments().size()); ++row)
             for (int column = 0; column < 2; ++column)
@@ -246,10 +258,10 @@ TEST_P(CookStagePicture, AHiddenApplianceLeavesTheKitchen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, CookStagePicture,
-                         testing::Values(Shot{"landscape", {760, 400}, false},
-                                         Shot{"portrait", {708, 380}, false},
-                                         Shot{"landscape_zh", {760, 400}, true},
-                                         Shot{"portrait_zh", {708, 380}, true}));
+                         testing::Values(Shot{"landscape", LANDSCAPE, false},
+                                         Shot{"portrait", PORTRAIT, false},
+                                         Shot{"landscape_zh", LANDSCAPE, true},
+                                         Shot{"portrait_zh", PORTRAIT, true}));
 
 }  // namespace
 }  // namespace game::test
