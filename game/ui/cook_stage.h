@@ -10,6 +10,7 @@
 #include "engine/core/rng.h"
 #include "engine/core/signal.h"
 #include "engine/render/kept_drawing.h"
+#include "engine/render/turned_picture.h"
 #include "engine/ui/control.h"
 #include "game/cafe/station_stage_view.h"
 #include "game/ui/cook_timeline.h"
@@ -135,8 +136,11 @@ class CookStage : public engine::Control, public StationStageView {
     mutable bool art_found_ = false;
     mutable StationArt art_;
 
-    // The drawn kitchen and appliance, which change only with the layout and station.
-    mutable engine::KeptDrawing kitchen_, parts_;
+    // The drawn kitchen and appliance, which change only with the layout and station, and
+    // the sound word showing.
+    mutable engine::KeptDrawing kitchen_, parts_, word_;
+    // The appliance's picture or kept parts at each angle of its shake.
+    mutable engine::TurnedPicture turned_art_, turned_parts_;
 
     engine::Rng own_rng_{OWN_SEED};
     engine::Rng* rng_ = &own_rng_;

@@ -131,26 +131,53 @@ void CookStage::draw_backdrop(Canvas& canvas, const StationLayout& l) const {
 void CookStage::draw_appliance(Canvas& canvas, const StationLayout& l) const {
     const float u = l.box_unit;
     Transform2D place = moved(l.box_origin);
-    if (phase() == Phase::COOKING) {
+    const bool shaking = phase() == Phase::COOKING;
+    float turn = 0.0f;
+    if (shaking) {
         // It shakes about the middle of the row it stands on.
         const CookPose shake = cooking_shake(timeline_.cook_clock());
         const Vec2 foot{BOX_W * 0.5f * u, BOX_H * u};
-        place = place * Transform2D::make(foot + shake.offset * u, shake.turn * DEGREES, {1, 1}) *
+        turn = shake.turn;
+        place = place * Transform2D::make(foot + shake.offset * u, turn * DEGREES, {1, 1}) *
                 moved(-foot);
     }
+    // The picture, or the drawn parts kept as one, at `at` in the box's pixels.
+    auto draw_picture = [&](const engine::TextureRegion& picture, Rect2 at,
+                            engine::TurnedPicture& turns) {
+        if (!shaking) {
+            TransformScope there(canvas, place);
+            canvas.draw_texture_rect(picture, at);
+            return;
+        }
+        const engine::TurnedPicture::Turned& turned = turns.get(canvas, picture, at.size, turn);
+        if (!turned.picture.valid()) {
+            TransformScope there(canvas, place);
+            canvas.draw_texture_rect(picture, at);
+            return;
+        }
+        TransformScope there(canvas, moved(place.xform(at.center()) - turned.half));
+        canvas.draw_texture_rect(turned.picture, {{0, 0}, turned.picture.size()});
+    };
     const StationArt& a = art();
-    TransformScope at(canvas, place);
     if (a.appliance.valid()) {
-        canvas.draw_texture_rect(a.appliance, {{0, 0}, a.appliance.size() * l.art_scale});
+        draw_picture(a.appliance, {{0, 0}, a.appliance.size() * l.art_scale}, turned_art_);
     } else {
         // A whole-pixel margin round the box, for the shadows and handles at its edges.
         const float margin = std::ceil(u);
         const Vec2 size = Vec2{BOX_W, BOX_H} * u + Vec2{2 * margin, 2 * margin};
-        draw_kept(canvas, parts_, station_ + sizes_key({u, u}), size, {-margin, -margin}, [&] {
-            TransformScope in_units(canvas, Transform2D::make({margin, margin}, 0.0f, {u, u}));
+        const engine::TextureRegion parts =
+            parts_.get(canvas, station_ + sizes_key({u, u}), size, [&] {
+                TransformScope in_units(canvas, Transform2D::make({margin, margin}, 0.0f, {u, u}));
+                draw_appliance_parts(canvas, station_);
+            });
+        if (parts.valid()) {
+            draw_picture(parts, {{-margin, -margin}, parts.size()}, turned_parts_);
+        } else {
+            TransformScope there(canvas, place * Transform2D::make({0, 0}, 0.0f, {u, u}));
             draw_appliance_parts(canvas, station_);
-        });
+        }
     }
+    TransformScope at(canvas, place);
     TransformScope in_units(canvas, Transform2D::make({0, 0}, 0.0f, {u, u}));
     draw_appliance_contents(canvas, {station_, a.appliance.valid(), phase(), timeline_.cook_clock(),
                                      tuning().cook_seconds, timeline_.fill(), brew_});
@@ -226,9 +253,9 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
     engine::TextStyle style;
     style.font_role = WORD_FONT;
     style.size = px;
-    style.color = pal::WHITE.with_alpha(pose.opacity);
+    style.color = pal::WHITE;
     style.outline_size = static_cast<int>(std::lround(WORD_OUTLINE * su));
-    style.outline_color = pal::INK.with_alpha(pose.opacity);
+    style.outline_color = pal::INK;
     const std::string text = tr(timeline_.word());
     const Vec2 measured = canvas.measure_string(text, style);
     Vec2 centre{l.stage.center().x, l.stage.position.y + l.stage.size.y * WORD_TOP_FRAC +
@@ -236,6 +263,23 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
     // Its rise would carry it out of the panel's top while still fully shown.
     centre.y = std::max(centre.y, measured.y * 0.5f * pose.scale.y);
     TransformScope at(canvas, Transform2D::make(centre, pose.turn * DEGREES, pose.scale));
+    // Kept as one picture while it turns, grows and fades: its outlined glyphs cost the
+    // software renderer far more each frame, and a fading picture keeps the white from
+    // showing the outline through.
+    const float margin = static_cast<float>(style.outline_size + 1);
+    const Vec2 size = measured + Vec2{2 * margin, 2 * margin};
+    const engine::TextureRegion picture = word_.get(
+        canvas, text + ":" + std::to_string(px) + ":" + std::to_string(style.outline_size), size,
+        [&] {
+            canvas.draw_string({margin, margin}, text, style);
+        });
+    if (picture.valid()) {
+        canvas.draw_texture_rect(picture, {size * -0.5f, picture.size()},
+                                 Color(1, 1, 1, pose.opacity));
+        return;
+    }
+    style.color = style.color.with_alpha(pose.opacity);
+    style.outline_color = style.outline_color.with_alpha(pose.opacity);
     canvas.draw_string(measured * -0.5f, text, style);
 }
 
