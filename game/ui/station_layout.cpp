@@ -17,10 +17,13 @@ Vec2 rounded(Vec2 p) {
     return {std::round(p.x), std::round(p.y)};
 }
 
+int backdrop_divisor(Vec2 panel, Vec2 backdrop) {
+    return art_divisor(backdrop, panel * (1.0f + STAGE_ART_OVERFLOW));
+}
+
 Rect2 stage_rect(Vec2 panel, Vec2 backdrop) {
     if (!has_size(backdrop)) return {{0, 0}, panel};
-    const float d = static_cast<float>(art_divisor(backdrop, panel * (1.0f + STAGE_ART_OVERFLOW)));
-    const Vec2 size = backdrop / d;
+    const Vec2 size = backdrop / static_cast<float>(backdrop_divisor(panel, backdrop));
     return {rounded((panel - size) * 0.5f), size};
 }
 
@@ -47,7 +50,10 @@ StationLayout layout_station(Vec2 panel, const StationLayoutArt& art) {
     const Rect2& stage = out.stage;
     out.stage_unit = std::min(stage.size.x / STAGE_CQW, stage.size.y / STAGE_TALL_CQW);
     if (has_size(art.appliance)) {
-        out.art_scale = 1.0f / static_cast<float>(art_divisor(art.appliance, panel));
+        int d = art_divisor(art.appliance, panel);
+        // Never larger than its kitchen: over a backdrop drawn at 1/n, at 1/n at most.
+        if (has_size(art.backdrop)) d = std::max(d, backdrop_divisor(panel, art.backdrop));
+        out.art_scale = 1.0f / static_cast<float>(d);
         out.box_unit = out.art_scale * art.appliance.x / BOX_W;
     } else {
         out.box_unit = BOX_SCALE * out.stage_unit;

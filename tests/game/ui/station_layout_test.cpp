@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"no_picture_in_a_wide_panel", {1200, 228}, {}, 1, 8.8f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On the board's tall screen the backdrop is halved; an appliance that would fit whole
+// is halved with it, so that it keeps its size in the kitchen.
+TEST(StationLayout, TheApplianceIsNeverDrawnLargerThanItsKitchen) {
+    const StationLayout tall = layout_station({652, 220}, {BACKDROP, APPLIANCE, {}});
+    EXPECT_FLOAT_EQ(tall.stage.size.x, 374.5f);
+    EXPECT_FLOAT_EQ(tall.art_scale, 0.5f);
+    EXPECT_FLOAT_EQ(tall.box_unit, 10.0f / 3);
+    const StationLayout wide = layout_station({749, 396}, {BACKDROP, APPLIANCE, {}});
+    EXPECT_FLOAT_EQ(wide.art_scale, 1.0f);
+}
+
 TEST(StationLayout, TheBoxStandsCentredOnTheCounterWhereTheArtExpectsIt) {
     // The art stands every appliance on y 348 of the backdrop.
     const StationLayout l = layout_station({760, 400}, {BACKDROP, APPLIANCE, {}});
@@ -92,8 +103,9 @@ TEST(StationLayout, TheBoxStandsCentredOnTheCounterWhereTheArtExpectsIt) {
 TEST(StationLayout, TheBoxNeverStandsAboveTheStage) {
     // 21 box units (140) are taller than 88% of the stage in both.
     EXPECT_EQ(layout_station({760, 150}, {{}, APPLIANCE, {}}).box_origin.y, 0);
-    const StationLayout framed = layout_station({760, 150}, {BACKDROP, APPLIANCE, {}});
-    EXPECT_EQ(framed.stage, (Rect2{255, 9, 749 / 3.0f, 132}));  // the backdrop at a third
+    // A low backdrop drawn whole: 88% of its 150 is 132.
+    const StationLayout framed = layout_station({760, 160}, {{749, 150}, APPLIANCE, {}});
+    EXPECT_EQ(framed.stage, (Rect2{6, 5, 749, 150}));
     EXPECT_EQ(framed.box_origin.y, framed.stage.position.y);
 }
 
