@@ -17,10 +17,14 @@
 #include "game/boot/service_root.h"
 #include "game/boot/world_types.h"
 #include "game/day/day_loop.h"
+#include "game/save/save_and_quit.h"
+#include "game/save/save_system.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/quest_panel.h"
+#include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -56,9 +60,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-// The title screen goes and the world comes, with the travel board, the order board and
-// the settings panel the title screen held; the day loop runs on the app from here on. There is no
-// way back to the title screen.
+// The title screen goes and the world comes, with the travel board, the order board, the quest
+// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
+// app from here on. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -81,12 +85,20 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
             return engine::SceneLoader(app.types(), app.content()).stored(path);
         },
         &app.types());
+    panels.add_child(std::make_unique<QuestPanel>(
+        services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<SensePanel>(
+        services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH)));
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
     day.set_world(root);
+    // From here on a story is being played: closing the window or leaving the page keeps it.
+    app.set_close_handler(
+        [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
+    app.page_hiding.connect(root, [&services] { keep_story(services.save_system()); });
     app.set_scene_root(root);
     app.set_still_screen(false);
     title.queue_free();

@@ -1,6 +1,7 @@
 // What a load gives back: the defaults of missing keys, conversions of stored values,
 // the journal's rebuild, and files that hold nothing to load.
 
+#include "game/guests/character_manager.h"
 #include "game/progress/favour_system.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/photo_file.h"
@@ -79,7 +80,7 @@ TEST_F(SaveTest, StoredValuesAreConvertedOrFallBackToTheirDefaults) {
     EXPECT_EQ(s.placed_decor[0].item_id, "lamp");
     EXPECT_EQ(services().relationship_system().get_points("mochi"), 0);
     EXPECT_EQ(s.garden, json::parse(R"({"planted": [], "plots": 4})"));
-    EXPECT_EQ(services().quest_system().get_quests(), Record::array());
+    EXPECT_TRUE(services().quest_system().get_quests().empty());
 }
 
 TEST_F(SaveTest, ServicePartsReachTheirServices) {
@@ -96,7 +97,7 @@ TEST_F(SaveTest, ServicePartsReachTheirServices) {
     EXPECT_EQ(services().magic_system().get_visit_count("mochi"), 4);
     EXPECT_EQ(services().storybook_system().get_save_data()["mochi"]["stories"][0], "s1");
     EXPECT_EQ(services().quest_system().rolled_day(), 5);
-    EXPECT_EQ(services().favour_system().favour_for("mochi")["kind"], "fetch");
+    EXPECT_EQ(services().favour_system().favour_for("mochi").kind, "fetch");
 }
 
 // Numbers may come back as reals; thresholds become whole numbers listed once, the
@@ -170,7 +171,7 @@ TEST_F(SaveTest, EmptyJournalIsBuiltFromTheScrapbooksGivers) {
         {"id": "feather", "kind": "item", "scale": 1.0, "x": 0.5, "y": 0.5}]})"));
 }
 
-TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnceAndLoadedBatchesAreChecked) {
+TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnce) {
     use_catalogue(small_catalogue());
     ASSERT_TRUE(load_text(R"({"unlocked_areas": ["main_room", "moonlit_terrace"],
                               "inventory": {"rum": 1}})"));
@@ -181,6 +182,33 @@ TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnceAndLoadedBatchesAreChecked) {
     use_catalogue(small_catalogue());
     ASSERT_TRUE(saves().load_save());
     EXPECT_EQ(state().inventory.get("rum"), 11);
+}
+
+// Open batches are not saved: a loaded story opens again the ones its friendships have
+// earned, and only those.
+TEST_F(SaveTest, ALoadedStoryOpensTheGuestBatchesItsFriendshipsHaveEarned) {
+    const Record roster = Record::parse(R"({"batches": [
+        {"id": "first", "characters": [{"id": "mochi"}, {"id": "soren"}]},
+        {"id": "second", "characters": [{"id": "briar"}]},
+        {"id": "third", "characters": [{"id": "pip_dot"}]}]})");
+    struct Case {
+        const char* points;
+        bool second, third;
+    };
+    const Case cases[] = {
+        {R"({"mochi": 90, "soren": 70})", true, false},
+        {R"({"mochi": 90, "soren": 69})", false, false},
+        {R"({"mochi": 80, "soren": 80, "briar": 100})", true, true},
+    };
+    for (const Case& c : cases) {
+        restart();
+        CharacterManager& guests = services().character_manager();
+        guests.load_roster(roster);
+        ASSERT_FALSE(guests.is_batch_open("second"));
+        ASSERT_TRUE(load_text(std::string(R"({"relationship_points": )") + c.points + "}"));
+        EXPECT_EQ(guests.is_batch_open("second"), c.second) << c.points;
+        EXPECT_EQ(guests.is_batch_open("third"), c.third) << c.points;
+    }
 }
 
 // Photo paths come from the file: records that name something outside the photos
