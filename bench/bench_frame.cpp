@@ -3,9 +3,12 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), the order board while a dish
-// cooks (see cooking_board.h), and the board's station stage alone cooking and serving,
-// with its art and with its drawn stand-ins (see cooking_stage.h).
+// Then the busy room of the game's own art (see busy_room.h), the order board while a
+// dish cooks (see cooking_board.h), the board's station stage alone cooking and serving,
+// with its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main
+// room as the game builds it (see furnished_main_room.h), its evening lamps and tint on,
+// twelve guest bodies walking it under their bubbles and badges and the avatar carrying a
+// tray (see main_room_visitors.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -32,6 +35,8 @@
 #include "bench/busy_room.h"
 #include "bench/cooking_board.h"
 #include "bench/cooking_stage.h"
+#include "bench/furnished_main_room.h"
+#include "bench/main_room_visitors.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -112,6 +117,10 @@ class Rig {
             std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
         drawn_cooking_ =
             std::make_unique<bench::CookingStage>(*drawn_scene_->tree.root(), *textures_, false);
+        main_room_ = std::make_unique<bench::FurnishedMainRoom>(main_->tree, *textures_, content_);
+        if (main_room_->ready())
+            visitors_ = std::make_unique<bench::MainRoomVisitors>(main_->tree, *main_room_,
+                                                                  *textures_, *text_, content_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
@@ -123,6 +132,8 @@ class Rig {
         busy_.reset();
         cooking_scene_.reset();
         drawn_scene_.reset();
+        main_.reset();
+        main_room_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
@@ -136,7 +147,8 @@ class Rig {
     Rig& operator=(const Rig&) = delete;
 
     bool ready() const {
-        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ && board_->cooking();
+        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
+               board_->cooking() && visitors_ && visitors_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -178,6 +190,10 @@ class Rig {
     void drawn_cooking_frame() {
         drawn_cooking_->step();
         draw(*drawn_scene_);
+    }
+    void main_room_frame() {
+        visitors_->step();
+        draw(*main_);
     }
     void cooking_board_frame() {
         board_->step();
@@ -260,7 +276,8 @@ class Rig {
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<TextureCache> textures_;
     TypeRegistry types_;
-    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>();
+    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>(),
+                           main_ = std::make_unique<Scene>();
     std::unique_ptr<Scene> cooking_scene_ = std::make_unique<Scene>(),
                            drawn_scene_ = std::make_unique<Scene>();
     Scene* last_ = nullptr;
@@ -269,6 +286,8 @@ class Rig {
     std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
+    std::unique_ptr<bench::FurnishedMainRoom> main_room_;
+    std::unique_ptr<bench::MainRoomVisitors> visitors_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -317,6 +336,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
+    cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {
