@@ -1,0 +1,86 @@
+// One of the item data files or the guest data replaced by hostile text (a modded or
+// damaged install), the rest as shipped: the game starts on it, a story loads and
+// round-trips over it, and the content check reads it.
+
+#include "game/guests/character_manager.h"
+#include "game/state/game_state.h"
+#include "game/state/item_catalogue.h"
+#include "game/tools/content_check.h"
+#include "tests/fuzz/story_run.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first byte of an input picks the file, the rest is its text.
+constexpr std::array<std::string_view, 8> FILES = {
+    game::ITEM_DATA_FILES[0], game::ITEM_DATA_FILES[1], game::ITEM_DATA_FILES[2],
+    game::ITEM_DATA_FILES[3], game::ITEM_DATA_FILES[4], game::ITEM_DATA_FILES[5],
+    game::ITEM_DATA_FILES[6], game::CHARACTERS_FILE,
+};
+
+constexpr std::array<std::string_view, 10> LISTS = {
+    "ingredients", "drinks", "food",     "modifiers", "seasonal_items",
+    "decorations", "furniture", "upgrades", "seeds",     "lore_items",
+};
+
+// Every record a list holds is the one its id finds, and each answers its look-ups.
+void check_catalogue(const game::ItemCatalogue& catalogue) {
+    game::OwnedUpgrades every_upgrade;
+    for (std::string_view list : LISTS) {
+        for (const game::Record& record : catalogue.list(list)) {
+            const std::string id = game::record_text(record, "id");
+            if (id.empty()) continue;
+            FUZZ_CHECK(game::record_text(catalogue.find_in(list, id), "id") == id);
+            (void)catalogue.get_item_display_name(id);
+            (void)catalogue.get_item_icon(id, catalogue.get_variant_count(id) - 1);
+            (void)catalogue.get_item_sprite(id);
+            (void)catalogue.get_skin_layer(id);
+            if (list == "upgrades") every_upgrade.push_back(id);
+        }
+    }
+    (void)catalogue.shop_price(every_upgrade, 100);
+    (void)catalogue.brew_speed_multiplier(every_upgrade);
+    (void)catalogue.perfect_accuracy(every_upgrade);
+    (void)catalogue.roll_pilot_accuracy(every_upgrade, 0.5);
+}
+
+void check_guests(game::CharacterManager& guests) {
+    const std::vector<std::string> all = guests.get_all_character_ids();
+    for (const std::string& id : all) {
+        FUZZ_CHECK(!guests.get_character_data(id).empty());
+        (void)guests.get_weight(id);
+        (void)guests.get_portrait_path(id);
+    }
+    for (const std::string& id : guests.get_eligible_character_ids())
+        FUZZ_CHECK(std::find(all.begin(), all.end(), id) != all.end());
+    (void)guests.check_batch_unlock();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz::QuietLog quiet;
+    static fuzz::StoryRun run;
+    static const std::string story =
+        engine::read_file(fuzz::source_path("tests/fixtures/saves/nook_unlocked.json")).value();
+    if (size == 0) return 0;
+    const std::string_view file = FILES[data[0] % FILES.size()];
+    run.put_content(file, fuzz::as_text(data + 1, size - 1));
+
+    run.fresh();
+    check_catalogue(run.services().game_state().catalogue());
+    check_guests(run.services().character_manager());
+    FUZZ_CHECK(engine::atomic_write(run.user_dir().file("save_0.json"), story,
+                                    {.keep_backup = false}));
+    FUZZ_CHECK(run.check_slot_round_trip());
+
+    std::vector<std::string> lines;
+    (void)game::run_content_check(game::content_access(run.content()), lines);
+
+    run.put_content(file, engine::read_file(fuzz::source_path(file)).value());
+    return 0;
+}
