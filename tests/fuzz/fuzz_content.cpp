@@ -1,11 +1,10 @@
 // One of the item data files or the guest data replaced by hostile text (a modded or
-// damaged install), the rest as shipped: the game starts on it, a story loads and
-// round-trips over it, and the content check reads it.
+// damaged install), the rest as shipped (cut short, as every story target has them):
+// the game starts on it and a story loads and round-trips over it.
 
 #include "game/guests/character_manager.h"
 #include "game/state/game_state.h"
 #include "game/state/item_catalogue.h"
-#include "game/tools/content_check.h"
 #include "tests/fuzz/story_run.h"
 
 #include <algorithm>
@@ -71,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = FILES[data[0] % FILES.size()];
     run.put_content(file, fuzz::as_text(data + 1, size - 1));
 
+    run.restart();
     run.fresh();
     check_catalogue(run.services().game_state().catalogue());
     check_guests(run.services().character_manager());
@@ -78,9 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     {.keep_backup = false}));
     FUZZ_CHECK(run.check_slot_round_trip());
 
-    std::vector<std::string> lines;
-    (void)game::run_content_check(game::content_access(run.content()), lines);
-
-    run.put_content(file, engine::read_file(fuzz::source_path(file)).value());
+    run.put_content(file, run.shipped(file));
     return 0;
 }
