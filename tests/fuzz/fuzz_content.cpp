@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 8> FILES = {
 };
 
 constexpr std::array<std::string_view, 10> LISTS = {
-    "ingredients", "drinks", "food",     "modifiers", "seasonal_items",
+    "ingredients", "drinks",    "food",     "modifiers", "seasonal_items",
     "decorations", "furniture", "upgrades", "seeds",     "lore_items",
 };
 
@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.fresh();
     check_catalogue(run.services().game_state().catalogue());
     check_guests(run.services().character_manager());
-    FUZZ_CHECK(engine::atomic_write(run.user_dir().file("save_0.json"), story,
-                                    {.keep_backup = false}));
+    FUZZ_CHECK(
+        engine::atomic_write(run.user_dir().file("save_0.json"), story, {.keep_backup = false}));
     FUZZ_CHECK(run.check_slot_round_trip());
 
     run.put_content(file, run.shipped(file));

@@ -42,7 +42,7 @@ void check_same_shape(const engine::Node& node, const engine::StoredNode& stored
     std::set<std::string> names;
     for (size_t i = 0; i < stored.children.size(); ++i) {
         const engine::Node* child = node.get_child(i);
-        FUZZ_CHECK(!child->name().empty() && child->name().find('/') == std::string::npos);
+        FUZZ_CHECK(engine::is_node_name(child->name()));
         FUZZ_CHECK(names.insert(child->name()).second);
         check_same_shape(*child, stored.children[i]);
     }

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfigFile config;
     FUZZ_CHECK(config.load(path));
     // What the settings panel and the language read.
-    for (const char* key : {"master", "music", "effects"}) (void)config.get_float("audio", key, 0.8);
+    for (const char* key : {"master", "music", "effects"})
+        (void)config.get_float("audio", key, 0.8);
     (void)config.get_int("display", "resolution", 0);
     (void)config.get_bool("display", "portrait", false);
     (void)config.get_string("general", "language", "en");

@@ -22,7 +22,8 @@ void check_links(const engine::Timeline& timeline) {
         if (line.kind == engine::LineKind::CHOICE) {
             FUZZ_CHECK(line.body_end > i && line.body_end <= lines.size());
             FUZZ_CHECK(line.group_end >= line.body_end && line.group_end <= lines.size());
-            for (size_t c : timeline.group(i)) FUZZ_CHECK(lines[c].kind == engine::LineKind::CHOICE);
+            for (size_t c : timeline.group(i))
+                FUZZ_CHECK(lines[c].kind == engine::LineKind::CHOICE);
         }
         if (line.kind == engine::LineKind::JUMP) {
             FUZZ_CHECK(line.target < lines.size());

@@ -87,8 +87,8 @@ const std::string& StoryRun::shipped(std::string_view rel) const {
 }
 
 std::unique_ptr<game::Services> StoryRun::start_run() {
-    auto run = std::make_unique<game::ServiceRoot>(game::ServiceContext{
-        clock_, rng_, content_view_.get(), engine::UserDir(user_dir_.path())});
+    auto run = std::make_unique<game::ServiceRoot>(
+        game::ServiceContext{clock_, rng_, content_view_.get(), engine::UserDir(user_dir_.path())});
     run->start_all();
     return run;
 }
