@@ -50,6 +50,7 @@ void play(engine::Timeline timeline) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz::QuietLog quiet;
     const std::span<const std::uint8_t> bytes(data, size);
     engine::TimelineParse parsed = engine::parse_timeline(bytes, SOURCE);
     for (const engine::TimelineError& error : parsed.errors) {
