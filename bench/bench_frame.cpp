@@ -3,7 +3,8 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h).
+// Then the busy room of the game's own art (see busy_room.h), and the order board while
+// a dish cooks (see cooking_board.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "bench/busy_room.h"
+#include "bench/cooking_board.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -102,10 +104,15 @@ class Rig {
         cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
         tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
+        board_ =
+            std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
     ~Rig() {
+        // The board's services hold its clock and translation: the tree goes first.
+        board_scene_.reset();
+        board_.reset();
         cafe_.reset();
         busy_.reset();
         textures_.reset();
@@ -120,7 +127,9 @@ class Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    bool ready() const { return cafe_root_ != nullptr && floor_.valid() && raw_floor_; }
+    bool ready() const {
+        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ && board_->cooking();
+    }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
         if (renderer_) SDL_GetRendererInfo(renderer_, &info);
@@ -153,6 +162,10 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void cooking_board_frame() {
+        board_->step();
+        draw(*board_scene_, false);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -201,9 +214,10 @@ class Rig {
         return tex;
     }
 
-    void draw(Scene& scene) {
+    // `advance` false: the scene's own step has run the tree's frame.
+    void draw(Scene& scene, bool advance = true) {
         last_ = &scene;
-        scene.tree.frame(1.0 / 60.0);
+        if (advance) scene.tree.frame(1.0 / 60.0);
         canvas_->clear(Color(0, 0, 0, 1));
         scene.renderer.draw(scene.tree, *canvas_);
         show();
@@ -234,6 +248,8 @@ class Rig {
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
+    std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::CookingBoard> board_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -279,6 +295,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

@@ -55,14 +55,17 @@ CanvasLayer* CanvasItem::canvas_layer() const {
     return nullptr;
 }
 
-const Transform2D& CanvasItem::get_global_transform() const {
-    if (!global_dirty_) return global_;
+Transform2D CanvasItem::parent_global_transform() const {
     const Node* up = get_parent();
     while (up && !up->is_canvas_item() && !up->is_canvas_layer()) up = up->get_parent();
     if (up && up->is_canvas_item())
-        global_ = static_cast<const CanvasItem*>(up)->get_global_transform() * get_transform();
-    else
-        global_ = get_transform();
+        return static_cast<const CanvasItem*>(up)->get_global_transform();
+    return {};
+}
+
+const Transform2D& CanvasItem::get_global_transform() const {
+    if (!global_dirty_) return global_;
+    global_ = parent_global_transform() * get_transform();
     global_dirty_ = false;
     return global_;
 }

@@ -51,6 +51,8 @@ class CanvasItem : public Node {
     // Placement on its canvas layer (the layer's own transform not included).
     // Cached until a transform on the way up changes.
     const Transform2D& get_global_transform() const;
+    // The placement of the nearest canvas item above on its layer; identity under a layer.
+    Transform2D parent_global_transform() const;
     // The canvas layer this item draws on; null for the world layer.
     CanvasLayer* canvas_layer() const;
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) { kind_ |= KIND_NODE_2D; }
+Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) {
+    kind_ |= KIND_NODE_2D;
+}
 
 void Node2D::set_position(Vec2 p) {
     if (position_ == p) return;
@@ -29,9 +31,8 @@ Transform2D Node2D::get_transform() const {
 }
 
 void Node2D::set_global_position(Vec2 p) {
-    // The parent's global transform is what get_global_transform() would use.
-    Transform2D parent_global = get_global_transform() * get_transform().affine_inverse();
-    set_position(parent_global.affine_inverse().xform(p));
+    // Taken from the parent itself: undoing our own transform fails once it is not finite.
+    set_position(parent_global_transform().affine_inverse().xform(p));
 }
 
 void Node2D::set_y_sort_enabled(bool on) {

@@ -26,6 +26,7 @@ SpriteFrames SpriteFrames::parse(std::string_view json_text, TextureCache& textu
             if (!region.valid()) continue;
             anim.frames.push_back(region);
             anim.mirrored.push_back(textures.get_mirrored(path));
+            anim.paths.push_back(path);
         }
         if (anim.frames.empty()) {
             log_warn("SpriteFrames",

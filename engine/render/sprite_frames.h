@@ -19,6 +19,8 @@ class TextureCache;
 struct SpriteAnimation {
     std::vector<TextureRegion> frames;
     std::vector<TextureRegion> mirrored;  // the same frames mirrored left to right
+    // Each frame's content path, for reading its pixels.
+    std::vector<std::string> paths;
     float speed = 5.0f;
     bool loop = true;
 };

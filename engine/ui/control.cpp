@@ -371,25 +371,28 @@ void Control::ensure_layout() {
     for (int pass = 0; pass < MAX_LAYOUT_PASSES && (top->layout_dirty_ || top->subtree_dirty_);
          ++pass) {
         if (top->layout_dirty_) top->apply_anchors();
-        // Runs the subtree; a child whose minimum changes marks its parents again.
+        // Runs the subtree; a child whose minimum changes marks its parents again. The
+        // top takes its anchors again first: a control sized by its content (a bubble
+        // over a guest) grows when a wrapped text learns its width and needs more lines.
         struct Runner {
-            static void run(Control* c) {
+            static void run(Control* c, Control* top) {
                 for (int i = 0; i < MAX_LAYOUT_PASSES && (c->layout_dirty_ || c->subtree_dirty_);
                      ++i) {
                     c->subtree_dirty_ = false;
                     if (c->layout_dirty_) {
+                        if (c == top && i > 0) c->apply_anchors();
                         c->layout_dirty_ = false;
                         c->layout_children();
                     }
                     for (auto& child : c->children()) {
                         if (!child->is_canvas_item()) continue;
                         auto* cc = dynamic_cast<Control*>(child.get());
-                        if (cc && (cc->layout_dirty_ || cc->subtree_dirty_)) run(cc);
+                        if (cc && (cc->layout_dirty_ || cc->subtree_dirty_)) run(cc, top);
                     }
                 }
             }
         };
-        Runner::run(top);
+        Runner::run(top, top);
     }
 }
 

@@ -62,6 +62,7 @@ void ServiceRoot::link() {
         {&order_system_->order_served, &garden_system_->plant_harvested, &day_loop_->day_ended});
     magic_system_->hear_serves(order_system_->order_served);
     behavior_->set_season_facts(season_system_);
+    relationship_system_->link({character_manager_, season_system_});
     day_guests_ = std::make_unique<RosterDayGuests>(*character_manager_, *season_system_,
                                                     *relationship_system_, *magic_system_);
     day_loop_->link({game_state_, &rng(), day_guests_.get(), &order_system_->order_served});

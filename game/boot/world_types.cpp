@@ -1,6 +1,7 @@
 #include "game/boot/world_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/boot/body_types.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
@@ -121,6 +122,7 @@ void register_world_types(engine::TypeRegistry& types) {
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_SPEEDS);
 
     register_rooms(types);
+    register_body_types(types);
 }
 
 }  // namespace game

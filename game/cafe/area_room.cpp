@@ -23,8 +23,8 @@ std::vector<std::string_view> views_of(const std::vector<std::string>& ids) {
 AreaRoom::AreaRoom()
     : CafeRoom("AreaRoom"),
       seat_table_items(ids_of(SeatBuilder::PATIO_TABLE_ITEMS)),
-      seat_chair_items(ids_of(
-          SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS, SeatBuilder::LOUNGE_SEAT_ITEMS))) {
+      seat_chair_items(ids_of(SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS,
+                                                      SeatBuilder::LOUNGE_SEAT_ITEMS))) {
     set_area_id(std::string(AREAS[0]));
     set_process_unhandled_input(true);
 }
@@ -39,10 +39,9 @@ std::vector<SeatDef> AreaRoom::build_seats(DecorVisual& visuals) const {
     const DecorationSystem& decor = services()->decoration_system();
     std::vector<std::string_view> tables = views_of(seat_table_items);
     std::vector<std::string_view> chairs = views_of(seat_chair_items);
-    return SeatBuilder::build_seats(
-        SeatBuilder::placed_positions(decor, area(), tables),
-        SeatBuilder::placed_chair_seats(decor, visuals, area(), chairs), seat_sit_offset,
-        table_front_offset, seat_chair_radius);
+    return SeatBuilder::build_seats(SeatBuilder::placed_positions(decor, area(), tables),
+                                    SeatBuilder::placed_chair_seats(decor, visuals, area(), chairs),
+                                    seat_sit_offset, table_front_offset, seat_chair_radius);
 }
 
 void AreaRoom::visibility_turned(bool visible) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "game/day/season_calendar.h"
-#include "game/guests/season_facts.h"
+#include "game/state/season_facts.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"
 

@@ -7,7 +7,7 @@
 #include "game/guests/behavior_weights.h"
 #include "game/guests/order_picker.h"
 #include "game/guests/recent_orders.h"
-#include "game/guests/season_facts.h"
+#include "game/state/season_facts.h"
 #include "game/guests/seat_pick_context.h"
 #include "game/state/global_service.h"
 #include "game/state/item_catalogue_record.h"

@@ -9,8 +9,8 @@
 #include "game/guests/character_roster.h"
 #include "game/guests/guest_comfort.h"
 #include "game/guests/guest_weights.h"
+#include "game/progress/roster_facts.h"
 #include "game/state/global_service.h"
-#include "game/state/guest_records.h"
 #include "game/state/placed_decor.h"
 
 #include <array>
@@ -30,7 +30,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2>
 inline constexpr int BATCH_UNLOCK_AVERAGE = 80;
 inline constexpr int SHY_OBSERVER_POINTS = 10;
 
-class CharacterManager : public GlobalService, public GuestRecords {
+class CharacterManager : public GlobalService, public RosterFacts {
   public:
     explicit CharacterManager(Services& services) : GlobalService(services, "CharacterManager") {}
 
@@ -42,12 +42,14 @@ class CharacterManager : public GlobalService, public GuestRecords {
     const Record& get_character_data(std::string_view character_id) const override;
     const Record& get_secret_menu_item(std::string_view item_id) const override;
     // Every guest, locked batches included, in file order.
-    const std::vector<std::string>& get_all_character_ids() const { return roster_.all_ids(); }
+    const std::vector<std::string>& get_all_character_ids() const override {
+        return roster_.all_ids();
+    }
     // Guests of open batches in file order, without decor-gated guests whose item is not placed.
     std::vector<std::string> get_eligible_character_ids() const;
     double get_weight(std::string_view character_id) const;
     // The guest data's gift chances; an empty record when it has none.
-    const Record& get_gift_config() const { return roster_.gift_config(); }
+    const Record& get_gift_config() const override { return roster_.gift_config(); }
 
     // Rebuilds the decor boosts from the placed list, then comfort; the decoration
     // service calls it after every change of the list.
@@ -55,7 +57,7 @@ class CharacterManager : public GlobalService, public GuestRecords {
     void seat_character(std::string_view character_id);
     void unseat_character(std::string_view character_id);
     // Guests present in any room, in seating order.
-    const std::vector<std::string>& get_seated_ids() const { return seated_; }
+    const std::vector<std::string>& get_seated_ids() const override { return seated_; }
     // 0 for a guest that is not present.
     double get_comfort(std::string_view character_id) const;
 

@@ -57,6 +57,7 @@ class OrderSystem : public GlobalService {
     const std::string& get_current_character_id() const { return character_id_; }
     const GuestOrder& current_order() const { return order_; }
     bool has_prepared() const { return prepared_.has_value(); }
+    const std::optional<ServePayload>& prepared() const { return prepared_; }
 
     double perfect_accuracy() const;
     // The guest's brewing band widened (or narrowed) by comfort, never under 4 wide.

@@ -1,7 +1,10 @@
 #include "game/tools/content_check.h"
 
 #include "game/tools/guest_check.h"
+#include "game/tools/recipe_check.h"
 #include "game/tools/sound_check.h"
+
+#include "game/cafe/station_choice.h"
 
 #include "game/day/season_calendar.h"
 #include "game/guests/character_manager.h"
@@ -29,9 +32,6 @@ namespace {
 
 constexpr auto SEASONS = SeasonCalendar::SEASONS;
 constexpr std::array<std::string_view, 4> HABITATS = {"soil", "water", "mushroom", "tree"};
-constexpr std::array<std::string_view, 11> STATIONS = {
-    "pot",           "kettle",      "pan",     "oven",   "espresso", "blender",
-    "cutting_board", "mixing_bowl", "toaster", "matcha", "steamer"};
 constexpr std::array<std::string_view, 24> UPGRADE_EFFECTS = {
     "open_early",    "open_late",    "shop_discount",  "customer_patience", "walk_speed",
     "meter_speed",   "brew_hint",    "carry_orders",   "carry_dishes",      "carry_cocktails",
@@ -164,15 +164,6 @@ std::vector<std::string_view> seat_items() {
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
     return ids;
-}
-
-bool holds(const std::vector<std::string>& list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-bool holds_any(const std::vector<std::string>& list, std::initializer_list<std::string_view> ids) {
-    return std::any_of(ids.begin(), ids.end(),
-                       [&list](std::string_view id) { return holds(list, id); });
 }
 
 std::string file_name(std::string_view path) {
@@ -332,6 +323,10 @@ class ContentChecker {
                 for (const Record& item : record_list(guest, "secret_menu_items")) {
                     std::string icon = record_text(item, "icon");
                     if (!icon.empty()) check_exists(file, id, icon);
+                    check_recipe(item, record_text(item, "type") == "food", catalogue_,
+                                 [this, &file](std::string_view item_id, const std::string& text) {
+                                     problem(file, item_id, text);
+                                 });
                 }
                 std::string frames = record_text(guest, "sprite_frames");
                 if (!frames.empty()) check_animation_set(file, id, frames);
@@ -418,11 +413,15 @@ class ContentChecker {
             }
         }
         if (record_int(item, "base_price") <= 0) problem_in(list, id, "pays no base_price");
+        check_recipe(item, list == "food", catalogue_,
+                     [this, list](std::string_view item_id, const std::string& text) {
+                         problem_in(list, item_id, text);
+                     });
         std::string serving = record_text(item, "serving", "hot");
         if (serving != "hot" && serving != "iced")
             problem_in(list, id, "serving '" + serving + "' is not hot or iced");
         std::string station = record_text(item, "station");
-        if (!station.empty() && !one_of(STATIONS, station))
+        if (!station.empty() && !one_of(STATION_IDS, station))
             problem_in(list, id, "unknown station '" + station + "'");
         std::string available = record_text(item, "available");
         std::string season = record_text(item, "season");
@@ -646,46 +645,21 @@ class ContentChecker {
     }
 
     // The ingredients a station choice looks at: the recipe's and its milk options'.
-    std::vector<std::string> station_ingredients(const Record& item) const {
-        std::vector<std::string> ids = record_texts(item, "ingredients");
-        for (const std::string& modifier : record_texts(item, "modifiers")) {
-            const Record& record = catalogue_.get_modifier_by_id(modifier);
-            auto options = record.find("options");
-            if (options == record.end() || !options->is_array()) continue;
-            for (const Record& option : *options)
-                ids.push_back(record_text(option, "ingredient_id"));
-        }
-        return ids;
-    }
-
-    // The order board's station choice, so that every station has something to make.
-    std::string station_for(const Record& item, bool food) const {
-        std::string station = record_text(item, "station");
-        if (!station.empty()) return station;
-        const std::string id = record_text(item, "id");
-        const std::vector<std::string> ids = station_ingredients(item);
-        const bool iced = record_text(item, "serving", "hot") == "iced";
-        if (food) {
-            if (id.find("soup") != std::string::npos ||
-                holds_any(ids, {"mushroom_broth", "pasta", "noodles"}))
-                return "pot";
-            if (record_text(item, "subcategory") == "sweet") return iced ? "mixing_bowl" : "oven";
-            if (iced) return "cutting_board";
-            if (id.find("toast") != std::string::npos || holds_any(ids, {"baguette", "croissant"}))
-                return "toaster";
-            return "pan";
-        }
-        if (record_text(item, "category") == "smoothie" || holds(ids, "yogurt")) return "blender";
-        if (holds_any(ids, {"coffee_beans", "fancy_coffee_beans"})) return "espresso";
-        if (holds_any(ids, {"matcha_powder", "premium_matcha_powder"})) return "matcha";
-        return "kettle";
+    // The order board's own choice, so that every station has something to make.
+    static std::string station_for(const Record& item, bool food) {
+        GuestOrder order;
+        order.item_id = record_text(item, "id");
+        order.ingredients = record_texts(item, "ingredients");
+        order.is_food = food;
+        order.serving = record_text(item, "serving", "hot");
+        return station_for_order(order, item);
     }
 
     void check_stations() {
         std::set<std::string> used;
         for (const Record& drink : catalogue_.get_drinks()) used.insert(station_for(drink, false));
         for (const Record& dish : catalogue_.get_food()) used.insert(station_for(dish, true));
-        for (std::string_view station : STATIONS) {
+        for (std::string_view station : STATION_IDS) {
             if (!used.count(std::string(station)))
                 problem_in("drinks", station, "no drink or dish is prepared at this station");
         }

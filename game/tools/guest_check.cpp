@@ -4,6 +4,7 @@
 #include "game/guests/character_manager.h"
 #include "game/guests/character_roster.h"
 #include "game/progress/relationship_system.h"
+#include "game/progress/request_condition.h"
 
 #include <algorithm>
 #include <array>
@@ -23,32 +24,10 @@ constexpr std::string_view DAY_ONE_GUEST = "mochi";
 constexpr std::array<std::string_view, 4> RARITIES = {"very_common", "common", "rare", "very_rare"};
 constexpr std::array<std::string_view, 4> SEASONS = {"spring", "summer", "autumn", "winter"};
 constexpr std::array<std::string_view, 3> WEATHERS = {"sunny", "rainy", "stormy"};
-constexpr std::array<std::string_view, 18> REQUEST_KINDS = {"serve_any",
-                                                            "serve_perfect",
-                                                            "serve_item",
-                                                            "serve_item_perfect",
-                                                            "serve_on_weather",
-                                                            "serve_item_on_weather",
-                                                            "serve_item_on_season",
-                                                            "serve_seasonal",
-                                                            "serve_new",
-                                                            "serve_ingredient",
-                                                            "magic",
-                                                            "dialogue",
-                                                            "questions",
-                                                            "place_decor",
-                                                            "plant_any",
-                                                            "order_before_seated",
-                                                            "show_item",
-                                                            "storybook"};
-constexpr std::array<std::string_view, 4> ITEM_REQUEST_KINDS = {
-    "serve_item", "serve_item_perfect", "serve_item_on_weather", "serve_item_on_season"};
+// The points below a magic request in which its guest's aura may fill.
+constexpr long long MAGIC_BAND = 10;
 constexpr std::array<std::string_view, 4> SEAT_PREFS = {"social", "quiet_corner", "window",
                                                         "central"};
-// A conversation gift without a threshold waits for this many points.
-constexpr long long NEVER_GIVEN = 999;
-constexpr std::array<int, 10> MILESTONE_THRESHOLDS = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-constexpr std::array<std::string_view, 4> GIFT_TYPES = {"none", "lore", "ingredient", "seed"};
 
 template <class T, std::size_t N, class V>
 bool one_of(const std::array<T, N>& values, const V& value) {
@@ -143,7 +122,8 @@ class GuestChecker {
             const std::string item = record_text(gift, "item_id");
             if (!is_seed(item) && !is_ingredient(item))
                 problem(id, "conversation gift '" + item + "' is not a seed or ingredient");
-            else if (record_int(gift, "unlock_threshold", NEVER_GIVEN) > RELATIONSHIP_MAX)
+            else if (record_int(gift, "unlock_threshold", UNEARNED_GIFT_THRESHOLD) >
+                     RELATIONSHIP_MAX)
                 problem(id, "conversation gift '" + item + "' needs more than " +
                                 std::to_string(RELATIONSHIP_MAX) + " points, so it is never given");
         }
@@ -215,7 +195,7 @@ class GuestChecker {
         for (const Record& milestone : record_list(guest, "milestones")) {
             const long long threshold = record_int(milestone, "threshold", -1);
             const std::string at = "milestone " + std::to_string(threshold);
-            if (!one_of(MILESTONE_THRESHOLDS, static_cast<int>(threshold)))
+            if (!one_of(MILESTONES, static_cast<int>(threshold)))
                 problem(id, at + " is not one of the levels 10, 20, ... 100");
             else if (!thresholds.insert(threshold).second)
                 problem(id, at + " is listed twice");
@@ -223,11 +203,16 @@ class GuestChecker {
             if (!unlocked.empty() && std::find(own.begin(), own.end(), unlocked) == own.end())
                 problem(id, at + " unlocks '" + unlocked + "', which is not its secret item");
             if (record_text(milestone, "request").empty()) problem(id, at + " has no request text");
+            const std::string story = record_text(milestone, "dialogue_key");
+            const std::string own_story = id + "_" + std::to_string(threshold);
+            if (!story.empty() && story != own_story)
+                problem(id, at + " story '" + story + "' is not named '" + own_story + "'");
             check_gift(id, at, milestone);
             check_request(id, at, milestone);
         }
+        check_magic_band(id, guest);
         // Points stop one below a milestone the data lacks, for good.
-        for (int threshold : MILESTONE_THRESHOLDS) {
+        for (int threshold : MILESTONES) {
             if (!thresholds.contains(threshold))
                 problem(id, "milestone " + std::to_string(threshold) +
                                 " is missing, so points stop at " + std::to_string(threshold - 1));
@@ -260,11 +245,12 @@ class GuestChecker {
         if (gift_it == milestone.end() || !gift_it->is_object()) return;
         const std::string type = record_text(*gift_it, "type", "none");
         const std::string item = record_text(*gift_it, "id");
-        if (!one_of(GIFT_TYPES, type)) problem(id, at + " gift type '" + type + "' is unknown");
+        if (!one_of(MILESTONE_GIFT_TYPES, type))
+            problem(id, at + " gift type '" + type + "' is unknown");
         const bool known = (type == "lore" && is_lore(item)) ||
                            (type == "ingredient" && is_ingredient(item)) ||
                            (type == "seed" && is_seed(item));
-        if (type != "none" && one_of(GIFT_TYPES, type) && !known)
+        if (type != "none" && one_of(MILESTONE_GIFT_TYPES, type) && !known)
             problem(id, at + " gift '" + item + "' is not a " + type + " item");
     }
 
@@ -272,12 +258,12 @@ class GuestChecker {
         const auto cond_it = milestone.find("request_condition");
         const Record condition = cond_it != milestone.end() ? *cond_it : Record::object();
         const std::string type = record_text(condition, "type", "locked");
-        if (!one_of(REQUEST_KINDS, type)) {
+        if (!is_request_type(type)) {
             problem(id, at + " request kind '" + type + "' can never be met");
             return;
         }
         const std::string item = record_text(condition, "item_id");
-        if (one_of(ITEM_REQUEST_KINDS, type) && !is_menu_item(item))
+        if (one_of(MENU_ITEM_REQUEST_TYPES, type) && !is_menu_item(item))
             problem(id, at + " request names '" + item + "', which is not on any menu");
         if (type == "show_item" && !is_lore(item))
             problem(id, at + " request shows '" + item + "', which is not a lore item");
@@ -287,8 +273,41 @@ class GuestChecker {
         check_id_list(id, at, condition, "seeds", type == "plant_any", &GuestChecker::is_seed);
         check_id_list(id, at, condition, "ingredients", type == "serve_ingredient",
                       &GuestChecker::is_ingredient);
-        if (type == "questions" && record_list(condition, "questions").empty())
-            problem(id, at + " request asks no questions");
+        const std::size_t questions = record_list(condition, "questions").size();
+        if (type == "questions" && questions == 0) problem(id, at + " request asks no questions");
+        // The quiz asks one question a visit and ends after the last; only the count
+        // completes the request.
+        const long long count = record_int(condition, "count", 1);
+        if (type == "questions" && record_bool(condition, "per_visit") &&
+            count != static_cast<long long>(questions))
+            problem(id, at + " per-visit test has count " + std::to_string(count) + " but " +
+                            std::to_string(questions) + " questions");
+    }
+
+    // A resonance counts for the magic request only while it is active, and ends the
+    // guest's auras for good; so the aura may first fill in the ten points below the
+    // magic request, and only one magic request can ever be met.
+    void check_magic_band(const std::string& id, const Record& guest) {
+        std::vector<long long> magic;
+        for (const Record& milestone : record_list(guest, "milestones")) {
+            const auto cond = milestone.find("request_condition");
+            if (cond != milestone.end() && record_text(*cond, "type") == "magic")
+                magic.push_back(record_int(milestone, "threshold", -1));
+        }
+        if (magic.empty()) return;
+        if (magic.size() > 1)
+            problem(id, "has " + std::to_string(magic.size()) +
+                            " magic requests, but a guest resonates only once");
+        const long long band = magic.front() - MAGIC_BAND;
+        const auto sense = guest.find("magic_sense");
+        const bool given =
+            sense != guest.end() && sense->is_object() && sense->contains("unlock_at");
+        const long long unlock_at = given ? record_int(*sense, "unlock_at", -1) : -1;
+        if (unlock_at != band)
+            problem(id, "magic_sense unlock_at is " +
+                            (given ? std::to_string(unlock_at) : "unset") +
+                            ", but the magic request at " + std::to_string(magic.front()) +
+                            " needs " + std::to_string(band));
     }
 
     void check_id_list(const std::string& id, const std::string& at, const Record& condition,

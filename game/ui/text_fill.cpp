@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+std::string fill(const std::string& pattern, const std::vector<std::string>& values) {
     std::string out;
     auto next = values.begin();
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -16,6 +16,10 @@ std::string fill(const std::string& pattern, std::initializer_list<std::string> 
         }
     }
     return out;
+}
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+    return fill(pattern, std::vector<std::string>(values));
 }
 
 }  // namespace game

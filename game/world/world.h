@@ -1,6 +1,6 @@
 #pragma once
-// game/world: the game screen's root, the travel between its rooms, and the weather and
-// light over them.
+// game/world: the game screen's root, the travel between its rooms, the weather and
+// light over them, and the player's avatar and the camera that follows it.
 //
 // The root of the game screen. It loads the chosen story before any room starts,
 // keeps the four rooms alive under its "CurrentScene" holder, and shows and runs

@@ -13,6 +13,9 @@
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0; it screenshots each room it
 #               shows (main_room.png, travel_board.png, reading_nook.png)
+# MODE board:   the script runs with STORY saved in slot 0 and screenshots the order board
+#               on a wide and a tall screen (board_select.png, board_portrait_done.png)
+# MODE board_zh: the same in Chinese (zh_select.png, zh_portrait_done.png)
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -177,6 +180,20 @@ elseif(MODE STREQUAL "story")
   foreach(shot main_room.png travel_board.png reading_nook.png)
     expect_png(${WORK}/${shot} 00000500 000002d0)
   endforeach()
+elseif(MODE STREQUAL "board" OR MODE STREQUAL "board_zh")
+  file(REMOVE_RECURSE ${WORK})
+  configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+  set(prefix board)
+  if(MODE STREQUAL "board_zh")
+    file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"zh\"\n")
+    set(prefix zh)
+  endif()
+  run_on(${WORK} code text --script ${SCRIPT})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "exited with ${code}:\n${text}")
+  endif()
+  expect_png(${WORK}/${prefix}_select.png 00000500 000002d0)
+  expect_png(${WORK}/${prefix}_portrait_done.png 000002d0 00000500)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -1,13 +1,6 @@
 #include "engine/scene/nodes/marker_2d.h"
 
-#include <array>
-
 namespace engine {
-
-namespace {
-constexpr std::array<std::string_view, 8> FACINGS = {"right", "down-right", "down", "down-left",
-                                                     "left",  "up-left",    "up",   "up-right"};
-}
 
 Marker2D::Marker2D(std::string name) : Node2D(std::move(name)) {}
 

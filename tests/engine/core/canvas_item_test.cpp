@@ -88,6 +88,10 @@ TEST(Node2D, GlobalTransformComposesAndFollowsChangesAbove) {
     hand->set_global_position({5, 5});
     expect_near(hand->global_position(), {5, 5});
     expect_near(hand->position(), {5, -5});
+    // A node that went astray (a position no longer finite) can still be put back.
+    hand->set_position({NAN, NAN});
+    hand->set_global_position({5, 5});
+    expect_near(hand->global_position(), {5, 5});
 }
 
 TEST(Node2D, ReparentingRefreshesTheCachedTransform) {

@@ -135,13 +135,13 @@ TEST_F(GameFontsTest, EmboldeningWidensGlyphsAndAdvances) {
     ASSERT_TRUE(plain && heavy);
     EXPECT_EQ(heavy->image.width(), plain->image.width() + 2);
 
-    // The Chinese body face carries its own strength; the pixel face widens by whole pixels.
+    // The Chinese body face carries its own strength; the pixel face has none (a smeared
+    // 12-pixel strike closes up its m and w) and bold widens it by whole pixels.
     const GlyphPick zh = library_->pick("body", 16, U'\u1100');
     EXPECT_FLOAT_EQ(library_->embolden_width(zh.source, 16, 0.0f), 0.5f);
     const GlyphPick pixel = library_->pick("pixel", 12, U'a');
-    EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, 0.0f), 1.0f);
-    // Bold on top of the face's own strength adds a pixel of its own.
-    EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, FontLibrary::BOLD_EMBOLDEN), 2.0f);
+    EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(library_->embolden_width(pixel.source, 12, FontLibrary::BOLD_EMBOLDEN), 1.0f);
 }
 
 TEST_F(GameFontsTest, PixelFaceUsesItsTwelvePixelStrike) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/node_2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/world_control.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -64,6 +65,16 @@ TEST_F(WorldControlTest, FollowsATargetOutsideItsParentChainEachFrame) {
     frame();
     frame();  // a freed target leaves the badge where it was told, not dangling
     SUCCEED();
+}
+
+TEST_F(WorldControlTest, GrowsWhenAWrappedTextLearnsItsWidthAndNeedsMoreLines) {
+    auto* speech = guest->make_child<WorldControl>("Speech");
+    auto* text = speech->make_child<Label>("Text", "a line long enough to wrap twice over");
+    text->set_autowrap(true);
+    text->set_custom_minimum_size({60, 0});
+    gui->update_layout();
+    EXPECT_GT(text->combined_minimum_size().y, 20.0f);
+    EXPECT_EQ(speech->size().y, text->combined_minimum_size().y);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ TEST_F(ServicesTest, AServeResonanceSettlesWhenTheOrderIsServed) {
     MagicSystem& magic = services().magic_system();
     std::vector<bool> resolved;
     magic.resonance_resolved.connect([&](const std::string&, bool ok) { resolved.push_back(ok); });
+    // Done requests at 10 and 20 let the bonus show in full.
+    services().relationship_system().load_data(Record::object(), Record::object(),
+                                               Record::parse(R"({"fox": [10, 20]})"));
     magic.notify_seated("fox");
     magic.begin_serve_resonance("fox", "latte");
     EXPECT_EQ(state().empathy_charges, 2);
@@ -21,7 +24,8 @@ TEST_F(ServicesTest, AServeResonanceSettlesWhenTheOrderIsServed) {
     services().order_system().order_served.emit("fox", 2);
     EXPECT_EQ(resolved, (std::vector<bool>{true}));
     EXPECT_EQ(services().relationship_system().get_points("fox"), magic.resonance_bonus_points);
-    EXPECT_EQ(services().storybook_system().get_entry("fox")["memories"], Record{"resonance"});
+    EXPECT_EQ(services().storybook_system().get_entry("fox").memories,
+              std::vector<std::string>{"resonance"});
 
     services().order_system().order_served.emit("fox", 3);  // no longer awaited
     EXPECT_EQ(resolved.size(), 1u);

@@ -29,12 +29,18 @@ Record serve_catalogue() {
     })");
 }
 
+// Any serve completes the request of milestone 10, which the serve's own points then
+// cross, so each serve's points show in full.
 Record serve_roster() {
-    return Record::parse(R"({"batches": [{"id": "first", "characters": [
+    Record roster = Record::parse(R"({"batches": [{"id": "first", "characters": [
         {"id": "mochi", "liked_items": ["honey", "oat_milk"], "liked_characters": ["clover"]},
         {"id": "clover"},
         {"id": "pip_dot"}
     ]}]})");
+    for (Record& guest : roster["batches"][0]["characters"])
+        guest["milestones"] =
+            Record::parse(R"([{"threshold": 10, "request_condition": {"type": "serve_any"}}])");
+    return roster;
 }
 
 // Every effect a serve has, as its listeners see it when order_served arrives.
@@ -68,7 +74,9 @@ class OrderSystemTest : public ServicesTest {
 
     OrderSystem& orders() { return services().order_system(); }
     int points(const char* id) { return services().relationship_system().get_points(id); }
-    Record storybook(const char* id) { return services().storybook_system().get_entry(id); }
+    const StorybookEntry& storybook(const char* id) {
+        return services().storybook_system().get_entry(id);
+    }
 
     void set_points(const Record& points) {
         services().relationship_system().load_data(points, Record::object());
@@ -247,15 +255,15 @@ TEST_F(OrderSystemTest, ComfortOfPresentCompanyRaisesPointsAndGold) {
 
 TEST_F(OrderSystemTest, StorybookKeepsLikedItemsEvenOnAMissAndCountsPerfectServes) {
     orders().serve_order("mochi", payload("honey_latte", -1.0));
-    EXPECT_EQ(storybook("mochi")["favourite_foods"], Record{"honey_latte"});
-    EXPECT_EQ(record_int(storybook("mochi"), "perfect_serves"), 0);
+    EXPECT_EQ(storybook("mochi").favourite_foods, std::vector<std::string>{"honey_latte"});
+    EXPECT_EQ(storybook("mochi").perfect_serves, 0);
     EXPECT_EQ(points("mochi"), 0);
     EXPECT_EQ(state().gold, 0);
 
     orders().serve_order("clover", payload("latte", 1.0));
     orders().serve_order("clover", payload("latte", 0.5));
-    EXPECT_EQ(record_int(storybook("clover"), "perfect_serves"), 1);
-    EXPECT_TRUE(storybook("clover")["favourite_foods"].empty());
+    EXPECT_EQ(storybook("clover").perfect_serves, 1);
+    EXPECT_TRUE(storybook("clover").favourite_foods.empty());
 }
 
 TEST_F(OrderSystemTest, PerfectZoneUpgradesLowerThePerfectAccuracyToAFloor) {

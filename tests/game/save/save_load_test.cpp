@@ -6,6 +6,7 @@
 #include "game/progress/photo_file.h"
 #include "game/progress/photo_system.h"
 #include "game/progress/quest_system.h"
+#include "game/progress/relationship_system.h"
 #include "game/progress/storybook_system.h"
 #include "game/save/save_gatherer.h"
 #include "tests/game/save/save_fixture.h"
@@ -96,6 +97,52 @@ TEST_F(SaveTest, ServicePartsReachTheirServices) {
     EXPECT_EQ(services().storybook_system().get_save_data()["mochi"]["stories"][0], "s1");
     EXPECT_EQ(services().quest_system().rolled_day(), 5);
     EXPECT_EQ(services().favour_system().favour_for("mochi")["kind"], "fetch");
+}
+
+// Numbers may come back as reals; thresholds become whole numbers listed once, the
+// storybook's entries are completed, and the story then saves to the same bytes.
+TEST_F(SaveTest, FriendshipPartsLoadWithTheirConversionsAndSaveAgainUnchanged) {
+    ASSERT_TRUE(load_text(R"({
+        "relationship_points": {"mochi": 27.5, "owl": "many"},
+        "unlocked_dialogue": {"mochi": [10.0, 20, 10]},
+        "completed_requests": {"mochi": [10, 20.0, 20, 30.0, "x"]},
+        "unlocked_secret_items": ["acorn_cocoa", "acorn_cocoa", 3, "honey_bun"],
+        "request_progress": {"mochi": {"40": 2.0}},
+        "decor_likes_rewarded": ["mochi:lamp", 5],
+        "last_conversation_day": {"mochi": 16.0},
+        "pending_gifts": [{"character_id": "mochi", "threshold": 30.0, "drop_day": 18.0,
+                           "item": {"type": "seed", "id": "mint_seeds", "quantity": 2}}, "junk"],
+        "storybook": {"mochi": {"stories": ["mochi_10"], "perfect_serves": 2.0}, "owl": 4}})"));
+    const RelationshipSystem& r = services().relationship_system();
+    EXPECT_EQ(r.get_points("mochi"), 27);
+    EXPECT_TRUE(r.is_milestone_unlocked("mochi", 20));
+    EXPECT_TRUE(r.is_request_completed("mochi", 30));
+    EXPECT_EQ(r.get_request_progress("mochi", 40), 2);
+    EXPECT_TRUE(r.is_gift_pending("mochi", 30));
+    EXPECT_EQ(r.get_unlocked_secret_items(),
+              (std::vector<std::string>{"acorn_cocoa", "honey_bun"}));
+    StorybookSystem& book = services().storybook_system();
+    EXPECT_EQ(book.get_entry("mochi"), (StorybookEntry{{}, {"mochi_10"}, {}, 2}));
+    EXPECT_EQ(book.get_entry("owl"), StorybookEntry{});
+
+    ASSERT_TRUE(saves().save());
+    const std::string first = text_of("save_0.json");
+    const json file = json::parse(first);
+    EXPECT_EQ(file["relationship_points"], json::parse(R"({"mochi": 27.5})"));
+    EXPECT_EQ(file["unlocked_dialogue"], json::parse(R"({"mochi": [10, 20]})"));
+    EXPECT_EQ(file["completed_requests"], json::parse(R"({"mochi": [10, 20, 30]})"));
+    EXPECT_EQ(file["request_progress"], json::parse(R"({"mochi": {"40": 2}})"));
+    EXPECT_EQ(file["decor_likes_rewarded"], json::parse(R"(["mochi:lamp"])"));
+    EXPECT_EQ(file["last_conversation_day"], json::parse(R"({"mochi": 16})"));
+    EXPECT_EQ(file["pending_gifts"], json::parse(R"([{"character_id": "mochi", "drop_day": 18,
+        "item": {"id": "mint_seeds", "quantity": 2, "type": "seed"}, "threshold": 30}])"));
+    EXPECT_EQ(file["storybook"]["mochi"], json::parse(R"({"favourite_foods": [], "memories": [],
+        "perfect_serves": 2, "stories": ["mochi_10"]})"));
+
+    restart();
+    ASSERT_TRUE(saves().load_save());
+    ASSERT_TRUE(saves().save());
+    EXPECT_EQ(text_of("save_0.json"), first);
 }
 
 TEST_F(SaveTest, JournalEntriesKeepOnlyTheirFiveMembers) {

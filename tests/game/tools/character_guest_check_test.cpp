@@ -140,6 +140,13 @@ TEST_F(GuestCheckTest, BrokenReferencesFromAGuestEachGiveALine) {
         {"/milestones/2/threshold", 45,
          "characters.json: mochi: milestone 45 is not one of the levels 10, 20, ... 100", 3},
         {"/milestones/2/request", "", "characters.json: mochi: milestone 40 has no request text"},
+        {"/milestones/0/dialogue_key", "mochi_20",
+         "characters.json: mochi: milestone 10 story 'mochi_20' is not named 'mochi_10'"},
+        {"/milestones/2/request_condition",
+         Record::parse(R"({"type": "questions", "per_visit": true, "questions": [
+             {"prompt": "a", "options": ["x", "y"]}, {"prompt": "b", "options": ["x", "y"]},
+             {"prompt": "c", "options": ["x", "y"]}]})"),
+         "characters.json: mochi: milestone 40 per-visit test has count 1 but 3 questions"},
         {"/magic_sense/serve_item", "tea",
          "characters.json: mochi: magic sense asks for 'tea', which is not on any menu"},
         {"/trait", "Grumpy", "characters.json: mochi: trait 'Grumpy' has no decision profile"},
@@ -158,6 +165,53 @@ TEST_F(GuestCheckTest, BrokenReferencesFromAGuestEachGiveALine) {
         const std::vector<std::string> lines = check(guests);
         EXPECT_TRUE(has_line(lines, c.line)) << c.pointer << "\n" << joined(lines);
         EXPECT_EQ(lines.size(), c.lines) << c.pointer << "\n" << joined(lines);
+    }
+}
+
+// A resonance counts only while the magic request is active and ends the auras for
+// good, so the aura may first fill in the ten points below that request.
+TEST_F(GuestCheckTest, TheAuraMayFirstFillOnlyInTheTenPointsBelowTheMagicRequest) {
+    struct Case {
+        const char* name;
+        std::vector<int> magic_at;
+        Record unlock_at;  // null leaves it unset
+        const char* line;  // null: clean
+    };
+    const std::vector<Case> cases = {
+        {"ten below", {80}, 70, nullptr},
+        {"the default unlock",
+         {80},
+         nullptr,
+         "characters.json: mochi: magic_sense unlock_at is unset, but the magic request at 80 "
+         "needs 70"},
+        {"earlier",
+         {90},
+         30,
+         "characters.json: mochi: magic_sense unlock_at is 30, but the magic request at 90 "
+         "needs 80"},
+        {"later",
+         {80},
+         75,
+         "characters.json: mochi: magic_sense unlock_at is 75, but the magic request at 80 "
+         "needs 70"},
+        {"two magic requests",
+         {40, 80},
+         30,
+         "characters.json: mochi: has 2 magic requests, but a guest resonates only once"},
+    };
+    for (const Case& c : cases) {
+        Record guests = clean_guests();
+        Record& guest = mochi(guests);
+        for (Record& milestone : guest["milestones"]) {
+            const int threshold = milestone["threshold"].get<int>();
+            if (std::find(c.magic_at.begin(), c.magic_at.end(), threshold) != c.magic_at.end())
+                milestone["request_condition"] = {{"type", "magic"}};
+        }
+        if (!c.unlock_at.is_null()) guest["magic_sense"]["unlock_at"] = c.unlock_at;
+        const std::vector<std::string> lines = check(guests);
+        EXPECT_EQ(has_line(lines, c.line ? c.line : ""), c.line != nullptr) << c.name << "\n"
+                                                                            << joined(lines);
+        EXPECT_EQ(lines.size(), c.line ? 2u : 1u) << c.name << "\n" << joined(lines);
     }
 }
 

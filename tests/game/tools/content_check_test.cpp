@@ -110,11 +110,60 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
         "seeds.json: table_chair_set: retired id that old saves rewrite; no item may use it",
         "menu.json: odd_drink: modifier 'no_modifier' has no entry in the modifiers list",
         "menu.json: odd_drink: serving 'warm' is not hot or iced",
+        "menu.json: odd_drink: lists a milk but has no milk_choice modifier, so the guest is never "
+        "asked",
         "menu.json: odd_drink: name 'Odd Drink' has no Chinese translation",
         "furniture.json: odd_set: name 'Odd Set' has no Chinese translation",
         "upgrades.json: odd_upgrade: name 'Odd' has no Chinese translation",
         "seeds.json: odd_seeds: name 'Odd Seeds' has no Chinese translation",
         "seeds.json: table_chair_set: name 'Old Set' has no Chinese translation",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), expected.size()) << joined(lines);
+}
+
+// What the order board needs of a recipe, on top of the shipped data: its milk and its
+// milk choice agree, no ingredient twice, beans at the espresso machine, nothing hidden.
+TEST(ContentCheck, ReportsRecipesTheOrderBoardCannotMake) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    access.read_text = [&shipped](const std::string& path) -> std::optional<std::string> {
+        std::optional<std::string> text = shipped.read_text(path);
+        if (!text) return text;
+        Record data = Record::parse(*text, nullptr, false);
+        auto drink = [](const char* id, Record ingredients) {
+            return Record{
+                {"id", id}, {"name", "Hot Cocoa"}, {"ingredients", ingredients}, {"base_price", 9}};
+        };
+        if (path == "data/menu.json") {
+            Record asks = drink("asks_no_milk", {"jasmine_tea"});
+            asks["modifiers"] = {"milk_choice"};
+            data["drinks"].push_back(asks);
+            data["drinks"].push_back(drink("twice_honey", {"honey", "jasmine_tea", "honey"}));
+            Record espresso = drink("beanless_shot", {"honey"});
+            espresso["station"] = "espresso";
+            data["drinks"].push_back(espresso);
+            data["drinks"].push_back(drink("bar_tea", {"black_tea", "white_rum"}));
+        } else if (path == "data/characters.json") {
+            for (Record& item : data["batches"][0]["characters"][0]["secret_menu_items"])
+                if (item.value("id", "") == "acorn_cocoa") item.erase("modifiers");
+        }
+        return data.dump();
+    };
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    const std::vector<std::string> expected = {
+        "menu.json: asks_no_milk: has the milk_choice modifier but lists no milk, so the board "
+        "never asks for it",
+        "menu.json: twice_honey: lists 'honey' twice",
+        "menu.json: beanless_shot: is made at the espresso machine but lists no coffee beans",
+        "menu.json: bar_tea: needs 'white_rum', a liquor the order board never offers",
+        "characters.json: acorn_cocoa: lists a milk but has no milk_choice modifier, so the guest "
+        "is never asked",
     };
     for (const std::string& line : expected) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
@@ -130,7 +179,8 @@ TEST(ContentCheck, ReportsArtThatDoesNotExist) {
     engine::Content shipped(repo_root());
     ContentAccess access = content_access(shipped);
     const std::string frames_path = "assets/sprites/guests/mochi/test_frames.json";
-    access.read_text = [&shipped, frames_path](const std::string& path) -> std::optional<std::string> {
+    access.read_text = [&shipped,
+                        frames_path](const std::string& path) -> std::optional<std::string> {
         if (path == frames_path) {
             return std::string(R"({"animations": {"idle-down": {"frames": [)"
                                R"("assets/sprites/guests/mochi/idle_down_0.png",)"
@@ -173,7 +223,8 @@ TEST(ContentCheck, ReportsArtThatDoesNotExist) {
         "furniture.json: counter_stool: art 'assets/sprites/furniture/icons/no_stool.png' does not "
         "exist",
         "characters.json: mochi: art 'assets/sprites/secret/no_icon.png' does not exist",
-        "characters.json: mochi: art 'assets/sprites/guests/mochi/no_frame.png' of animation set '" +
+        "characters.json: mochi: art 'assets/sprites/guests/mochi/no_frame.png' of animation set "
+        "'" +
             frames_path + "' does not exist",
         "characters.json: clover: animation set 'assets/sprites/guests/clover/empty.json' holds no "
         "animations",
@@ -205,7 +256,7 @@ TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
             }
             data["drinks"][0].erase("base_price");
             Record& options = data["modifiers"][0]["options"];
-            options.erase(options.begin() + 2, options.end());
+            options.erase(options.begin() + 3, options.end());
         } else if (path == "data/ingredients.json") {
             data["ingredients"][0]["category"] = "glitter";
             for (Record& ingredient : data["ingredients"]) {
@@ -234,6 +285,9 @@ TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
     const std::vector<std::string> expected = {
         "menu.json: steamer: no drink or dish is prepared at this station",
         "menu.json: milk_choice: needs 4 milk options",
+        // Without soy milk among the options, the one recipe made with it asks for nothing.
+        "characters.json: puddle_splash_cocoa: has the milk_choice modifier but lists no milk, so "
+        "the board never asks for it",
         "menu.json: " + first_drink + ": pays no base_price",
         "ingredients.json: oat_milk: is sold in the shop but has no price",
         "ingredients.json: " + first_ingredient + ": category 'glitter' has no brew tint",

@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import areas, avatar, furniture, guests, hud, items, rooms, sheets, stations, ui_skin
+from . import areas, avatar, bar, books, furniture, garden, guests, hud, items, journal, journal_decor, photo, plants, rooms, sheets, stations, storybook, ui_skin
 from .registry import Registry
 
 # (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
@@ -16,7 +16,15 @@ RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("avatar", avatar.build, 1),
            ("ui_skin", ui_skin.build, 1),
            ("stations", stations.build, 1),
-           ("hud", hud.build, 1)]
+           ("hud", hud.build, 1),
+           ("journal", journal.build, 2),
+           ("journal_decor", journal_decor.build, 1),
+           ("storybook", storybook.build, 3),
+           ("bar", bar.build, 1),
+           ("plants", plants.build, 2),
+           ("garden", garden.build, 1),
+           ("books", books.build, 1),
+           ("photo", photo.build, 1)]
 # Drawn last, from what the recipes above made: (group, recipe, groups it draws from).
 FINISHING = [("title", rooms.build_title, ("guests", "furniture", "rooms"))]
 WORKERS = 4  # the machine is shared; more gains little
@@ -86,6 +94,7 @@ def main(argv=None):
         if not args.only:
             reg.groups["room_corner"] = [("main room corner", rooms.corner_sheet(reg))]
             reg.groups["side_rooms_staged"] = [(area, areas.staged(reg, area)) for area in areas.BACKDROPS]
+            reg.groups["garden_staged"] = [("garden patio", garden.staged(reg))]
         for path in sheets.write(reg.groups, args.sheets):
             print("artgen: sheet " + path)
     return 0

@@ -1,5 +1,6 @@
 """Room pieces: furniture, fixtures, decorations and placed gifts, one recipe per item,
-drawn in every colour variant the catalogue names (the variant is the file name's suffix)."""
+drawn in every colour variant the catalogue names (the variant is the file name's suffix).
+The garden patio's pieces, which carry plots, are garden.py's."""
 import math
 
 from . import colour as C
@@ -301,62 +302,6 @@ def side_table(v):
     pc = Piece(28, 32)
     w = R(wood_for(v, H("c48a54")))
     pc.layer(lambda t: ([pc.leg(t, u, vv, 0, 24, w, 0.8) for (u, vv) in ((-2, -2), (-12, -2), (-2, -12))], pc.slab(t, -7, -7, 7, 7, 26, 2, w)))
-    return pc
-
-
-def pond(v):
-    pc = Piece(96, 52)
-
-    def f(t):
-        t.ellipse(pc.ox, pc.oy - 24, 46, 23, None, shade_ramp=R(H("a09a90")))
-        t.ellipse(pc.ox, pc.oy - 25, 40, 19, H("4f8faa"))
-        t.ellipse(pc.ox - 8, pc.oy - 28, 22, 9, H("6aaac8"))
-    pc.layer(f)
-    for (dx, dy) in ((-20, -22), (14, -30), (24, -18)):
-        pc.cv.ellipse(pc.ox + dx, pc.oy + dy, 4, 2.2, C.P["leaf"])
-    return pc
-
-
-def mushroom_log(v):
-    pc = Piece(56, 36)
-    r = R(H("8a5a3a"))
-    pc.layer(lambda t: pc.box(t, -34, 0, -10, 0, 0, 12, r))
-    pc.cv.ellipse(*pc.p(0, -5, 6), 4, 6, H("d8b888"))
-    for (u, c) in ((-8, H("c8463c")), (-18, H("f0b040")), (-26, H("c8463c"))):
-        pc.layer(lambda t, u=u, c=c: (t.rect(round(pc.p(u, 0, 12)[0]) - 1, round(pc.p(u, 0, 12)[1]) - 4, round(pc.p(u, 0, 12)[0]) + 1, round(pc.p(u, 0, 12)[1]), H("f4e8d8")),
-                                      t.ellipse(pc.p(u, 0, 12)[0], pc.p(u, 0, 12)[1] - 5, 4, 2.5, None, shade_ramp=R(c))))
-    return pc
-
-
-def tree_bed(v):
-    pc = Piece(56, 32)
-    r = R(H("9a6a3e"))
-    pc.layer(lambda t: (pc.box(t, -24, 0, -24, 0, 0, 8, r), pc.slab(t, -12, -12, 10, 10, 8, 0.5, R(H("6a4a32")))))
-    return pc
-
-
-def beehive(v):
-    pc = Piece(32, 44)
-    pc.layer(lambda t: pc.box(t, -14, 0, -14, 0, 0, 6, R(C.P["walnut"])))
-    for j in range(4):
-        pc.layer(lambda t, j=j: t.ellipse(pc.ox, pc.oy - 12 - j * 7, 11 - j * 2, 5, None, shade_ramp=R(H("e8b54a"))))
-    pc.cv.ellipse(pc.ox, pc.oy - 11, 2.5, 2, H("3a2424"))
-    return pc
-
-
-def farm_expand(v):
-    pc = Piece(96, 52)
-
-    def f(t):
-        for i in range(2):
-            for j in range(2):
-                pc.box(t, -44 + i * 22, -24 + i * 22, -44 + j * 22, -24 + j * 22, 0, 3, R(H("7a5236")), top=H("6a4430"))
-    pc.layer(f)
-    for i in range(2):
-        for j in range(2):
-            for k in range(3):
-                x, y = pc.p(-40 + i * 22 + k * 6, -34 + j * 22, 3)
-                pc.cv.line(x, y - 1, x + 8, y + 3, H("5a3a28"))
     return pc
 
 
@@ -816,9 +761,8 @@ RECIPES = {
     "patio_table_wood": lambda v: patio_table("wood"), "patio_table_iron": lambda v: patio_table("iron"),
     "patio_chair_wood": lambda v: patio_chair("wood"), "patio_chair_iron": lambda v: patio_chair("iron"),
     "garden_bench": garden_bench, "pastry_display": pastry_display, "bookshelf": bookshelf,
-    "reading_lamp": reading_lamp, "fireplace": fireplace, "tv": tv, "side_table": side_table, "pond": pond,
-    "mushroom_log": mushroom_log, "tree_bed": tree_bed, "beehive": beehive,
-    "garden_patio_farm_expand": farm_expand, "counter": counter, "coffee_machine": coffee_machine,
+    "reading_lamp": reading_lamp, "fireplace": fireplace, "tv": tv, "side_table": side_table,
+    "counter": counter, "coffee_machine": coffee_machine,
     "stove": stove, "menu_board": menu_board, "sink": sink, "fridge": fridge, "cash_register": cash_register,
     "plant": plant, "door": door, "window": window,
     "woven_rug": rug, "paw_print_rug": lambda v: rug("rose", paws=True), "potted_fern": potted_fern,

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from artgen import png  # noqa: E402
 from artgen.canvas import Canvas  # noqa: E402
 from artgen.registry import Registry  # noqa: E402
-from artgen import seats  # noqa: E402
+from artgen import garden, plants, seats  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FACINGS = {"right", "down-right", "down", "down-left", "left", "up-left", "up", "up-right"}
@@ -233,6 +233,149 @@ class SkinSlices(unittest.TestCase):
                     self.assertEqual({at(x, y) for y in ys}, {at(x, top)}, "column %d" % x)
                 seen += 1
         self.assertGreater(seen, 20)
+
+
+class JournalCuts(unittest.TestCase):
+    """The journal shows parts of some pictures only: each cut must hold what it shows."""
+
+    def picture(self, path):
+        with open(os.path.join(ROOT, path), "rb") as f:
+            return png.decode(f.read())
+
+    def test_an_avatar_fills_the_square_the_pages_cut_and_its_silhouette_keeps_its_shape(self):
+        folder = "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon"
+        with open(os.path.join(ROOT, "data", "characters.json"), encoding="utf-8") as f:
+            ids = [g["id"] for b in json.load(f)["batches"] for g in b["characters"] if g.get("id")]
+        self.assertTrue(ids)
+        for gid in ids:
+            with self.subTest(guest=gid):
+                w, h, head = self.picture("%s/%s_avatar_small.png" % (folder, gid))
+                sw, sh, shape = self.picture("%s/%s_avatar_small_silhouette.png" % (folder, gid))
+                self.assertEqual((sw, sh), (w, h))
+                x0, y0, side = 92, 88, 72
+                inside = sum(head[y * w + x][3] > 0 for y in range(y0, y0 + side) for x in range(x0, x0 + side))
+                self.assertGreater(inside, side * side * 0.35)
+                self.assertEqual([p[3] >= 128 for p in head], [p[3] > 0 for p in shape])
+
+    def test_the_sparkle_strip_holds_one_whole_twinkle_in_each_end_cut(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/Profile_page/secret_menu/deco_sparkle_small.png")
+        self.assertGreaterEqual((w, h), (185, 25))
+        column = lambda x: any(px[y * w + x][3] for y in range(25))  # noqa: E731
+        for x0 in (0, 164):
+            with self.subTest(cut=x0):
+                self.assertTrue(any(column(x) for x in range(x0, x0 + 21)))
+                # nothing of the twinkle lies just outside the cut
+                for x in (x0 - 1, x0 + 21):
+                    if 0 <= x < w:
+                        self.assertFalse(column(x), x)
+
+    def test_the_materials_panel_fills_its_region_of_the_sheet_and_nothing_else(self):
+        folder = "assets/UI/characters_profiles/journal_decorate_page"
+        w, h, px = self.picture(folder + "/materials_panel.png")
+        self.assertGreaterEqual((w, h), (2451, 881))
+        x0, y0, rw, rh = 2064, 0, 387, 881
+        inside = lambda x, y: x0 <= x < x0 + rw and y0 <= y < y0 + rh  # noqa: E731
+        self.assertFalse(any(px[y * w + x][3] for y in range(h) for x in range(w) if not inside(x, y)))
+        # it reaches the region's edges: the middle row from side to side, the middle column top to bottom
+        row = [px[(rh // 2) * w + x][3] > 0 for x in range(x0, x0 + rw)]
+        column = [px[y * w + x0 + rw // 2][3] > 0 for y in range(rh)]
+        self.assertTrue(row[0] and row[-1] and all(row))
+        self.assertTrue(column[0] and column[-3] and all(column[:-2]))
+
+    def test_the_scroll_rail_stretches_only_between_its_twenty_pixel_caps(self):
+        w, h, px = self.picture("assets/UI/characters_profiles/journal_decorate_page/materials_scroll.png")
+        self.assertGreater(h, 40)
+        middle = {tuple(px[y * w:(y + 1) * w]) for y in range(20, h - 20)}
+        self.assertEqual(len(middle), 1)
+
+    def test_the_page_turn_frames_run_from_01_without_a_gap_at_one_size(self):
+        folder = os.path.join(ROOT, "assets", "sprites", "UI")
+        names = sorted(n for n in os.listdir(folder) if n.startswith("page_turn_"))
+        self.assertEqual(names, ["page_turn_%02d.png" % (i + 1) for i in range(len(names))])
+        self.assertGreaterEqual(len(names), 2)
+        sizes = set()
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as f:
+                sizes.add(struct.unpack(">II", f.read(24)[16:24]))
+        self.assertEqual(len(sizes), 1, sizes)
+
+
+class GardenScenes(unittest.TestCase):
+    """The garden pieces' committed scenes: the plots their records' patio builds on."""
+
+    WANTED = {"garden_patio_farm_expand": ("FarmPlot", 4), "pond": ("WaterPlot", 3),
+              "mushroom_log": ("MushroomPlot", 2), "tree_bed": ("TreePlot", 1), "beehive": (None, 0)}
+
+    def scenes(self):
+        with open(os.path.join(ROOT, "data", "furniture.json"), encoding="utf-8") as f:
+            records = {r["id"]: r for r in json.load(f)["furniture"]}
+        for item_id in sorted(self.WANTED):
+            self.assertEqual(records[item_id].get("scene"), seats.scene_path(item_id))
+            with open(os.path.join(ROOT, seats.scene_path(item_id)), encoding="utf-8") as f:
+                yield item_id, json.load(f)
+
+    def test_each_piece_carries_its_plots_on_its_art(self):
+        for item_id, tree in self.scenes():
+            with self.subTest(item=item_id):
+                name, count = self.WANTED[item_id]
+                nodes = tree["children"]
+                plots = [c["props"]["position"] for c in nodes if name and c["name"].startswith(name)]
+                self.assertEqual(len(plots), count)
+                sprite = next(c for c in nodes if c["name"] == "Sprite")["props"]
+                with open(os.path.join(ROOT, sprite["texture"]), "rb") as f:
+                    w, h, px = png.decode(f.read())
+                ox, oy = sprite["offset"]
+                for x, y in plots:
+                    # a plant's foot stands on the piece: soil, water or the log's top
+                    at = (int(x - ox), int(y - oy))
+                    self.assertTrue(0 <= at[0] < w and 0 <= at[1] < h, at)
+                    self.assertGreater(px[at[1] * w + at[0]][3], 0, at)
+                for i, a in enumerate(plots):
+                    for b in plots[i + 1:]:
+                        # farther apart than a click's reach, so a click never takes the neighbour
+                        self.assertGreater(((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5, 38)
+                if item_id == "beehive":
+                    self.assertIn("Beehive", [c["type"] for c in nodes])
+
+    def test_the_place_a_plot_is_tended_from_stays_walkable(self):
+        for item_id, tree in self.scenes():
+            bodies = [c for c in tree["children"] if c["type"] == "StaticBody2D"]
+            if not bodies:
+                continue
+            pts = bodies[0]["children"][0]["props"]["polygon"]
+            for c in tree["children"]:
+                if c["type"] != "Marker2D":
+                    continue
+                with self.subTest(item=item_id, plot=c["name"]):
+                    x, y = c["props"]["position"]
+                    place = (x + garden.PLOT_APPROACH[0], y + garden.PLOT_APPROACH[1])
+                    near = min(seats._segment_distance(place, pts[i], pts[(i + 1) % len(pts)]) for i in range(len(pts)))
+                    self.assertGreater(near, seats.NAV_CLEARANCE)
+
+
+class PlantStages(unittest.TestCase):
+    """Every sprite id the seeds can grow has 4 to 6 stages, each with its wet picture, all of
+    one size, and the combined sheet that has the patio draw them at their own size."""
+
+    def test_every_sprite_id_has_its_stages(self):
+        with open(os.path.join(ROOT, "data", "seeds.json"), encoding="utf-8") as f:
+            ids = plants.sprite_ids(json.load(f)["seeds"])
+        self.assertIn("unknown", ids)
+        for sprite_id in ids:
+            with self.subTest(sprite=sprite_id):
+                folder = os.path.join(ROOT, plants.PLANTS_DIR, sprite_id)
+                count = 0
+                while os.path.exists(os.path.join(folder, "stage_%d.png" % (count + 1))):
+                    count += 1
+                self.assertGreaterEqual(count, 4)
+                self.assertLessEqual(count, 6)
+                sizes = set()
+                for k in range(1, count + 1):
+                    for name in ("stage_%d.png" % k, "stage_%d_wet.png" % k):
+                        with open(os.path.join(folder, name), "rb") as f:
+                            sizes.add(png.decode(f.read())[:2])
+                self.assertEqual(len(sizes), 1, sizes)
+                self.assertTrue(os.path.exists(os.path.join(folder, sprite_id + "_stages.png")))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #pragma once
-// What a guest's choice of order reads of the calendar: today's weather and this
-// season's menu items. The season service answers.
+// What the guests' choices and the milestone requests read of the calendar: today's
+// weather and this season's menu items. The season service answers.
 
 #include <string>
 #include <vector>
