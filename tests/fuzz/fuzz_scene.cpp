@@ -36,15 +36,20 @@ struct Types {
     engine::TypeRegistry registry;
 };
 
-// The built tree has the stored tree's shape, and every path a child is found by holds.
-void check_same_shape(const engine::Node& node, const engine::StoredNode& stored) {
-    FUZZ_CHECK(node.child_count() == stored.children.size());
+// The built tree has the stored tree's shape below the children a type makes for
+// itself (the avatar's path agent), which come first, and every child's name is one
+// that paths reach.
+void check_same_shape(const engine::TypeRegistry& registry, const engine::Node& node,
+                      const engine::StoredNode& stored) {
+    const std::unique_ptr<engine::Node> bare = registry.create(stored.type);
+    const size_t own = bare ? bare->child_count() : 0;
+    FUZZ_CHECK(node.child_count() == own + stored.children.size());
     std::set<std::string> names;
-    for (size_t i = 0; i < stored.children.size(); ++i) {
+    for (size_t i = 0; i < node.child_count(); ++i) {
         const engine::Node* child = node.get_child(i);
         FUZZ_CHECK(engine::is_node_name(child->name()));
         FUZZ_CHECK(names.insert(child->name()).second);
-        check_same_shape(*child, stored.children[i]);
+        if (i >= own) check_same_shape(registry, *child, stored.children[i - own]);
     }
 }
 
@@ -62,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<engine::Node> built = loader.instance(PATH);
     FUZZ_CHECK(stored.has_value() == (built != nullptr));
     if (!stored) return 0;
-    check_same_shape(*built, stored->root());
+    check_same_shape(types.registry, *built, stored->root());
     // A path below the second of two siblings of one name reaches the first (logged).
     for (const engine::StoredScene::Entry& entry : stored->nodes()) {
         (void)stored->rect(entry.path);
