@@ -1,14 +1,19 @@
 // One of the item data files or the guest data replaced by hostile text (a modded or
 // damaged install), the rest as shipped (cut short, as every story target has them):
-// the game starts on it and a story loads and round-trips over it.
+// the game starts on it, every guest is befriended through it and that story
+// round-trips, and a saved story loads and round-trips over it.
 
+#include "engine/io/json_util.h"
 #include "game/guests/character_manager.h"
+#include "game/progress/relationship_system.h"
+#include "game/save/save_system.h"
 #include "game/state/game_state.h"
 #include "game/state/item_catalogue.h"
 #include "tests/fuzz/story_run.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,33 @@ void check_guests(game::CharacterManager& guests) {
     (void)guests.check_batch_unlock();
 }
 
+// Every guest befriended to the top through the guest data's own milestones: each
+// request's item served, every other request event reported, each request completed,
+// the gifts handed over.
+void befriend_everyone(game::Services& services) {
+    game::RelationshipSystem& friends = services.relationship_system();
+    for (const std::string& id : services.character_manager().get_all_character_ids()) {
+        for (int step = 0; step < 10; ++step) {
+            const game::Record milestone = friends.get_active_milestone(id);
+            const game::Record* condition = engine::find_member(milestone, "request_condition");
+            const std::string item = condition ? game::record_text(*condition, "item_id") : "";
+            friends.notify_serve(id, item, 3, step % 2 == 1);
+            friends.notify_order_taken(id, step % 2 == 0);
+            friends.notify_magic(id);
+            friends.notify_dialogue(id);
+            friends.notify_questions(id);
+            friends.notify_conversation(id);
+            friends.try_conversation_gift(id);
+            (void)friends.grant_conversation_gift(id);
+            const long long threshold = game::record_int(milestone, "threshold", -1);
+            if (threshold >= INT_MIN && threshold <= INT_MAX)
+                friends.complete_request(id, int(threshold));
+            friends.add_points(id, 10);
+        }
+    }
+    (void)friends.process_due_gifts();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.fresh();
     check_catalogue(run.services().game_state().catalogue());
     check_guests(run.services().character_manager());
+    befriend_everyone(run.services());
+    FUZZ_CHECK(run.services().save_system().save());
+    FUZZ_CHECK(run.check_slot_round_trip());
     FUZZ_CHECK(
         engine::atomic_write(run.user_dir().file("save_0.json"), story, {.keep_backup = false}));
     FUZZ_CHECK(run.check_slot_round_trip());
