@@ -21,6 +21,8 @@
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/quest_panel.h"
+#include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
@@ -56,9 +58,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-// The title screen goes and the world comes, with the travel board, the order board and
-// the settings panel the title screen held; the day loop runs on the app from here on. There is no
-// way back to the title screen.
+// The title screen goes and the world comes, with the travel board, the order board, the quest
+// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
+// app from here on. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -74,6 +76,10 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<OrderPanel>(
         services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<QuestPanel>(
+        services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<SensePanel>(
+        services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH)));
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);

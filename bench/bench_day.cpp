@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,7 +66,11 @@ void BM_CafeDay(benchmark::State& st) {
     perfect.item_id = "latte";
     perfect.accuracy = 1.0;
     long frames = 0;
+    long served = 0;
+    std::int64_t gold = 0;
+    services->order_system().order_served.connect([&](const std::string&, int) { ++served; });
     for (auto _ : st) {
+        const std::int64_t gold_before = state.gold;
         state.current_hour = game::DAY_START;
         loop.start_day();
         while (loop.is_running()) {
@@ -78,11 +83,16 @@ void BM_CafeDay(benchmark::State& st) {
             to_serve.clear();
         }
         loop.stop_day();
+        gold += state.gold - gold_before;
     }
     st.counters["days_per_second"] =
         benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
     st.counters["frames_per_day"] =
         static_cast<double>(frames) / static_cast<double>(st.iterations());
+    // A day's takings: what quest rewards are weighed against.
+    st.counters["serves_per_day"] =
+        static_cast<double>(served) / static_cast<double>(st.iterations());
+    st.counters["gold_per_day"] = static_cast<double>(gold) / static_cast<double>(st.iterations());
     services.reset();
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);

@@ -106,7 +106,10 @@ void Control::enter_tree() {
 
 void Control::exit_tree() {
     if (gui_) gui_->control_exited(this);
+    // The parent measures itself again now, while this control is still its child.
+    leaving_ = true;
     if (Control* p = parent_control(); p && p->is_inside_tree()) p->child_minimum_changed();
+    leaving_ = false;
     gui_ = nullptr;
     placed_by_container_ = false;
     CanvasItem::exit_tree();
@@ -409,7 +412,7 @@ std::vector<Control*> Control::layout_children_list() const {
     for (auto& child : children()) {
         if (!child->is_canvas_item()) continue;
         auto* c = dynamic_cast<Control*>(child.get());
-        if (c && c->is_visible()) out.push_back(c);
+        if (c && c->is_visible() && !c->leaving_) out.push_back(c);
     }
     return out;
 }

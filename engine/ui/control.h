@@ -250,6 +250,9 @@ class Control : public CanvasItem, public Automatable {
     int font_size_override_ = 0;
     Color font_color_override_;
     bool has_font_color_override_ = false;
+    // Set while the control tells its parent that it leaves, so the parent's new
+    // minimum no longer counts it.
+    bool leaving_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace game {
 
 class DayGuests;
+class RelationshipEvents;
 
 class ServiceRoot : public Services {
   public:
@@ -23,8 +24,10 @@ class ServiceRoot : public Services {
     template <class T>
     T* add_service();
     void link();
+    void link_friendships();
 
     std::unique_ptr<DayGuests> day_guests_;
+    std::unique_ptr<RelationshipEvents> relationships_;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// A text the order board shows, kept as source texts so that a screen can translate it
-// whenever it is shown: pieces shown one after another, each a pattern with "%s" and
-// "%d" slots, each slot filled by one or more texts joined by ", ".
+// A text the order board or the service floor shows, kept as source texts so that a
+// screen can translate it whenever it is shown: pieces shown one after another, each a
+// pattern with "%s" and "%d" slots, each slot filled by one or more texts joined by ", ".
 
 #include <string>
 #include <utility>

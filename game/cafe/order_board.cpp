@@ -73,7 +73,10 @@ void OrderBoard::hear_stages() {
 }
 
 void OrderBoard::after(double seconds, std::function<void()> then) {
-    waits_.push_back({seconds, phase_, std::move(then)});
+    // A wait set in one phase does nothing once the board has moved on or closed.
+    waits_.after(seconds, [this, phase = phase_, then = std::move(then)] {
+        if (open_ && phase_ == phase) then();
+    });
 }
 
 // --- opening and the selection
@@ -406,19 +409,7 @@ void OrderBoard::tick(double dt) {
     if (!open_) return;
     // The gauge starts from its margin on the frame after it was shown.
     const bool timing = phase_ == Phase::TIMING;
-    // A wait may start another; those run from the next frame.
-    std::vector<Wait> due;
-    for (Wait& wait : waits_) wait.left -= dt;
-    for (auto it = waits_.begin(); it != waits_.end();) {
-        if (it->left > 0.0) {
-            ++it;
-            continue;
-        }
-        due.push_back(std::move(*it));
-        it = waits_.erase(it);
-    }
-    for (Wait& wait : due)
-        if (open_ && phase_ == wait.phase) wait.then();
+    waits_.advance(dt);
     if (!timing || phase_ != Phase::TIMING) return;
     const double step = brew_.speed * meter_speed_scale * links_.pantry->brew_speed_multiplier() *
                         std::min(dt, MAX_METER_DELTA);

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "game/cafe/board_text.h"
+#include "game/cafe/one_shot_waits.h"
 #include "game/cafe/order_board_links.h"
 #include "game/cafe/pick_rules.h"
 #include "game/cafe/prep_params.h"
@@ -184,12 +185,6 @@ class OrderBoard : public engine::Trackable {
     engine::Signal<int> dish_presented;
 
   private:
-    struct Wait {
-        double left = 0.0;
-        Phase phase = Phase::SELECT;
-        std::function<void()> then;
-    };
-
     void hear_stages();
     void after(double seconds, std::function<void()> then);
 
@@ -243,7 +238,7 @@ class OrderBoard : public engine::Trackable {
 
     OrderBoardLinks links_;
     engine::Rng& rng_;
-    std::vector<Wait> waits_;
+    OneShotWaits waits_;
 
     bool open_ = false;
     std::string character_id_;

@@ -251,6 +251,16 @@ void DayLoop::spawn(const std::string& guest, const std::string& area, int seat_
         lounge_guest_arrived.emit(area, guest, seat_index);
 }
 
+bool DayLoop::seat_named(const std::string& character_id, std::string_view area) {
+    if (is_active(character_id) || leaving_.contains(character_id)) return false;
+    for (const Target& place : free_places()) {
+        if (place.area != area) continue;
+        spawn(character_id, place.area, place.seat_index);
+        return true;
+    }
+    return false;
+}
+
 bool DayLoop::room_messy(std::string_view area) const {
     if (area == READING_NOOK_AREA && game_state().nook_shelf_messy()) return true;
     for (const HostingRoom* room : rooms_) {

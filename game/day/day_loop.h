@@ -72,10 +72,18 @@ class DayLoop : public GlobalService {
 
     void start_day();
     void stop_day();
+    // Ends a running day as closing time does, announcing `day_ended`.
+    void close_day() {
+        if (running_) end_day();
+    }
     bool is_running() const { return running_; }
     void despawn_character(std::string_view character_id);
     void mark_leaving(std::string_view character_id) { leaving_.emplace(character_id); }
     void mark_render_gone(std::string_view character_id);
+    // Seats a named guest through the usual arrival, past the spawn gates and the draw
+    // (scripts and the floor's tests use it); false when the guest is present or walking
+    // out, or the area has no free place.
+    bool seat_named(const std::string& character_id, std::string_view area = MAIN_ROOM_AREA);
 
     // One frame; the step already includes the time scale.
     void step(double dt);

@@ -83,6 +83,11 @@ std::vector<std::string> CharacterManager::get_eligible_character_ids() const {
     return ids;
 }
 
+bool CharacterManager::can_visit(std::string_view character_id) const {
+    const std::vector<std::string> eligible = get_eligible_character_ids();
+    return std::find(eligible.begin(), eligible.end(), character_id) != eligible.end();
+}
+
 bool CharacterManager::is_decor_gate_open(std::string_view character_id) const {
     for (const auto& [guest, item] : DECOR_GATED_CHARACTERS) {
         if (guest == character_id) return is_item_placed(item);

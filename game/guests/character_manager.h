@@ -47,6 +47,7 @@ class CharacterManager : public GlobalService, public RosterFacts {
     }
     // Guests of open batches in file order, without decor-gated guests whose item is not placed.
     std::vector<std::string> get_eligible_character_ids() const;
+    bool can_visit(std::string_view character_id) const override;
     double get_weight(std::string_view character_id) const;
     // The guest data's gift chances; an empty record when it has none.
     const Record& get_gift_config() const override { return roster_.gift_config(); }

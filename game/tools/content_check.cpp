@@ -1,7 +1,9 @@
 #include "game/tools/content_check.h"
 
 #include "game/tools/guest_check.h"
+#include "game/tools/quest_check.h"
 #include "game/tools/recipe_check.h"
+#include "game/tools/sense_check.h"
 #include "game/tools/sound_check.h"
 
 #include "game/cafe/station_choice.h"
@@ -199,6 +201,8 @@ class ContentChecker {
         check_translations();
         check_guest_art();
         count_ += check_guests(content_, catalogue_, lines_);
+        count_ += check_quests(content_, lines_);
+        count_ += check_senses(content_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
         return count_;
     }

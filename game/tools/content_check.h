@@ -5,8 +5,8 @@
 // reference, missing required id, recipe that can never be made, duplicated
 // skin, untranslated name, gap in what the café offers (too few items, a station
 // with nothing to make, a brew category without a tint) and catalogue warning as a
-// "file: id: problem" line, then adds the guest data's own check and the missing
-// sound files.
+// "file: id: problem" line, then adds the guest data's, the magic sense's and the quest
+// data's own checks and the missing sound files.
 
 #include "game/state/item_catalogue.h"
 

@@ -20,9 +20,9 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/state/text_fill.h"
 #include "game/ui/brew_meter.h"
 #include "game/ui/plain_station_stage.h"
-#include "game/ui/text_fill.h"
 
 #include <SDL_keycode.h>
 

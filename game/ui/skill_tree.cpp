@@ -14,7 +14,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 namespace game {
 

@@ -15,9 +15,9 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/state/text_fill.h"
 #include "game/ui/file_transfer.h"
 #include "game/ui/settings.h"
-#include "game/ui/text_fill.h"
 
 #include <cctype>
 

@@ -8,6 +8,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/state/text_fill.h"
 #include "game/world/world.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@ namespace game {
 namespace {
 
 constexpr const char* LOG = "TravelPanel";
-
-// The two "%s" of the locked line, in order; a translation may move them.
-std::string locked_line(const std::string& pattern, const std::string& label,
-                        const std::string& hint) {
-    std::string out = pattern;
-    for (const std::string* value : {&label, &hint}) {
-        size_t slot = out.find("%s");
-        if (slot == std::string::npos) break;
-        out.replace(slot, 2, *value);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -76,8 +65,8 @@ void TravelPanel::rebuild() {
             button->pressed.connect(this, [this, id] { travel(id); });
         } else {
             button->set_auto_translate(false);
-            button->set_text(locked_line(locale.t(LOCKED_FORMAT), locale.t(area.label),
-                                         locale.t(area.locked_hint)));
+            button->set_text(
+                fill(locale.t(LOCKED_FORMAT), {locale.t(area.label), locale.t(area.locked_hint)}));
             button->set_disabled(true);
         }
     }

@@ -98,6 +98,11 @@ std::optional<bool> World::any_room_visible() const {
     });
 }
 
+std::optional<std::string> World::automation_property(std::string_view name) const {
+    if (name != "gold" || !services_) return std::nullopt;
+    return std::to_string(services_->game_state().gold);
+}
+
 bool World::automation_call(std::string_view action, std::string_view argument) {
     if (action == "switch_to") {
         switch_to(argument);

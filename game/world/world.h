@@ -44,8 +44,10 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     // The panels' layer; the root itself for a scene without one.
     engine::Node& panels() { return find_child(PANELS) ? *find_child(PANELS) : *this; }
 
-    // Scripts reach "switch_to" and "go_to_area" with the name or id as argument.
+    // Scripts reach "switch_to" and "go_to_area" with the name or id as argument, and
+    // read the story's "gold".
     engine::Rect2 automation_rect() const override { return {}; }
+    std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
 
   protected:

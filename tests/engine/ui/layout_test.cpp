@@ -104,6 +104,12 @@ TEST_F(LayoutTest, ContentMinimumPropagatesUpThroughNestedContainers) {
     title->hide();
     gui->update_layout();
     EXPECT_EQ(margin->size(), Vec2(46, 46));
+
+    // Removing the last child shrinks the column to nothing, not to the child it had.
+    title->show();
+    column->remove_child(column->children().back().get());
+    gui->update_layout();
+    EXPECT_EQ(margin->size(), Vec2(304, 32));
 }
 
 TEST_F(LayoutTest, WrappingButtonKeepsTheColumnWidthAndGrowsByLines) {

@@ -42,6 +42,22 @@ TEST_F(DayArrivalsTest, ClosedCafeOrFullRoomsNeitherSpawnNorRunTheTimer) {
     }
 }
 
+TEST_F(DayArrivalsTest, ANamedGuestIsSeatedPastTheGatesWhereThereIsRoom) {
+    add_room("main_room", 1);
+    add_room("reading_nook", 2);
+    use_guests(R"([{"id": "fox"}, {"id": "owl"}, {"id": "elk"}])");
+    state().cafe_open = false;
+    loop().start_day();
+    EXPECT_TRUE(loop().seat_named("fox"));
+    EXPECT_FALSE(loop().seat_named("fox")) << "already present";
+    EXPECT_FALSE(loop().seat_named("owl")) << "the main room is full";
+    EXPECT_TRUE(loop().seat_named("owl", "reading_nook"));
+    EXPECT_EQ(arrivals_, (Ids{"main_room:fox", "reading_nook:owl"}));
+    EXPECT_EQ(loop().lounge_roster("reading_nook").size(), 1u);
+    loop().mark_leaving("elk");
+    EXPECT_FALSE(loop().seat_named("elk", "reading_nook")) << "still walking out";
+}
+
 TEST_F(DayArrivalsTest, SpawnDelaysAreShorterOnTheFirstFiveDays) {
     struct Case {
         int day;

@@ -17,11 +17,16 @@ TEST_F(CharacterTest, OnlyTheFirstBatchIsOpenAndPondGuestsWaitForAPond) {
               (Ids{"mochi", "clover", "bram", "duck", "briar", "nim", "rue", "swan", "soren"}));
     EXPECT_EQ(roster().get_open_batch_ids(), Ids{"first"});
     EXPECT_EQ(roster().get_eligible_character_ids(), (Ids{"mochi", "clover", "bram", "briar"}));
+    EXPECT_TRUE(roster().can_visit("briar"));
+    EXPECT_FALSE(roster().can_visit("duck"));
+    EXPECT_FALSE(roster().can_visit("nim"));
+    EXPECT_FALSE(roster().can_visit("stranger"));
 
     // The next draw sees the pond, wherever it stands, with no reload.
     place("pond", "garden_patio");
     EXPECT_EQ(roster().get_eligible_character_ids(),
               (Ids{"mochi", "clover", "bram", "duck", "briar"}));
+    EXPECT_TRUE(roster().can_visit("duck"));
 }
 
 TEST_F(CharacterTest, WeightIsRarityTimesADoublingPerPlacedFavouritePiece) {

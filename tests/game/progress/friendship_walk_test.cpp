@@ -168,9 +168,7 @@ TEST_F(FriendshipWalkTest, MochiBecomesABestFriendThroughHerTenRequests) {
     serve("hot_cocoa", 0.5);
     EXPECT_EQ(services().storybook_system().get_entry(MOCHI).memories,
               std::vector<std::string>{"resonance"});
-    // The magic sense reports a right outcome as the "magic" request event; while its
-    // stand-in does not, the walk reports it in its place.
-    if (!relationships().is_request_completed(MOCHI, 80)) relationships().notify_magic(MOCHI);
+    EXPECT_TRUE(relationships().is_request_completed(MOCHI, 80));
     chat();
     expect_crossed(80);
     sleep();

@@ -72,13 +72,20 @@ void fill_story(Services& services) {
         Record::parse(R"({"mochi": {"50": 2}})"), Record::parse(R"(["mochi:rug"])"),
         Record::parse(R"({"mochi": 16})"),
         Record::parse(R"([{"character_id": "mochi", "day": 18}])"));
-    services.magic_system().load_data(Record::parse(R"({"visits": {"mochi": 3}})"));
+    services.magic_system().load_data(Record::parse(R"({"visits": {"mochi": 16, "soren": 3},
+        "guarded": {"soren": 1}, "resonated": {"mochi": true}, "last_visit_day": {"mochi": 16}})"));
     services.storybook_system().load_data(
         Record::parse(R"({"mochi": {"stories": ["first_rain"], "perfect_serves": 2}})"));
-    services.quest_system().load_data(
-        Record::parse(R"({"rolled_day": 17, "quests": [{"id": "serve_3", "progress": 1}]})"));
-    services.favour_system().load_data(
-        Record::parse(R"({"active": [{"character_id": "soren", "kind": "fetch"}]})"));
+    services.quest_system().load_data(Record::parse(R"({"rolled_day": 17, "quests": [
+        {"id": "serve_few", "type": "serve", "target": 5, "reward": 20, "difficulty": "easy",
+         "progress": 5, "claimed": true},
+        {"id": "by_heart", "type": "handmade_no_recipe", "target": 5, "reward": 80,
+         "difficulty": "hard", "progress": 1, "claimed": false}]})"));
+    services.favour_system().load_data(Record::parse(R"({"active": [
+        {"character_id": "soren", "kind": "talk_to", "target": "mochi", "count": 1,
+         "progress": 1, "asked_day": 16, "expires_day": 19, "ready": true},
+        {"character_id": "mochi", "kind": "bring_item", "target": "milk", "count": 2,
+         "progress": 0, "asked_day": 15, "expires_day": 18, "ready": false}]})"));
 }
 
 // Every object's members, at every depth, in ascending order.
@@ -106,6 +113,9 @@ TEST_F(SaveTest, SavedStoryComesBackWholeAndSavesToTheSameBytes) {
     EXPECT_DOUBLE_EQ(state().current_hour, 14.1 + 1e-9);
     EXPECT_EQ(state().placed_decor.size(), 2u);
     EXPECT_EQ(services().relationship_system().get_points("mochi"), 55);
+    EXPECT_TRUE(services().magic_system().has_resonated("mochi"));
+    EXPECT_EQ(services().quest_system().get_quests().size(), 2u);
+    EXPECT_EQ(services().favour_system().favour_for("mochi").count, 2);
     saves().current_slot = 1;
     ASSERT_TRUE(saves().save());
     EXPECT_EQ(text_of("save_1.json"), first);

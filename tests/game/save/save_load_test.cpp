@@ -79,7 +79,7 @@ TEST_F(SaveTest, StoredValuesAreConvertedOrFallBackToTheirDefaults) {
     EXPECT_EQ(s.placed_decor[0].item_id, "lamp");
     EXPECT_EQ(services().relationship_system().get_points("mochi"), 0);
     EXPECT_EQ(s.garden, json::parse(R"({"planted": [], "plots": 4})"));
-    EXPECT_EQ(services().quest_system().get_quests(), Record::array());
+    EXPECT_TRUE(services().quest_system().get_quests().empty());
 }
 
 TEST_F(SaveTest, ServicePartsReachTheirServices) {
@@ -96,7 +96,7 @@ TEST_F(SaveTest, ServicePartsReachTheirServices) {
     EXPECT_EQ(services().magic_system().get_visit_count("mochi"), 4);
     EXPECT_EQ(services().storybook_system().get_save_data()["mochi"]["stories"][0], "s1");
     EXPECT_EQ(services().quest_system().rolled_day(), 5);
-    EXPECT_EQ(services().favour_system().favour_for("mochi")["kind"], "fetch");
+    EXPECT_EQ(services().favour_system().favour_for("mochi").kind, "fetch");
 }
 
 // Numbers may come back as reals; thresholds become whole numbers listed once, the

@@ -1,4 +1,4 @@
-#include "game/ui/text_fill.h"
+#include "game/state/text_fill.h"
 
 namespace game {
 
