@@ -15,7 +15,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<const char*, HintSpec>, 11> HINTS = {{
+// Not constexpr: a HintSpec holds strings, which clang will not make at compile time.
+const std::array<std::pair<const char*, HintSpec>, 11> HINTS = {{
     {"take_order", {"📝", "b-heart", true}},
     {"chat", {"💬", "b-heart", false}},
     {"heat", {"🔥", "b-alert", true}},
