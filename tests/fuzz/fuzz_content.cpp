@@ -1,10 +1,12 @@
 // One of the item data files or the guest data replaced by hostile text (a modded or
 // damaged install), the rest as shipped (cut short, as every story target has them):
-// the game starts on it, every guest is befriended through it and that story
-// round-trips, and a saved story loads and round-trips over it.
+// the game starts on it, every guest is befriended and a day's quests are done
+// through it and that story round-trips, and a saved story loads and round-trips over it.
 
 #include "engine/io/json_util.h"
 #include "game/guests/character_manager.h"
+#include "game/progress/quest_book.h"
+#include "game/progress/quest_system.h"
 #include "game/progress/relationship_system.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
@@ -20,10 +22,10 @@
 namespace {
 
 // The first byte of an input picks the file, the rest is its text.
-constexpr std::array<std::string_view, 8> FILES = {
+constexpr std::array<std::string_view, 9> FILES = {
     game::ITEM_DATA_FILES[0], game::ITEM_DATA_FILES[1], game::ITEM_DATA_FILES[2],
     game::ITEM_DATA_FILES[3], game::ITEM_DATA_FILES[4], game::ITEM_DATA_FILES[5],
-    game::ITEM_DATA_FILES[6], game::CHARACTERS_FILE,
+    game::ITEM_DATA_FILES[6], game::CHARACTERS_FILE,    game::QUESTS_FILE,
 };
 
 constexpr std::array<std::string_view, 10> LISTS = {
@@ -91,6 +93,22 @@ void befriend_everyone(game::Services& services) {
     (void)friends.process_due_gifts();
 }
 
+// A day's quests drawn from the quest data, every kind of work reported, each claimed.
+void work_the_quests(game::QuestSystem& quests) {
+    quests.roll_daily();
+    quests.notify_tend();
+    quests.notify_cocktail_served();
+    quests.notify_books_shelved(3);
+    const std::vector<game::DailyQuest> drawn = quests.get_quests();
+    for (const game::DailyQuest& quest : drawn) {
+        (void)quests.quest_label(quest);
+        (void)game::QuestSystem::quest_icon(quest);
+        (void)quests.claim(quest.id);
+    }
+    (void)quests.has_claimable();
+    (void)quests.all_claimed();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -107,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_catalogue(run.services().game_state().catalogue());
     check_guests(run.services().character_manager());
     befriend_everyone(run.services());
+    work_the_quests(run.services().quest_system());
     FUZZ_CHECK(run.services().save_system().save());
     FUZZ_CHECK(run.check_slot_round_trip());
     FUZZ_CHECK(

@@ -3,6 +3,7 @@
 #include "engine/io/json_util.h"
 #include "game/boot/service_root.h"
 #include "game/guests/character_manager.h"
+#include "game/progress/quest_book.h"
 #include "game/save/save_code.h"
 #include "game/save/save_gatherer.h"
 #include "game/save/save_slots.h"
@@ -42,11 +43,13 @@ std::string cut_guests(engine::OrderedJson data) {
     return engine::dump_json(data, ' ', 1);
 }
 
-// The first records of every list, the upgrades' targets and every seed (the garden's
-// plot bands depend on the seeds' habitats).
+// The first records of every list, the upgrades' targets, every seed (the garden's
+// plot bands depend on the seeds' habitats) and every quest (a day draws one of each
+// difficulty).
 std::string cut(std::string_view rel, const std::string& text) {
     auto data = engine::parse_ordered_json(text);
-    if (!data || !data->is_object() || rel == "data/seeds.json") return text;
+    if (!data || !data->is_object() || rel == "data/seeds.json" || rel == game::QUESTS_FILE)
+        return text;
     if (rel == game::CHARACTERS_FILE) return cut_guests(std::move(*data));
     static const auto keep = upgrade_targets();
     for (auto& [key, list] : data->items()) {
@@ -67,6 +70,7 @@ StoryRun::StoryRun() {
     std::filesystem::create_directories(content_.file("data"));
     std::vector<std::string_view> files(game::ITEM_DATA_FILES.begin(), game::ITEM_DATA_FILES.end());
     files.push_back(game::CHARACTERS_FILE);
+    files.push_back(game::QUESTS_FILE);
     for (std::string_view rel : files) {
         const std::string text = cut(rel, engine::read_file(source_path(rel)).value());
         shipped_.emplace(std::string(rel), text);
