@@ -35,6 +35,16 @@
     });
   };
 
+  // A hidden or closed tab may never run another frame: the game keeps the story now,
+  // between frames, and its save asks for the flush above.
+  function pageHiding() {
+    if (Module._bwick_page_hiding) Module._bwick_page_hiding();
+  }
+  window.addEventListener('pagehide', pageHiding);
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) pageHiding();
+  });
+
   // The page's clipboard answers only asynchronously, and the game asks within
   // a frame: the page keeps the last text it read, refreshed whenever the
   // player presses something (a paste button included) or the tab comes back.

@@ -6,12 +6,16 @@
 
 namespace engine {
 
-void flush_browser_storage() {
+bool flush_browser_storage() {
 #ifdef __EMSCRIPTEN__
     // The page's flush folds requests made while one is running into one more run.
-    EM_ASM({
-        if (Module.bwickFlushStorage) Module.bwickFlushStorage();
+    return EM_ASM_INT({
+        if (!Module.bwickFlushStorage) return 0;
+        Module.bwickFlushStorage();
+        return 1;
     });
+#else
+    return true;
 #endif
 }
 

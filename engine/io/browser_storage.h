@@ -5,6 +5,7 @@
 
 namespace engine {
 
-void flush_browser_storage();
+// False when the page has no storage to flush to (only in a browser).
+bool flush_browser_storage();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/io/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,13 +61,19 @@ fs::path folder_of(const fs::path& path) {
     return dir.empty() ? fs::path(".") : dir;
 }
 
+constexpr std::string_view TEMP_MARK = ".tmp.";
+
 // A fresh name next to `path`; the counter and pid keep concurrent writers apart, and
 // O_EXCL settles any remaining clash.
 fs::path temp_name_for(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                       std::to_string(counter.fetch_add(1));
+    std::string name = "." + path.filename().string() + std::string(TEMP_MARK) +
+                       std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
     return folder_of(path) / name;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // Opens a new temporary file next to `path`; its name is returned through `temp`.
@@ -143,7 +150,7 @@ fs::path stage_backup(const fs::path& path) {
 
 fs::path backup_path(const fs::path& path) {
     fs::path bak = path;
-    bak += ".bak";
+    bak += BACKUP_SUFFIX;
     return bak;
 }
 
@@ -201,22 +208,113 @@ bool atomic_write(const fs::path& path, std::string_view data, const AtomicWrite
     return true;
 }
 
-bool create_file_exclusive(const fs::path& path, std::string_view data) {
-    if (path.filename().empty()) return false;
-    fs::path temp = write_temp(path, data, [](WriteStep) { return true; });
-    if (temp.empty()) return false;
+namespace {
+
+// Puts a complete, flushed temporary file in place under `path` without replacing
+// anything there; the temporary name goes either way. Where the file system has no
+// links, `rewrite` writes the file under its own name instead.
+CreateOutcome link_into_place(const fs::path& temp, const fs::path& path,
+                              const std::function<bool(int fd)>& rewrite) {
     bool created = ::link(temp.c_str(), path.c_str()) == 0;
     int err = errno;
     ::unlink(temp.c_str());
     if (!created && link_unsupported(err)) {
         FileHandle fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.valid()) return false;
-        created = write_all(fd.get(), data) && ::fsync(fd.get()) == 0;
-        created = fd.close() && created;
-        if (!created) ::unlink(path.c_str());
+        err = errno;
+        if (fd.valid()) {
+            created = rewrite(fd.get()) && ::fsync(fd.get()) == 0;
+            created = fd.close() && created;
+            if (!created) ::unlink(path.c_str());
+        }
     }
-    if (created) sync_folder(folder_of(path));
-    return created;
+    if (created) {
+        sync_folder(folder_of(path));
+        return CreateOutcome::created;
+    }
+    return err == EEXIST ? CreateOutcome::name_taken : CreateOutcome::failed;
+}
+
+bool name_in_use(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool copy_all(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!write_all(to, std::string_view(buffer, static_cast<size_t>(n)))) return false;
+    }
+}
+
+}  // namespace
+
+CreateOutcome create_file_exclusive(const fs::path& path, std::string_view data,
+                                    const std::function<bool(WriteStep)>& fault_hook) {
+    if (path.filename().empty()) return CreateOutcome::failed;
+    // Taken names are found before anything is written; the link settles a race.
+    if (name_in_use(path)) return CreateOutcome::name_taken;
+    fs::path temp =
+        write_temp(path, data, [&](WriteStep step) { return !fault_hook || fault_hook(step); });
+    if (temp.empty()) return CreateOutcome::failed;
+    return link_into_place(temp, path, [&](int fd) { return write_all(fd, data); });
+}
+
+CreateOutcome copy_file_exclusive(const fs::path& from, const fs::path& to) {
+    if (to.filename().empty()) return CreateOutcome::failed;
+    if (name_in_use(to)) return CreateOutcome::name_taken;
+    FileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return CreateOutcome::failed;
+    fs::path temp;
+    bool ok = false;
+    {
+        FileHandle out(create_temp(to, temp));
+        if (!out.valid()) {
+            warn("cannot create a file in " + folder_of(to).string() + ": " + describe_errno());
+            return CreateOutcome::failed;
+        }
+        ok = copy_all(in.get(), out.get()) && ::fsync(out.get()) == 0;
+        ok = out.close() && ok;
+    }
+    if (!ok) {
+        warn("cannot copy " + from.string() + " to " + temp.string() + ": " + describe_errno());
+        ::unlink(temp.c_str());
+        return CreateOutcome::failed;
+    }
+    return link_into_place(temp, to, [&](int fd) {
+        return ::lseek(in.get(), 0, SEEK_SET) == 0 && copy_all(in.get(), fd);
+    });
+}
+
+std::optional<WriteTemp> parse_write_temp(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return std::nullopt;
+    const size_t mark = name.rfind(TEMP_MARK);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view numbers = name.substr(mark + TEMP_MARK.size());
+    const size_t dot = numbers.find('.');
+    if (dot == std::string_view::npos || !all_digits(numbers.substr(0, dot)) ||
+        !all_digits(numbers.substr(dot + 1)) || dot > 9)
+        return std::nullopt;
+    WriteTemp temp;
+    temp.target = std::string(name.substr(1, mark - 1));
+    temp.pid = std::stol(std::string(numbers.substr(0, dot)));
+    return temp;
+}
+
+bool write_temp_in_use(const WriteTemp& temp) {
+#ifdef __EMSCRIPTEN__
+    // One page, one thread: no write of its own is under way while it looks.
+    (void)temp;
+    return false;
+#else
+    if (temp.pid <= 0 || temp.pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(temp.pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 }  // namespace engine

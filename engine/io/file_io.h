@@ -38,10 +38,31 @@ struct AtomicWriteOptions {
 bool atomic_write(const std::filesystem::path& path, std::string_view data,
                   const AtomicWriteOptions& options = {});
 
-// Writes `data` to `path` only if nothing of that name exists: never overwrites, and never
-// leaves a partial file under that name.
-bool create_file_exclusive(const std::filesystem::path& path, std::string_view data);
+enum class CreateOutcome { created, name_taken, failed };
 
+// Writes `data` to `path` only if nothing of that name exists: never overwrites, and never
+// leaves a partial file under that name. `name_taken` only when something of that name is
+// there; any other failure (a full disk, a missing folder) is `failed`.
+CreateOutcome create_file_exclusive(const std::filesystem::path& path, std::string_view data,
+                                    const std::function<bool(WriteStep)>& fault_hook = {});
+
+// Copies the file at `from` to `to` as create_file_exclusive writes: whole or not at all,
+// never over anything of that name.
+CreateOutcome copy_file_exclusive(const std::filesystem::path& from,
+                                  const std::filesystem::path& to);
+
+// The temporary file a write makes next to its target is named "." + target + ".tmp." +
+// the writer's process number + "." + a count; a write killed midway leaves it behind.
+struct WriteTemp {
+    std::string target;  // the file name it was to become
+    long pid = 0;
+};
+// Nothing for a name that is not such a temporary file.
+std::optional<WriteTemp> parse_write_temp(std::string_view file_name);
+// Whether its writer may still be at work: another running process has that number.
+bool write_temp_in_use(const WriteTemp& temp);
+
+inline constexpr const char* BACKUP_SUFFIX = ".bak";
 // "<path>.bak", where atomic_write keeps the previous version.
 std::filesystem::path backup_path(const std::filesystem::path& path);
 

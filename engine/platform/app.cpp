@@ -35,6 +35,11 @@ namespace {
 // How often a suspended headless app looks for its return.
 constexpr Uint32 BACKGROUND_POLL_MS = 50;
 
+#ifdef __EMSCRIPTEN__
+// The app the page's hide notice goes to: the one whose loop the browser runs.
+App* page_app = nullptr;
+#endif
+
 double seconds_now() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
@@ -164,6 +169,7 @@ void App::run() {
 #ifdef __EMSCRIPTEN__
     // The browser calls back once a frame; with simulate_infinite_loop this never
     // returns, so what the caller holds on its stack stays alive.
+    page_app = this;
     emscripten_set_main_loop_arg(
         [](void* self) {
             auto* app = static_cast<App*>(self);
@@ -201,6 +207,14 @@ FramePace App::pace(double now) const {
 void App::quit(int exit_code) {
     if (!quitting_) exit_code_ = exit_code;
     quitting_ = true;
+}
+
+void App::request_close() {
+    if (quitting_) return;
+    if (close_handler_)
+        close_handler_();
+    else
+        quit(0);
 }
 
 double App::next_real_step() {
@@ -243,7 +257,7 @@ void App::handle_event(const SDL_Event& e) {
     if (!clock_.is_virtual()) last_input_ = seconds_now();
     switch (e.type) {
         case SDL_QUIT:
-            quit(0);
+            request_close();
             return;
         case SDL_APP_WILLENTERBACKGROUND:
             enter_background(event_age(e));
@@ -373,3 +387,10 @@ bool App::set_clipboard_text(const std::string& text) {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// Called by the page on pagehide and on visibilitychange to hidden.
+extern "C" EMSCRIPTEN_KEEPALIVE void bwick_page_hiding() {
+    if (engine::page_app) engine::page_app->page_hiding.emit();
+}
+#endif

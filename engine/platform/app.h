@@ -82,6 +82,13 @@ class App {
     void set_still_screen(bool still) { still_screen_ = still; }
     void quit(int exit_code = 0);
     bool quitting() const { return quitting_; }
+    // What the window's close request does (the window manager's close, Alt+F4, a
+    // script's close_window); without a handler the app quits at once.
+    void set_close_handler(std::function<void()> handler) { close_handler_ = std::move(handler); }
+    void request_close();
+    // The browser page is being hidden or left: its frames may never come back, so this
+    // is the last moment to keep anything. The page calls it between frames.
+    Signal<> page_hiding;
     int exit_code() const { return exit_code_; }
     // Frames this app has run.
     long frames() const { return frames_; }
@@ -214,6 +221,7 @@ class App {
     SystemCursors cursors_;
     std::vector<InputEvent> pending_;
     Node* scene_root_ = nullptr;
+    std::function<void()> close_handler_;
     Gui* gui_ = nullptr;
     NavigationMap* navigation_ = nullptr;
     bool portrait_ = false;

@@ -308,6 +308,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
         {"assert_prop", {O::ASSERT_PROP, path_reader(2)}},
         {"call", {O::CALL, read_call}},
         {"screenshot", {O::SCREENSHOT, text_reader()}},
+        {"close_window", {O::CLOSE_WINDOW, read_nothing}},
         {"quit", {O::QUIT, read_nothing}},
     };
     return table;

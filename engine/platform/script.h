@@ -37,6 +37,8 @@
 //                                      what the player would reach through a screen
 //                                      or a walk the game does not have yet
 //   screenshot FILE                    PNG of the logical canvas
+//   close_window                       the window's close request, as the window
+//                                      manager sends it
 //   quit
 
 #include <cstdint>
@@ -79,6 +81,7 @@ enum class ScriptOp {
     ASSERT_PROP,
     CALL,
     SCREENSHOT,
+    CLOSE_WINDOW,
     QUIT,
 };
 

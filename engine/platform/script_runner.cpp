@@ -128,6 +128,7 @@ ScriptRunner::Outcome ScriptRunner::run(const ScriptCommand& c) {
         case O::PORTRAIT:
         case O::BACKGROUND:
         case O::SCREENSHOT:
+        case O::CLOSE_WINDOW:
         case O::QUIT:
             return window(c);
         case O::WAIT:
@@ -312,6 +313,9 @@ ScriptRunner::Outcome ScriptRunner::window(const ScriptCommand& c) {
         case ScriptOp::SCREENSHOT:
             if (!app_.capture_frame().save_png(c.text)) fail(c, "to write " + in_quotes(c.text));
             return Outcome::NEXT;
+        case ScriptOp::CLOSE_WINDOW:
+            push_close();
+            return Outcome::NEXT_FRAME;
         default:
             app_.quit(0);
             return Outcome::NEXT;
@@ -433,6 +437,18 @@ void ScriptRunner::push(SDL_Event& e) {
     e.common.timestamp = SDL_GetTicks();
     if (SDL_PushEvent(&e) < 0)
         log_warn("ScriptRunner", std::string("cannot send an event: ") + SDL_GetError());
+}
+
+// What SDL sends when the window manager closes the last window.
+void ScriptRunner::push_close() {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = window_id();
+    push(close);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
 }
 
 Vec2 ScriptRunner::to_window(Vec2 canvas_point) const {

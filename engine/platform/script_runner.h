@@ -60,6 +60,7 @@ class ScriptRunner {
     void push_button(Vec2 canvas_point, int button, bool pressed, int clicks = 1);
     void push_finger(int finger, Vec2 canvas_point, uint32_t type);
     void push_key(const ScriptKey& key, bool pressed, bool repeat);
+    void push_close();
     void push_text(const std::string& utf8);
     Vec2 to_window(Vec2 canvas_point) const;
     uint32_t window_id() const;

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-// Not constexpr: a HintSpec holds strings, which clang will not make at compile time.
+// Not constexpr: the web build's standard library has no constexpr std::string.
 const std::array<std::pair<const char*, HintSpec>, 11> HINTS = {{
     {"take_order", {"📝", "b-heart", true}},
     {"chat", {"💬", "b-heart", false}},

@@ -42,8 +42,7 @@ void OrderSystem::prepare(std::string_view item_id, double accuracy, bool correc
     ServePayload payload;
     payload.character_id = character_id_;
     payload.item_id = std::string(item_id);
-    // A NaN from a faulty minigame would fall through every star test to 2 stars.
-    payload.accuracy = std::isfinite(accuracy) ? accuracy : -1.0;
+    payload.accuracy = accuracy;
     payload.correct_milk = correct_milk;
     payload.magic = magic;
     payload.by_hand = by_hand;

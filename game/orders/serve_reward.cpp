@@ -44,7 +44,9 @@ double price_factor(int stars) {
 }  // namespace
 
 int serve_stars(double accuracy, bool correct_milk, double perfect_accuracy) {
-    if (accuracy <= -1.0) return 0;
+    // A NaN would fall through every test below to 2 stars, and infinity is no accuracy
+    // a minigame can give: whatever path brings them, they are a miss.
+    if (!std::isfinite(accuracy) || accuracy <= -1.0) return 0;
     if (accuracy < 0.0) return 1;
     if (accuracy >= perfect_accuracy && correct_milk) return 3;
     return correct_milk ? 2 : 1;

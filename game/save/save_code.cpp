@@ -124,7 +124,8 @@ int SaveCode::import_code(std::string_view text) const {
     if (slot < 0) return NO_FREE_SLOT;
     services_.user_dir().ensure_exists();
     // Exclusive, so a file that appeared meanwhile is never replaced.
-    if (!engine::create_file_exclusive(saves.slot_path(slot), std::get<std::string>(decoded))) {
+    if (engine::create_file_exclusive(saves.slot_path(slot), std::get<std::string>(decoded)) !=
+        engine::CreateOutcome::created) {
         engine::log_warn(LOG, "could not write imported save");
         return WRITE_FAILED;
     }

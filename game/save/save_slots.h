@@ -2,7 +2,8 @@
 // The story files of the per-user folder: one "save_<slot>.json" per slot, written
 // atomically with the previous text kept as "<file>.bak". A slot file that no longer
 // reads as a JSON object is copied aside (never over an earlier copy) and, when its
-// backup still reads, the backup takes its place, so the slot keeps its story.
+// backup still reads, the backup takes its place, so the slot keeps its story; a folder
+// standing where the file belongs is moved aside the same way.
 
 #include "engine/io/file_io.h"
 #include "engine/io/user_dir.h"
@@ -64,15 +65,43 @@ class SaveSlots {
     const std::vector<int>& restored() const { return restored_; }
     void clear_restored() { restored_.clear(); }
 
-    // Test seam for the atomic write's steps.
+    // A broken slot that no backup could bring back: its text is kept as `copy`, and
+    // the slot stays taken, so nothing is ever written over it.
+    struct KeptAside {
+        int slot = 0;
+        std::filesystem::path copy;
+        bool operator==(const KeptAside&) const = default;
+    };
+    // One entry per such slot read this run, in the order they were first found.
+    const std::vector<KeptAside>& kept_aside() const { return kept_aside_; }
+
+    // The slot whose file (or backup) this is; nothing for any other name.
+    static std::optional<int> slot_of(std::string_view file_name);
+
+    // Test seam for the steps of the atomic write and of a copy set aside.
     std::function<bool(engine::WriteStep)> write_fault_hook;
 
   private:
-    bool set_aside(const std::filesystem::path& file, const std::string& text) const;
-    bool restore_backup(int slot, ReadResult& result);
+    struct Backup {
+        std::string text;
+        nlohmann::json data;
+    };
+
+    // Temporary files of saves that were killed midway; they are never stories.
+    void sweep_write_temps() const;
+    template <class Place>
+    std::filesystem::path first_free_aside(const std::filesystem::path& file, Place&& place) const;
+    // Where the broken text now also lies; empty when it could not be kept.
+    std::filesystem::path copy_aside(const std::filesystem::path& file,
+                                     const std::string& text) const;
+    std::filesystem::path move_aside(const std::filesystem::path& folder) const;
+    std::optional<Backup> good_backup(int slot) const;
+    void put_back(int slot, Backup backup, ReadResult& result);
+    void keep_aside_note(int slot, const std::filesystem::path& aside);
 
     engine::UserDir dir_;
     std::vector<int> restored_;
+    std::vector<KeptAside> kept_aside_;
 };
 
 }  // namespace game

@@ -34,7 +34,8 @@ void SaveSystem::copy_legacy_save() {
     if (!slots_.in_use(0)) {
         const auto text = engine::read_file(dir.file(LEGACY_SAVE), SaveSlots::MAX_SAVE_BYTES);
         if (!text) return;
-        if (!engine::create_file_exclusive(slots_.path(0), *text)) {
+        if (engine::create_file_exclusive(slots_.path(0), *text) !=
+            engine::CreateOutcome::created) {
             engine::log_warn(LOG, "could not copy the legacy save into slot 0");
             return;
         }

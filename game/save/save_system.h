@@ -54,6 +54,10 @@ class SaveSystem : public GlobalService, public FolderMigration {
     // Slots whose broken file was replaced by its backup this run, for the title screen.
     const std::vector<int>& restored_slots() const { return slots_.restored(); }
     void clear_restored_slots() { slots_.clear_restored(); }
+    // Broken slots that no backup could bring back, with where their text was kept.
+    const std::vector<SaveSlots::KeptAside>& kept_aside_slots() const {
+        return slots_.kept_aside();
+    }
 
     // Test seam: fails the atomic write at the step where it answers false.
     void set_write_fault_hook(std::function<bool(engine::WriteStep)> hook) {

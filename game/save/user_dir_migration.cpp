@@ -1,6 +1,7 @@
 #include "game/save/user_dir_migration.h"
 
 #include "engine/core/log.h"
+#include "engine/io/file_io.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -40,26 +41,15 @@ bool nested(const fs::path& a, const fs::path& b) {
     return ca.starts_with(cb) || cb.starts_with(ca);
 }
 
-// Copies regular files and real folders only: a link could lead anywhere.
-int copy_tree(const fs::path& from, const fs::path& to) {
+// Leftovers of a copy killed midway: never a whole file, so never anything to keep.
+void sweep_write_temps(const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(to, ec);
-    if (!fs::is_directory(to, ec)) return 0;
-    int copied = 0;
-    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto temp = engine::parse_write_temp(it->path().filename().string());
         std::error_code type_ec;
-        const fs::file_status status = it->symlink_status(type_ec);
-        if (type_ec) continue;
-        if (fs::is_directory(status)) {
-            if (!skipped_folder(name)) copied += copy_tree(it->path(), to / name);
-        } else if (fs::is_regular_file(status)) {
-            std::error_code copy_ec;
-            if (fs::copy_file(it->path(), to / name, fs::copy_options::skip_existing, copy_ec))
-                ++copied;
-        }
+        if (temp && it->is_regular_file(type_ec) && !engine::write_temp_in_use(*temp))
+            fs::remove(it->path(), type_ec);
     }
-    return copied;
 }
 
 }  // namespace
@@ -111,14 +101,57 @@ bool UserDirMigration::holds_story(const fs::path& dir) {
 }
 
 int UserDirMigration::migrate() const {
-    if (user_dir_.empty() || holds_story(user_dir_)) return 0;
-    const fs::path legacy = legacy_dir();
+    if (user_dir_.empty()) return 0;
     std::error_code ec;
+    if (fs::exists(user_dir_ / COPIED_MARKER, ec)) return 0;
+    // A copy that was under way goes on, though its first files already make a story here.
+    const bool resuming = fs::exists(user_dir_ / COPYING_MARKER, ec);
+    if (!resuming && holds_story(user_dir_)) return 0;
+    const fs::path legacy = legacy_dir();
     if (legacy.empty() || !fs::is_directory(legacy, ec) || !holds_story(legacy)) return 0;
     if (nested(legacy, user_dir_)) return 0;
-    const int copied = copy_tree(legacy, user_dir_);
-    engine::log_info(
-        LOG, "brought " + std::to_string(copied) + " file(s) forward from " + legacy.string());
+    fs::create_directories(user_dir_, ec);
+    if (!resuming && !mark(COPYING_MARKER)) return 0;
+    bool stopped = false;
+    const int copied = copy_tree(legacy, user_dir_, stopped);
+    if (stopped) return copied;
+    if (mark(COPIED_MARKER)) fs::remove(user_dir_ / COPYING_MARKER, ec);
+    engine::log_info(LOG, std::string(resuming ? "finished bringing " : "brought ") +
+                              std::to_string(copied) + " file(s) forward from " + legacy.string());
+    return copied;
+}
+
+bool UserDirMigration::mark(std::string_view marker) const {
+    const engine::CreateOutcome made = engine::create_file_exclusive(
+        user_dir_ / marker, std::string(legacy_dir().string()) + "\n");
+    if (made == engine::CreateOutcome::failed)
+        engine::log_warn(LOG, "could not write " + std::string(marker));
+    return made != engine::CreateOutcome::failed;
+}
+
+// Copies regular files and real folders only: a link could lead anywhere. The temporary
+// files of a save killed in the legacy folder are no stories and stay behind.
+int UserDirMigration::copy_tree(const fs::path& from, const fs::path& to, bool& stopped) const {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (!fs::is_directory(to, ec)) return 0;
+    sweep_write_temps(to);
+    int copied = 0;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code type_ec;
+        const fs::file_status status = it->symlink_status(type_ec);
+        if (type_ec) continue;
+        if (fs::is_directory(status)) {
+            if (!skipped_folder(name)) copied += copy_tree(it->path(), to / name, stopped);
+        } else if (fs::is_regular_file(status) && !engine::parse_write_temp(name)) {
+            if (before_copy && !before_copy(it->path())) stopped = true;
+            if (!stopped && engine::copy_file_exclusive(it->path(), to / name) ==
+                                engine::CreateOutcome::created)
+                ++copied;
+        }
+        if (stopped) break;
+    }
     return copied;
 }
 

@@ -3,8 +3,14 @@
 // holds no story, the folder where the engine used to keep this game's data is copied
 // in, file by file, never over a file that is already there. It runs before anything
 // reads the per-user folder (the settings, the save slots).
+//
+// Each file arrives whole under a temporary name and is then given its own, and the
+// copy is marked begun and then done in the current folder: a start killed midway
+// finishes the copy at the next start, and once done it never runs again, so a story
+// the player deletes afterwards stays deleted.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +26,9 @@ class UserDirMigration {
     static constexpr std::string_view LEGACY_APP_DATA_DIR = "app_data";
     static constexpr std::string_view APP_NAME = "Bramblewick";
     static constexpr std::string_view SETTINGS_FILE = "settings.cfg";
+    // In the current folder while a copy is under way, and once it is done.
+    static constexpr std::string_view COPYING_MARKER = "legacy_folder.copying";
+    static constexpr std::string_view COPIED_MARKER = "legacy_folder.copied";
 
     // `app_data` and `app_name` form the legacy folder; either empty means there is none.
     UserDirMigration(std::filesystem::path user_dir, std::filesystem::path app_data,
@@ -36,10 +45,18 @@ class UserDirMigration {
     // Answers the number of files copied.
     int migrate() const;
 
+    // Test seam: called before each file is copied; false stops the copy there, as a
+    // start killed at that moment would.
+    std::function<bool(const std::filesystem::path&)> before_copy;
+
     // A file directly inside is "settings.cfg" or a "save*.json".
     static bool holds_story(const std::filesystem::path& dir);
 
   private:
+    int copy_tree(const std::filesystem::path& from, const std::filesystem::path& to,
+                  bool& stopped) const;
+    bool mark(std::string_view marker) const;
+
     std::filesystem::path user_dir_;
     std::filesystem::path app_data_;
     std::string app_name_;

@@ -116,10 +116,11 @@ std::filesystem::path FileTransfer::start_folder(const std::filesystem::path& fa
 
 void FileTransfer::write(engine::Node& owner, const std::string& title,
                          const std::string& suggested_name, std::string text,
-                         const FileTransferPlace& place, std::function<void(bool)> on_done) {
+                         const FileTransferPlace& place,
+                         std::function<void(const WrittenFile&)> on_done) {
     if (engine::BrowserBridge::available()) {
         bool offered = engine::BrowserBridge().offer_download(suggested_name, text, "text/plain");
-        if (on_done) on_done(offered);
+        if (on_done) on_done({offered, {}});
         return;
     }
     auto body = std::make_shared<std::string>(std::move(text));
@@ -127,25 +128,27 @@ void FileTransfer::write(engine::Node& owner, const std::string& title,
                 {engine::FileDialogMode::SAVE, title, suggested_name, place.folder,
                  [body, done = std::move(on_done)](const std::string& path) {
                      bool ok = write_text(path, *body);
-                     if (done) done(ok);
+                     if (done) done({ok, path});
                  }},
                 place.native_dialogs);
 }
 
 void FileTransfer::read(engine::Node& owner, const std::string& title,
                         const FileTransferPlace& place,
-                        std::function<void(const std::string&)> on_text) {
+                        std::function<void(const PickedText&)> on_text) {
     if (engine::BrowserBridge::available()) {
         engine::BrowserBridge().start_pick({".bwick", ".txt", "text/plain"});
         await_page_pick(
-            owner, [] { return engine::BrowserBridge().poll_pick(); }, std::move(on_text));
+            owner, [] { return engine::BrowserBridge().poll_pick(); },
+            [got = std::move(on_text)](const std::string& text) {
+                if (got) got({text, false});
+            });
         return;
     }
     open_picker(owner,
                 {engine::FileDialogMode::OPEN, title, "", place.folder,
                  [got = std::move(on_text)](const std::string& path) {
-                     std::string text = read_text(path);
-                     if (got) got(text);
+                     if (got) got(read_text(path));
                  }},
                 place.native_dialogs);
 }
@@ -189,7 +192,7 @@ bool FileTransfer::write_text(const std::string& path, const std::string& text) 
     return ok;
 }
 
-std::string FileTransfer::read_text(const std::string& path) {
+PickedText FileTransfer::read_text(const std::string& path) {
     std::FILE* probe = std::fopen(path.c_str(), "rb");
     if (!probe) {
         engine::log_warn(LOG, "could not read " + path + " (error " + std::to_string(errno) + ")");
@@ -197,11 +200,16 @@ std::string FileTransfer::read_text(const std::string& path) {
     }
     std::fclose(probe);
     std::optional<std::string> text = engine::read_file(path, MAX_READ_BYTES);
-    if (!text) {
-        engine::log_warn(LOG, "could not read " + path + " (too large or unreadable)");
-        return {};
+    if (text) return {std::move(*text), false};
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > MAX_READ_BYTES) {
+        engine::log_warn(LOG, "did not read " + path + ": " + std::to_string(size) +
+                                  " bytes is longer than any story file");
+        return {{}, true};
     }
-    return *text;
+    engine::log_warn(LOG, "could not read " + path);
+    return {};
 }
 
 }  // namespace game

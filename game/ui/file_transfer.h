@@ -26,6 +26,20 @@ struct FileTransferPlace {
     bool native_dialogs = false;
 };
 
+// How a write ended: whether the text was written, and where ("" for a browser's
+// download, whose place is the browser's to choose).
+struct WrittenFile {
+    bool ok = false;
+    std::filesystem::path path;
+};
+
+// What a picked file gave: its whole text, "" when it could not be read.
+struct PickedText {
+    std::string text;
+    // Longer than any story file, so not read at all.
+    bool too_large = false;
+};
+
 class FileTransfer {
   public:
     // A story file is a save code; anything longer is not one and is not read whole.
@@ -47,9 +61,10 @@ class FileTransfer {
     // an error other than a cancel, hands over to the in-game picker.
     static void write(engine::Node& owner, const std::string& title,
                       const std::string& suggested_name, std::string text,
-                      const FileTransferPlace& place, std::function<void(bool)> on_done);
+                      const FileTransferPlace& place,
+                      std::function<void(const WrittenFile&)> on_done);
     static void read(engine::Node& owner, const std::string& title, const FileTransferPlace& place,
-                     std::function<void(const std::string&)> on_text);
+                     std::function<void(const PickedText&)> on_text);
 
     // Polls `poll` on a repeating timer of `owner` until it answers: a text is
     // handed to `on_text`, "" (a cancel or a failed read) ends silently, and so
@@ -60,8 +75,8 @@ class FileTransfer {
 
     // False (logged with the error number) when the file can't be written.
     static bool write_text(const std::string& path, const std::string& text);
-    // "" (logged) when the file can't be read.
-    static std::string read_text(const std::string& path);
+    // "" (logged) when the file can't be read or is too large to be a story file.
+    static PickedText read_text(const std::string& path);
 };
 
 }  // namespace game

@@ -237,6 +237,12 @@ void Settings::open() {
     layer_->popup();
 }
 
+bool Settings::automation_call(std::string_view action, std::string_view) {
+    if (action != "open") return false;
+    open();
+    return true;
+}
+
 void Settings::commit_name() {
     if (!name_row_->is_visible()) return;
     std::string name = trimmed(name_field_->text());

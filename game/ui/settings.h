@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -79,6 +80,9 @@ class Settings : public LayoutPanel {
 
     // The window changed size (by the player's hand too): the size button follows it.
     void window_resized() { refresh_toggles(); }
+
+    // Scripts open the panel as the title screen's and the heads-up display's buttons do.
+    bool automation_call(std::string_view action, std::string_view argument) override;
 
   private:
     void find_parts(LayoutParts& parts) override;

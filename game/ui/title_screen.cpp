@@ -1,6 +1,7 @@
 #include "game/ui/title_screen.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/browser_bridge.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/accept_dialog.h"
 #include "engine/ui/box_container.h"
@@ -58,7 +59,7 @@ TitleScreen::TitleScreen(Services& services, std::unique_ptr<engine::Control> la
     if (!adopt_layout(std::move(layout), "no screen layout; the title screen stays empty")) return;
     wire();
     rebuild_list();
-    show_restored();
+    show_start_notices();
 }
 
 TitleScreen::~TitleScreen() = default;
@@ -174,27 +175,42 @@ void TitleScreen::add_row(const SaveSummary& save, bool first) {
     remove->pressed.connect(this, [this, save] { open_delete(save); });
 }
 
-// A story brought back from its backup may have lost its last moments: say which one.
-void TitleScreen::show_restored() {
+// Said once per start, since the title screen is: a story brought back from its backup
+// may have lost its last moments, and one that could not be read at all is missing from
+// the list, so the player is told which, and where its text was kept.
+void TitleScreen::show_start_notices() {
     SaveSystem& saves = services_.save_system();
-    if (saves.restored_slots().empty()) return;
-    std::string text;
+    std::vector<std::string> paragraphs;
     for (int slot : saves.restored_slots()) {
         SaveSummary story;
         story.slot = slot;
         for (const SaveSummary& s : saves.list_saves())
             if (s.slot == slot) story = s;
-        if (!text.empty()) text += "\n\n";
         std::string day =
             story.season.empty()
                 ? fill(tr("Day %d"), {std::to_string(story.day)})
                 : fill(tr("Day %d (%s)"), {std::to_string(story.day), season_name(story.season)});
-        text += fill(tr("The story from %s was damaged, so it was brought back from its backup. "
-                        "The last moments before its last save may be missing."),
-                     {day});
+        paragraphs.push_back(
+            fill(tr("The story from %s was damaged, so it was brought back from its backup. "
+                    "The last moments before its last save may be missing."),
+                 {day}));
         engine::log_warn(LOG, "slot " + std::to_string(slot) + " came back from its backup");
     }
     saves.clear_restored_slots();
+    for (const SaveSlots::KeptAside& kept : saves.kept_aside_slots()) {
+        const std::string folder = engine::BrowserBridge::available()
+                                       ? tr("this browser's storage")
+                                       : kept.copy.parent_path().string();
+        paragraphs.push_back(fill(tr("A story could not be read, so it was kept aside as “%s” "
+                                     "in %s. Nothing in it was changed."),
+                                  {kept.copy.filename().string(), folder}));
+        engine::log_warn(LOG, "slot " + std::to_string(kept.slot) + " could not be read; kept as " +
+                                  kept.copy.string());
+    }
+    if (paragraphs.empty()) return;
+    std::string text;
+    for (const std::string& paragraph : paragraphs)
+        text += (text.empty() ? "" : "\n\n") + paragraph;
     show_notice(text);
 }
 
@@ -296,15 +312,25 @@ void TitleScreen::save_file(int slot) {
         show_notice(tr("Couldn't read that story — nothing was saved."));
         return;
     }
-    FileTransfer::write(
-        *this, "Save story to a file", codes.suggested_filename(slot), std::move(code),
-        file_place(), [this](bool ok) {
-            show_notice(tr(ok ? "Story saved to a file. Move it to the other device however "
-                                "you like — cloud drive, email, a cable — then tap 📥 "
-                                "Import save there."
-                              : "That file couldn't be written. Try another folder, or use "
-                                "the save code instead."));
-        });
+    FileTransfer::write(*this, "Save story to a file", codes.suggested_filename(slot),
+                        std::move(code), file_place(), [this](const WrittenFile& written) {
+                            show_notice(saved_file_notice(written));
+                        });
+}
+
+// Where the file went, when the game chose the place: the player has to find it again.
+std::string TitleScreen::saved_file_notice(const WrittenFile& written) const {
+    if (!written.ok)
+        return tr(
+            "That file couldn't be written. Try another folder, or use the save code "
+            "instead.");
+    if (written.path.empty())
+        return tr(
+            "Story saved to a file. Move it to the other device however you like — cloud "
+            "drive, email, a cable — then tap 📥 Import save there.");
+    return fill(tr("Story saved to a file in %s. Move it to the other device however you like — "
+                   "cloud drive, email, a cable — then tap 📥 Import save there."),
+                {written.path.parent_path().string()});
 }
 
 FileTransferPlace TitleScreen::file_place() const {
@@ -312,14 +338,19 @@ FileTransferPlace TitleScreen::file_place() const {
 }
 
 void TitleScreen::open_file() {
-    FileTransfer::read(*this, "Open a story file", file_place(), [this](const std::string& text) {
-        if (text.empty()) {
+    FileTransfer::read(*this, "Open a story file", file_place(), [this](const PickedText& file) {
+        // Far past any story, as a pasted code of that length would be: cut off or not one.
+        if (file.too_large) {
+            show_notice(SaveCode(services_).import_error_message(SaveCode::INCOMPLETE));
+            return;
+        }
+        if (file.text.empty()) {
             show_notice(
                 tr("That file couldn't be read. Try copying it across "
                    "again, or use the save code instead."));
             return;
         }
-        import_text(text);
+        import_text(file.text);
     });
 }
 

@@ -30,6 +30,7 @@ class Services;
 class Settings;
 struct FileTransferPlace;
 struct SaveSummary;
+struct WrittenFile;
 
 // What the screen needs from the platform; an unset clipboard reads as empty.
 struct TitleHost {
@@ -97,12 +98,13 @@ class TitleScreen : public LayoutPanel {
 
     void find_parts(LayoutParts& parts) override;
     void wire();
-    void show_restored();
+    void show_start_notices();
     void add_row(const SaveSummary& save, bool first);
     void show_transfer(const Prompt& prompt, std::function<void()> file_action,
                        std::function<void()> code_action);
     void copy_code(int slot);
     void save_file(int slot);
+    std::string saved_file_notice(const WrittenFile& written) const;
     void open_file();
     void choose(int slot);
     FileTransferPlace file_place() const;

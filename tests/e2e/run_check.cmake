@@ -10,6 +10,12 @@
 #               saves there holds the code it was sent as, and the zenity and kdialog
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
+# MODE closed: as restart; afterwards slot 0 still holds the story the first start began
+#               (the second start's close, from the title screen, saved nothing over it)
+# MODE damaged: STORY in slot 0 and a broken slot 1; SCRIPT runs in English, SCRIPT2 in
+#               Chinese, each on a fresh folder given as the relative "user" so that the
+#               notice's folder reads the same everywhere; the broken text is kept aside
+#               (damaged.png, damaged_zh_portrait.png)
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
 #               and takes the screenshots SHOTS lists (comma-separated; a name with
@@ -144,7 +150,7 @@ elseif(MODE STREQUAL "transfer")
   if(NOT story STREQUAL "{\"day\": 6, \"season\": \"summer\"}")
     message(FATAL_ERROR "the imported story is not the text the code carried:\n${story}")
   endif()
-elseif(MODE STREQUAL "restart")
+elseif(MODE STREQUAL "restart" OR MODE STREQUAL "closed")
   run_game(${WORK} code text --script ${SCRIPT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "the first start exited with ${code}:\n${text}")
@@ -154,6 +160,40 @@ elseif(MODE STREQUAL "restart")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "the second start exited with ${code}:\n${text}")
   endif()
+  if(MODE STREQUAL "closed")
+    file(READ ${WORK}/user/save_0.json story)
+    if(NOT story MATCHES "\"player_name\": \"Wren\"")
+      message(FATAL_ERROR "the title screen's close saved over the story:\n${story}")
+    endif()
+  endif()
+elseif(MODE STREQUAL "damaged")
+  set(broken "{\"day\": 8, \"sea")
+  foreach(run en zh)
+    set(dir ${WORK}/${run})
+    file(REMOVE_RECURSE ${dir})
+    configure_file(${STORY} ${dir}/user/save_0.json COPYONLY)
+    file(WRITE ${dir}/user/save_1.json "${broken}")
+    set(script ${SCRIPT})
+    if(run STREQUAL "zh")
+      file(WRITE ${dir}/user/settings.cfg "[general]\nlanguage = \"zh\"\n")
+      set(script ${SCRIPT2})
+    endif()
+    execute_process(
+      COMMAND ${EXE} --headless --seed 1 --content-dir ${CONTENT} --user-dir user --script ${script}
+      WORKING_DIRECTORY ${dir}
+      RESULT_VARIABLE code
+      OUTPUT_VARIABLE out
+      ERROR_VARIABLE err)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "the ${run} start exited with ${code}:\n${out}${err}")
+    endif()
+    file(READ ${dir}/user/save_1.json.corrupt kept)
+    if(NOT kept STREQUAL broken)
+      message(FATAL_ERROR "the broken story was not kept aside as it was: ${kept}")
+    endif()
+  endforeach()
+  expect_png(${WORK}/en/damaged.png 00000500 000002d0)
+  expect_png(${WORK}/zh/damaged_zh_portrait.png 000002d0 00000500)
 elseif(MODE STREQUAL "full")
   file(REMOVE_RECURSE ${WORK})
   foreach(slot RANGE 63)

@@ -26,6 +26,7 @@ const USER_DIR = '/libsdl/Bramblewick';
 // Where the title screen's controls sit on the 1280 x 720 canvas (the page's
 // viewport, so one canvas pixel is one page pixel).
 const AT = {
+  newStory: [550, 394],
   import: [730, 394],
   // Once a story is listed, the buttons sit below the list.
   importBelowList: [730, 527],
@@ -97,6 +98,9 @@ function desktopClickPositions(code) {
   const grid = 'Settings/SettingsLayout/Center/Plate/Column/Grid';
   const ok = runDesktop(userDir, [
     'wait_frames 2',
+    `click ${at('newStory')}`,
+    'assert_visible TitleLayout/NamePrompt',
+    'click TitleLayout/NamePrompt/Center/Plate/Column/Buttons/Back',
     `clipboard_set ${JSON.stringify(code)}`,
     `click ${at('import')}`,
     `assert_text ${prompt}/Title "Bring in a story"`,
@@ -246,6 +250,43 @@ async function shownBox(page) {
   }, shot);
 }
 
+// A story begun in a tab that is then hidden (another tab brought forward, or the page's
+// own notice where the headless browser does not hide it) and reloaded: the hidden tab kept
+// it, with no save point reached in the game.
+async function checkHiddenTab(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  await titleShown(page);
+  await click(page, AT.newStory);
+  await page.keyboard.type('Wren');
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(SHOTS, 'story-begun.png') });
+  check(!(await userFile(page, 'save_0.json')), 'nothing is saved yet when the story begins');
+  const other = await context.newPage();
+  await other.bringToFront();
+  await page.waitForTimeout(300);
+  const hidden = await page.evaluate(() => document.visibilityState === 'hidden');
+  if (!hidden) {
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+  }
+  // The flush to IndexedDB runs on after the notice.
+  await page.waitForTimeout(1000);
+  await other.close();
+  await page.reload();
+  await titleShown(page);
+  await page.screenshot({ path: path.join(SHOTS, 'hidden-reloaded.png') });
+  const saved = await userFile(page, 'save_0.json');
+  check(/"player_name": "Wren"/.test(saved),
+    `the story begun is kept when the tab is hidden${hidden ? '' : ' (the page told it was hidden)'}, and is there after a reload`);
+  await context.close();
+}
+
 // From its first frame the game keeps its shape in a tab of any shape, landscape or
 // portrait: letterboxed, never stretched.
 async function checkShapes(browser, url) {
@@ -373,6 +414,7 @@ async function main() {
       `the sound opens and the music plays${audioTrouble.length ? ': ' + audioTrouble.join('; ') : ''}`);
     check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
     desktopImport(downloaded, 'Continue · Day 9 · Spring');
+    await checkHiddenTab(browser, url);
     await checkShapes(browser, url);
   } finally {
     await browser.close();

@@ -133,14 +133,68 @@ TEST(FileIo, WithoutBackupNoBakFileAppears) {
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"settings.cfg"});
 }
 
-TEST(FileIo, CreateExclusiveNeverOverwrites) {
+// Only a name in use is "taken": a caller that tries the next name on that answer must
+// not try a hundred on a disk that refuses every write.
+TEST(FileIo, CreateExclusiveNeverOverwritesAndSaysWhyItFailed) {
     test::TempDir dir;
     auto path = dir.path() / "save_0.json";
-    ASSERT_TRUE(create_file_exclusive(path, "legacy"));
-    EXPECT_FALSE(create_file_exclusive(path, "other"));
+    ASSERT_EQ(create_file_exclusive(path, "legacy"), CreateOutcome::created);
+    EXPECT_EQ(create_file_exclusive(path, "other"), CreateOutcome::name_taken);
     EXPECT_EQ(read_file(path), "legacy");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"save_0.json"});
-    EXPECT_FALSE(create_file_exclusive(dir.path() / "missing" / "f", "x"));
+    std::filesystem::create_directory(dir.path() / "folder");
+    EXPECT_EQ(create_file_exclusive(dir.path() / "folder", "x"), CreateOutcome::name_taken);
+    EXPECT_EQ(create_file_exclusive(dir.path() / "missing" / "f", "x"), CreateOutcome::failed);
+}
+
+TEST(FileIo, CopyExclusiveCopiesWholeAndNeverOverwrites) {
+    test::TempDir dir;
+    const std::string big(200000, 'x');
+    std::ofstream(dir.path() / "photo.png", std::ios::binary) << big;
+    ASSERT_EQ(copy_file_exclusive(dir.path() / "photo.png", dir.path() / "copy.png"),
+              CreateOutcome::created);
+    EXPECT_EQ(read_file(dir.path() / "copy.png"), big);
+    std::ofstream(dir.path() / "mine.png", std::ios::binary) << "mine";
+    EXPECT_EQ(copy_file_exclusive(dir.path() / "photo.png", dir.path() / "mine.png"),
+              CreateOutcome::name_taken);
+    EXPECT_EQ(read_file(dir.path() / "mine.png"), "mine");
+    EXPECT_EQ(copy_file_exclusive(dir.path() / "gone.png", dir.path() / "new.png"),
+              CreateOutcome::failed);
+    EXPECT_EQ(names_in(dir.path()),
+              (std::vector<std::string>{"copy.png", "mine.png", "photo.png"}));
+}
+
+TEST(FileIo, AWritesTemporaryFileIsKnownByItsName) {
+    struct Case {
+        const char* name;
+        bool temp;
+        const char* target;
+        long pid;
+    };
+    const Case cases[] = {
+        {".save_0.json.tmp.4242.0", true, "save_0.json", 4242},
+        {".save_12.json.bak.tmp.7.31", true, "save_12.json.bak", 7},
+        {".settings.cfg.tmp.1.2", true, "settings.cfg", 1},
+        {"save_0.json", false, "", 0},
+        {"save_0.json.tmp.4242.0", false, "", 0},
+        {".save_0.json.tmp.42", false, "", 0},
+        {".save_0.json.tmp.x.0", false, "", 0},
+        {".save_0.json.tmp.1.", false, "", 0},
+        {".tmp.1.2", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<WriteTemp> temp = parse_write_temp(c.name);
+        ASSERT_EQ(temp.has_value(), c.temp) << c.name;
+        if (!temp) continue;
+        EXPECT_EQ(temp->target, c.target) << c.name;
+        EXPECT_EQ(temp->pid, c.pid) << c.name;
+    }
+}
+
+TEST(FileIo, OnlyAnotherLiveProcessKeepsItsTemporaryFileInUse) {
+    EXPECT_FALSE(write_temp_in_use({"save_0.json", static_cast<long>(::getpid())}));
+    EXPECT_TRUE(write_temp_in_use({"save_0.json", static_cast<long>(::getppid())}));
+    EXPECT_FALSE(write_temp_in_use({"save_0.json", 0}));
 }
 
 }  // namespace

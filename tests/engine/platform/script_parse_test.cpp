@@ -46,6 +46,7 @@ TEST(ScriptParse, EveryCommandReadsItsWords) {
         {"call Panel open", ScriptOp::CALL},
         {"call /root/World go_to_area reading_nook", ScriptOp::CALL},
         {"screenshot out.png", ScriptOp::SCREENSHOT},
+        {"close_window", ScriptOp::CLOSE_WINDOW},
         {"quit", ScriptOp::QUIT},
     };
     for (const GoodLine& g : lines) {
@@ -80,9 +81,9 @@ TEST(ScriptParse, BadLinesAreRejectedWithTheirLine) {
         "portrait maybe",
         "wait soon",
         "wait_frames 1.5",
-        "call Panel",               // no action
-        "call 10,10 open",          // a point offers no actions
-        "call Panel open a b",      // one argument at most
+        "call Panel",                 // no action
+        "call 10,10 open",            // a point offers no actions
+        "call Panel open a b",        // one argument at most
         "assert_visible 10,10",       // coordinates are no node
         "assert_text Label",          // no text
         "assert_prop Node position",  // no value

@@ -215,6 +215,22 @@ TEST_F(ScriptRunnerTest, ScreenshotWritesTheCanvasAndPortraitTurnsIt) {
     EXPECT_EQ(b->height(), 1280);
 }
 
+// close_window goes the window manager's way: the app's close handler decides, and
+// without one the app quits.
+TEST_F(ScriptRunnerTest, CloseWindowTakesTheCloseRequestsPath) {
+    int closes = 0;
+    app->set_close_handler([&] {
+        if (++closes == 2) app->quit(3);
+    });
+    EXPECT_EQ(play("close_window\nwait_frames 2\nclose_window\nassert_text Probe \"never\"\n"), 3);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(runner->failed());
+
+    runner.reset();
+    SetUp();
+    EXPECT_EQ(play("close_window\nassert_text Probe \"never\"\n"), 0);
+}
+
 TEST_F(ScriptRunnerTest, QuitStopsTheRest) {
     EXPECT_EQ(play("quit\nassert_text Probe \"never\"\n"), 0);
     EXPECT_FALSE(runner->failed());

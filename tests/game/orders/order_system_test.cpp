@@ -5,6 +5,7 @@
 #include "game/progress/storybook_system.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -291,11 +292,19 @@ TEST_F(OrderSystemTest, AnEmptyPayloadServesWithTheDefaults) {
     EXPECT_FALSE(orders().last_serve_recipe_used);
 }
 
-TEST_F(OrderSystemTest, ABrokenAccuracyFromAMinigameCountsAsAMiss) {
+// Through the board's prepare, a payload record or a payload handed straight in.
+TEST_F(OrderSystemTest, ABrokenAccuracyCountsAsAMissWhereverItEnters) {
     orders().begin_order("clover", order_of("latte"));
     orders().prepare("latte", std::nan(""), true, false, true);
     orders().serve_order("clover", *orders().take_prepared());
-    EXPECT_EQ(seen_.at(0).stars, 0);
+    orders().serve_order("clover", Record{{"accuracy", std::numeric_limits<double>::infinity()}});
+    ServePayload payload;
+    payload.item_id = "latte";
+    payload.accuracy = std::nan("");
+    orders().serve_order("clover", payload);
+    ASSERT_EQ(seen_.size(), 3u);
+    for (const auto& serve : seen_) EXPECT_EQ(serve.stars, 0);
+    EXPECT_EQ(state().gold, 0);
 }
 
 TEST(SweetSpot, ComfortWidensOrNarrowsTheBandButNeverBelowFourWide) {

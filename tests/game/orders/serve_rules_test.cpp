@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game::test {
 namespace {
 
@@ -14,10 +16,23 @@ TEST(ServeStars, FollowTheOneStarRuleInItsOrder) {
         int stars;
     };
     const Case cases[] = {
-        {-1.0, true, 0.85, 0}, {-1.5, true, 0.85, 0}, {-0.5, true, 0.85, 1}, {-0.5, false, 0.85, 1},
-        {-0.01, true, 0.5, 1}, {0.0, true, 0.85, 2},  {0.0, false, 0.85, 1}, {0.84, true, 0.85, 2},
-        {0.84, true, 0.84, 3}, {0.85, true, 0.85, 3}, {1.0, false, 0.85, 1}, {0.5, true, 0.5, 3},
+        {-1.0, true, 0.85, 0},
+        {-1.5, true, 0.85, 0},
+        {-0.5, true, 0.85, 1},
+        {-0.5, false, 0.85, 1},
+        {-0.01, true, 0.5, 1},
+        {0.0, true, 0.85, 2},
+        {0.0, false, 0.85, 1},
+        {0.84, true, 0.85, 2},
+        {0.84, true, 0.84, 3},
+        {0.85, true, 0.85, 3},
+        {1.0, false, 0.85, 1},
+        {0.5, true, 0.5, 3},
         {0.49, true, 0.5, 2},
+        // Broken accuracies are a miss, whatever path brought them.
+        {std::numeric_limits<double>::quiet_NaN(), true, 0.85, 0},
+        {std::numeric_limits<double>::infinity(), true, 0.85, 0},
+        {-std::numeric_limits<double>::infinity(), true, 0.85, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(serve_stars(c.accuracy, c.milk, c.perfect), c.stars)

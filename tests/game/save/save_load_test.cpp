@@ -1,6 +1,7 @@
 // What a load gives back: the defaults of missing keys, conversions of stored values,
 // the journal's rebuild, and files that hold nothing to load.
 
+#include "game/guests/character_manager.h"
 #include "game/progress/favour_system.h"
 #include "game/progress/magic_system.h"
 #include "game/progress/photo_file.h"
@@ -170,7 +171,7 @@ TEST_F(SaveTest, EmptyJournalIsBuiltFromTheScrapbooksGivers) {
         {"id": "feather", "kind": "item", "scale": 1.0, "x": 0.5, "y": 0.5}]})"));
 }
 
-TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnceAndLoadedBatchesAreChecked) {
+TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnce) {
     use_catalogue(small_catalogue());
     ASSERT_TRUE(load_text(R"({"unlocked_areas": ["main_room", "moonlit_terrace"],
                               "inventory": {"rum": 1}})"));
@@ -181,6 +182,33 @@ TEST_F(SaveTest, TheTerraceGrantsTheBarCrateOnceAndLoadedBatchesAreChecked) {
     use_catalogue(small_catalogue());
     ASSERT_TRUE(saves().load_save());
     EXPECT_EQ(state().inventory.get("rum"), 11);
+}
+
+// Open batches are not saved: a loaded story opens again the ones its friendships have
+// earned, and only those.
+TEST_F(SaveTest, ALoadedStoryOpensTheGuestBatchesItsFriendshipsHaveEarned) {
+    const Record roster = Record::parse(R"({"batches": [
+        {"id": "first", "characters": [{"id": "mochi"}, {"id": "soren"}]},
+        {"id": "second", "characters": [{"id": "briar"}]},
+        {"id": "third", "characters": [{"id": "pip_dot"}]}]})");
+    struct Case {
+        const char* points;
+        bool second, third;
+    };
+    const Case cases[] = {
+        {R"({"mochi": 90, "soren": 70})", true, false},
+        {R"({"mochi": 90, "soren": 69})", false, false},
+        {R"({"mochi": 80, "soren": 80, "briar": 100})", true, true},
+    };
+    for (const Case& c : cases) {
+        restart();
+        CharacterManager& guests = services().character_manager();
+        guests.load_roster(roster);
+        ASSERT_FALSE(guests.is_batch_open("second"));
+        ASSERT_TRUE(load_text(std::string(R"({"relationship_points": )") + c.points + "}"));
+        EXPECT_EQ(guests.is_batch_open("second"), c.second) << c.points;
+        EXPECT_EQ(guests.is_batch_open("third"), c.third) << c.points;
+    }
 }
 
 // Photo paths come from the file: records that name something outside the photos

@@ -3,6 +3,12 @@
 
 #include "tests/game/save/save_fixture.h"
 
+#include "engine/core/log.h"
+#include "game/save/save_and_quit.h"
+
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +101,39 @@ TEST_F(SaveTest, WriteStoppedBeforeTheRenameLeavesTheOldStoryLoadable) {
     EXPECT_EQ(state().gold, 111);
 }
 
+// The window's close: the story is written before the quit, and a save that fails is
+// logged once and does not hold the player in the game.
+TEST_F(SaveTest, SaveAndQuitWritesTheStoryThenQuitsEvenWhenTheSaveFails) {
+    saves().current_slot = 2;
+    state().gold = 321;
+    int quits = 0;
+    KeptStory kept = save_and_quit(saves(), [&quits] { ++quits; });
+    EXPECT_TRUE(kept.saved);
+    EXPECT_TRUE(kept.flushed);
+    EXPECT_EQ(quits, 1);
+    restart();
+    saves().current_slot = 2;
+    ASSERT_TRUE(saves().load_save());
+    EXPECT_EQ(state().gold, 321);
+
+    state().gold = 5;
+    int attempts = 0;
+    saves().set_write_fault_hook([&attempts](engine::WriteStep step) {
+        attempts += step == engine::WriteStep::create_temp;
+        return step != engine::WriteStep::replace_target;
+    });
+    engine::LogCapture log;
+    kept = save_and_quit(saves(), [&quits] { ++quits; });
+    EXPECT_FALSE(kept.saved);
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(log.contains("SaveSystem: the story could not be saved on the way out"));
+    restart();
+    saves().current_slot = 2;
+    ASSERT_TRUE(saves().load_save());
+    EXPECT_EQ(state().gold, 321);
+}
+
 TEST_F(SaveTest, ABrokenSlotComesBackFromItsBackupAndIsKeptAside) {
     saves().current_slot = 3;
     state().gold = 70;
@@ -122,7 +161,7 @@ TEST_F(SaveTest, ABrokenSlotComesBackFromItsBackupAndIsKeptAside) {
     EXPECT_EQ(saves().restored_slots(), (std::vector<int>{3, 3}));
 }
 
-TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIs) {
+TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIsAndIsNotedKeptAside) {
     put("save_0.json", "oops");
     put("save_0.json.bak", "[1]");
     EXPECT_FALSE(saves().load_save());
@@ -130,6 +169,70 @@ TEST_F(SaveTest, ABrokenSlotWithABrokenBackupStaysAsItIs) {
     EXPECT_EQ(text_of("save_0.json.bak"), "[1]");
     EXPECT_EQ(text_of("save_0.json.corrupt"), "oops");
     EXPECT_TRUE(saves().restored_slots().empty());
+    // Read again by every list, it is noted once.
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_EQ(saves().kept_aside_slots(),
+              (std::vector<SaveSlots::KeptAside>{{0, file("save_0.json.corrupt")}}));
+    EXPECT_EQ(saves().lowest_free_slot(), 1);
+}
+
+// Another name is tried only while the names are taken; a disk that refuses the copy
+// is warned about once, and the broken file stays where it is.
+TEST_F(SaveTest, ACopyAsideTriesTheNextNameOnlyWhenTheNameIsTaken) {
+    put("save_0.json", "oops");
+    put("save_0.json.corrupt", "older");
+    fs::create_directory(file("save_0.json.corrupt.1"));
+    EXPECT_TRUE(saves().list_saves().empty());
+    EXPECT_EQ(text_of("save_0.json.corrupt.2"), "oops");
+
+    put("save_1.json", "also broken");
+    engine::LogCapture log;
+    saves().set_write_fault_hook(
+        [](engine::WriteStep step) { return step != engine::WriteStep::create_temp; });
+    EXPECT_TRUE(saves().list_saves().empty());
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == engine::LogLevel::WARN;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(log.contains("SaveSystem: could not keep a copy of save_1.json"));
+    EXPECT_FALSE(exists("save_1.json.corrupt"));
+    EXPECT_EQ(text_of("save_1.json"), "also broken");
+}
+
+// A folder where the file belongs reads as a broken slot: moved aside whole, it makes
+// way for a good backup; without one it stays, and the slot stays taken.
+TEST_F(SaveTest, AFolderWhereASlotFileBelongsGivesWayToItsBackup) {
+    fs::create_directory(file("save_2.json"));
+    std::ofstream(file("save_2.json") / "inside.txt") << "kept";
+    put("save_2.json.bak", story(8, "autumn"));
+    fs::create_directory(file("save_0.json"));
+    EXPECT_EQ(saves().list_saves(), (std::vector<SaveSummary>{{2, 8, "autumn"}}));
+    EXPECT_EQ(saves().restored_slots(), std::vector<int>{2});
+    EXPECT_EQ(text_of("save_2.json"), story(8, "autumn"));
+    EXPECT_EQ(engine::read_file(file("save_2.json.corrupt") / "inside.txt"), "kept");
+    EXPECT_TRUE(fs::is_directory(file("save_0.json")));
+    EXPECT_EQ(saves().lowest_free_slot(), 1);
+}
+
+// Files of saves killed midway are never stories, and the list sweeps them; one that
+// another running game may still be writing is left alone.
+TEST_F(SaveTest, ListingTheSlotsSweepsTheTemporaryFilesOfKilledSaves) {
+    const std::string dead = ".tmp.999999999.";
+    const std::string live = ".tmp." + std::to_string(::getppid()) + ".0";
+    put("save_1.json", story(3, "summer"));
+    put(".save_1.json" + dead + "0", "{\"day\": 9");
+    put(".save_1.json.bak" + dead + "1", story(2, "summer"));
+    put(".save_4.json" + dead + "2", story(5, "winter"));
+    put(".save_6.json" + live, story(7, "winter"));
+    put(".settings.cfg" + dead + "3", "[general]");
+    EXPECT_EQ(saves().list_saves(), (std::vector<SaveSummary>{{1, 3, "summer"}}));
+    EXPECT_EQ(saves().lowest_free_slot(), 0);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(user_dir_.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".save_6.json" + live, ".settings.cfg" + dead + "3",
+                                              "save_1.json"}));
 }
 
 TEST_F(SaveTest, LegacySaveIsCopiedIntoSlotZeroOnlyOnce) {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -87,6 +89,50 @@ TEST_F(UserDirMigrationTest, AFolderInsideTheOtherIsNeverCopiedIntoItself) {
     EXPECT_EQ(inside.migrate(), 0);
     UserDirMigration same(legacy(), root_.path(), "Bramblewick");
     EXPECT_EQ(same.migrate(), 0);
+}
+
+// A start killed midway leaves whole files and at most a torn temporary one; the next
+// start finishes the copy, though the files already copied make a story of their own.
+TEST_F(UserDirMigrationTest, ACopyCutShortIsFinishedAtTheNextStart) {
+    put(legacy() / "save_0.json", "{\"day\": 2}");
+    put(legacy() / "settings.cfg", "settings");
+    for (int n = 1; n <= 4; ++n)
+        put(legacy() / "photos" / ("photo_" + std::to_string(n) + ".png"), std::string(5000, 'p'));
+    UserDirMigration killed = migration();
+    int copies = 0;
+    killed.before_copy = [&copies](const fs::path&) { return ++copies <= 3; };
+    EXPECT_EQ(killed.migrate(), 3);
+    EXPECT_TRUE(fs::exists(user_ / UserDirMigration::COPYING_MARKER));
+    EXPECT_FALSE(fs::exists(user_ / UserDirMigration::COPIED_MARKER));
+    fs::create_directories(user_ / "photos");
+    put(user_ / "photos" / ".photo_4.png.tmp.999999999.0", "pp");
+
+    EXPECT_EQ(migration().migrate(), 6 - 3);
+    for (const char* name : {"save_0.json", "settings.cfg"})
+        EXPECT_EQ(text_of(user_ / name), text_of(legacy() / name)) << name;
+    std::vector<std::string> photos;
+    for (const auto& entry : fs::directory_iterator(user_ / "photos")) {
+        photos.push_back(entry.path().filename().string());
+        EXPECT_EQ(text_of(entry.path()), std::string(5000, 'p')) << photos.back();
+    }
+    EXPECT_EQ(photos.size(), 4u);
+    EXPECT_FALSE(fs::exists(user_ / UserDirMigration::COPYING_MARKER));
+    EXPECT_TRUE(fs::exists(user_ / UserDirMigration::COPIED_MARKER));
+}
+
+// Once the copy is done it never runs again: the player's deletions stay, and the
+// temporary files of a save killed in the legacy folder never came across.
+TEST_F(UserDirMigrationTest, AStoryDeletedAfterTheCopyNeverComesBack) {
+    put(legacy() / "save_3.json", "{\"day\": 7}");
+    put(legacy() / ".save_3.json.tmp.999999999.0", "{\"da");
+    put(legacy() / ".save_3.json.bak.tmp.999999999.1", "{}");
+    EXPECT_EQ(migration().migrate(), 1);
+    EXPECT_FALSE(fs::exists(user_ / ".save_3.json.tmp.999999999.0"));
+    EXPECT_FALSE(fs::exists(user_ / ".save_3.json.bak.tmp.999999999.1"));
+    fs::remove(user_ / "save_3.json");
+    ASSERT_FALSE(UserDirMigration::holds_story(user_));
+    EXPECT_EQ(migration().migrate(), 0);
+    EXPECT_FALSE(fs::exists(user_ / "save_3.json"));
 }
 
 TEST_F(UserDirMigrationTest, LinksInTheLegacyFolderAreNotFollowed) {

@@ -51,11 +51,17 @@ class FakeZenityTest : public ::testing::Test {
 
     void write(const std::string& text, bool native = true) {
         FileTransfer::write(*owner_, "Save story to a file", "bramblewick-day-4-summer.bwick", text,
-                            place(native), [this](bool ok) { written_.push_back(ok); });
+                            place(native), [this](const WrittenFile& written) {
+                                written_.push_back(written.ok);
+                                written_to_.push_back(written.path);
+                            });
     }
     void read(bool native = true) {
         FileTransfer::read(*owner_, "Open a story file", place(native),
-                           [this](const std::string& text) { texts_.push_back(text); });
+                           [this](const PickedText& file) {
+                               texts_.push_back(file.text);
+                               too_large_.push_back(file.too_large);
+                           });
     }
 
     // Frames as the game runs them, until something answered or the native dialog is gone.
@@ -76,7 +82,9 @@ class FakeZenityTest : public ::testing::Test {
     engine::SceneTree tree_;
     engine::Control* owner_ = nullptr;
     std::vector<bool> written_;
+    std::vector<fs::path> written_to_;
     std::vector<std::string> texts_;
+    std::vector<bool> too_large_;
 };
 
 TEST_F(FakeZenityTest, SavingWritesTheTextWhereTheDialogSays) {
@@ -86,6 +94,7 @@ TEST_F(FakeZenityTest, SavingWritesTheTextWhereTheDialogSays) {
     EXPECT_EQ(in_game(), nullptr);
     run_frames(2000);
     EXPECT_EQ(written_, std::vector<bool>{true});
+    EXPECT_EQ(written_to_, std::vector<fs::path>{picked});
     EXPECT_EQ(engine::read_file(picked.string()).value_or("<none>"), "BWICK1:abcd");
     EXPECT_EQ(
         received(),
@@ -107,6 +116,19 @@ TEST_F(FakeZenityTest, OpeningHandsOverTheFileAndNamesNoFile) {
                                 "--filename=" + folder().string() + "/",
                                 "--file-filter=Bramblewick story | *.bwick *.txt",
                                 "--file-filter=All files | *.*"}));
+}
+
+// A file past the longest story is never read into memory, and says why it gave nothing.
+TEST_F(FakeZenityTest, AFileLongerThanAnyStoryIsNotRead) {
+    const fs::path picked = dir_.path() / "huge.bwick";
+    std::ofstream(picked) << "BWICK1:";
+    fs::resize_file(picked, FileTransfer::MAX_READ_BYTES + 1);
+    fake_zenity("printf '%s\\n' '" + picked.string() + "'");
+    read();
+    run_frames(2000);
+    EXPECT_EQ(texts_, std::vector<std::string>{""});
+    EXPECT_EQ(too_large_, std::vector<bool>{true});
+    EXPECT_FALSE(FileTransfer::read_text((dir_.path() / "missing").string()).too_large);
 }
 
 // Whatever the tool prints is a file name and nothing more: no shell ever sees it.

@@ -13,8 +13,11 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "tests/game/sound/sound_fixture.h"
+#include "tests/game/ui/english_left.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -228,6 +231,16 @@ TEST_F(SkillTreeTest, ShowsEveryTextInChinese) {
               "这里暂时还没有可以学的。");
     click(tab("barista"));
     EXPECT_EQ(action("barista_eye")->shown_text(), "🔒 需要稳定双手");
+    // And nothing else on any tab is left in English, but for texts of this fixture's own
+    // upgrades, which the game does not ship.
+    const std::vector<std::string> fixture_only = {"Cups stop rattling.", "Pour Over", "odd_one"};
+    std::string english;
+    for (const auto& child : panel().tabs()->children()) {
+        click(static_cast<engine::Control*>(child.get()));
+        for (const std::string& text : english_left(panel(), translation_, fixture_only))
+            english += text + "\n";
+    }
+    EXPECT_EQ(english, "");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/ui/file_transfer.h"
+#include "game/ui/settings.h"
 #include "tests/game/save/save_fixture.h"
+#include "tests/game/ui/english_left.h"
 #include "tests/support/fake_program.h"
 #include "tests/support/path_override.h"
 
@@ -30,6 +32,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -289,7 +293,9 @@ TEST_F(TitleScreenTest, AStoryFileCarriesTheCodeThereAndBack) {
     EXPECT_EQ(title.get_node("FileTransferDialog"), nullptr) << "the picker goes after a pick";
     const std::string story_file = (elsewhere.path() / "bramblewick-day-4-summer.bwick").string();
     EXPECT_EQ(engine::read_file(story_file).value_or(""), SaveCode(services()).export_slot_code(0));
-    EXPECT_TRUE(notice_text().starts_with("Story saved to a file.")) << notice_text();
+    EXPECT_EQ(notice_text(), "Story saved to a file in " + elsewhere.path().string() +
+                                 ". Move it to the other device however you like — cloud drive, "
+                                 "email, a cable — then tap 📥 Import save there.");
 
     title.import_button()->activate();
     title.transfer_file_button()->activate();
@@ -358,6 +364,132 @@ TEST_F(TitleScreenTest, AStoryRestoredFromItsBackupIsNamedOnce) {
     EXPECT_EQ(notice_text(), "<no notice>");
 }
 
+// A story that no backup brings back is missing from the list: the player is told once
+// per start, in their language, and where its text was kept.
+TEST_F(TitleScreenTest, AStoryThatCouldNotBeReadIsNamedOnceWithWhereItWasKept) {
+    put_story(0, 3, "spring");
+    put("save_2.json", "{\"day\": 8, \"sea");
+    put("save_5.json", "[]");
+    restart(&content_);
+    open();
+    const std::string folder = user_dir_.path().string();
+    EXPECT_EQ(notice_text(),
+              "A story could not be read, so it was kept aside as “save_5.json.corrupt” in " +
+                  folder +
+                  ". Nothing in it was changed.\n\nA story could not be read, so it "
+                  "was kept aside as “save_2.json.corrupt” in " +
+                  folder + ". Nothing in it was changed.");
+    EXPECT_EQ(rows(), std::vector<std::string>{"Continue · Day 3 · Spring"});
+    EXPECT_EQ(text_of("save_2.json.corrupt"), "{\"day\": 8, \"sea");
+    // A rebuild of the list says nothing more; the next start says it again.
+    screen_->rebuild_list();
+    screen_->notice()->hide();
+    screen_->rebuild_list();
+    EXPECT_EQ(notice_text(), "<no notice>");
+    restart(&content_);
+    engine::Translation translation;
+    services().locale().attach(translation);
+    services().locale().set_language("zh", false);
+    open();
+    EXPECT_TRUE(notice_text().starts_with(
+        "有个故事读不出来，所以把它原样另存为“save_5.json.corrupt”，放在 " + folder + " 里。"))
+        << notice_text();
+}
+
+// A file longer than any story says what a pasted code of that length says.
+TEST_F(TitleScreenTest, AStoryFileTooLongToBeOneGetsTheCutOffNotice) {
+    TitleScreen& title = open();
+    engine::test::TempDir elsewhere;
+    const std::filesystem::path huge = elsewhere.path() / "huge.bwick";
+    std::ofstream(huge) << "BWICK1:";
+    std::filesystem::resize_file(huge, FileTransfer::MAX_READ_BYTES + 1);
+    title.import_button()->activate();
+    title.transfer_file_button()->activate();
+    auto* picker = title.get_node_as<engine::FileDialog>("FileTransferDialog");
+    ASSERT_NE(picker, nullptr);
+    picker->set_folder(elsewhere.path());
+    picker->activate_entry("huge.bwick");
+    picker->confirm();
+    EXPECT_EQ(notice_text(), SaveCode(services()).import_error_message(SaveCode::INCOMPLETE));
+    EXPECT_FALSE(exists("save_0.json"));
+}
+
+// Every text of the title screen, its prompts, the settings panel, the in-game file dialog
+// and its replace question, the delete question and the notices, walked in Chinese: none
+// is left in English. Only the game's name, file names and folders stay as they are.
+TEST_F(TitleScreenTest, EveryShownTextHasItsChinese) {
+    put_story(0, 4, "summer");
+    put("save_2.json", "{\"day\": 8, \"sea");
+    put("save_3.json", "{\"day\": 5");
+    put("save_3.json.bak", "{\"day\": 5, \"season\": \"winter\"}");
+    engine::test::TempDir elsewhere;
+    std::ofstream(elsewhere.path() / "bramblewick-day-4-summer.bwick") << "old";
+    engine::Translation translation;
+    services().locale().attach(translation);
+    gui_->set_translation(&translation);
+    services().locale().set_language("zh", false);
+    restart(&content_);
+    services().locale().attach(translation);
+    services().locale().set_language("zh", false);
+    TitleScreen& title = open();
+    engine::SceneLoader loader(types_, content_);
+    title.attach_settings(std::make_unique<Settings>(
+        services(), loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), SettingsHost{}));
+
+    const std::vector<std::string> kept = {
+        "Bramblewick",         user_dir_.path().string(),        elsewhere.path().string(),
+        "save_2.json.corrupt", "bramblewick-day-4-summer.bwick", "bwick"};
+    std::vector<std::string> english;
+    auto walk = [&](const char* where) {
+        for (const std::string& text : english_left(*tree_.root(), translation, kept))
+            english.push_back(std::string(where) + " · " + text);
+    };
+    walk("the start's notices");
+    screen_->notice()->hide();
+    walk("the list");
+    title.new_story_button()->activate();
+    walk("the name prompt");
+    title.name_prompt()->hide();
+    title.import_button()->activate();
+    walk("bringing a story in");
+    title.transfer_prompt()->hide();
+    row_button(0, "Send")->activate();
+    walk("sending a story");
+    title.transfer_file_button()->activate();
+    auto* picker = title.get_node_as<engine::FileDialog>(FileTransfer::DIALOG_NAME);
+    ASSERT_NE(picker, nullptr);
+    picker->set_folder(elsewhere.path());
+    walk("the file dialog");
+    picker->confirm();
+    ASSERT_TRUE(picker->replace_confirmation()->is_visible());
+    walk("the replace question");
+    picker->replace_confirmation()->confirm();
+    tree_.frame(1.0 / 60);
+    walk("the saved file's notice");
+    screen_->notice()->hide();
+    title.import_button()->activate();
+    title.transfer_file_button()->activate();
+    picker = title.get_node_as<engine::FileDialog>(FileTransfer::DIALOG_NAME);
+    ASSERT_NE(picker, nullptr);
+    picker->set_folder(elsewhere.path());
+    walk("the file dialog, opening");
+    picker->activate_entry("bramblewick-day-4-summer.bwick");
+    picker->confirm();
+    walk("the opened file's notice");
+    screen_->notice()->hide();
+    tree_.frame(1.0 / 60);
+    row_button(0, "Delete")->activate();
+    walk("the delete question");
+    title.delete_confirmation()->hide();
+    title.settings()->open();
+    walk("the settings panel");
+    title.settings()->close();
+    std::string listed;
+    for (const std::string& line : english) listed += line + "\n";
+    EXPECT_EQ(listed, "");
+    gui_->set_translation(nullptr);
+}
+
 TEST_F(TitleScreenTest, SwitchingToChineseRebuildsTheList) {
     put_story(0, 3, "spring");
     put_story(1, 6, "");
@@ -394,7 +526,9 @@ TEST_F(TitleScreenTest, ADesktopSendsTheStoryFileThroughZenity) {
     }
     EXPECT_EQ(engine::read_file(picked.string()).value_or(""),
               SaveCode(services()).export_slot_code(0));
-    EXPECT_TRUE(notice_text().starts_with("故事已保存为文件")) << notice_text();
+    EXPECT_TRUE(
+        notice_text().starts_with("故事已保存为文件，放在 " + bin.path().string() + " 里。"))
+        << notice_text();
     auto received = engine::test::fake_program_arguments(args);
     ASSERT_TRUE(received);
     const std::vector<std::string> expected_start = {"--file-selection", "--title=把故事保存为文件",

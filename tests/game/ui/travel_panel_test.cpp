@@ -1,8 +1,14 @@
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/translation.h"
 #include "game/day/day_loop.h"
 #include "game/state/locale.h"
+#include "game/ui/settings.h"
+#include "tests/game/ui/english_left.h"
 #include "tests/game/world/world_fixture.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -124,6 +130,32 @@ TEST_F(TravelPanelTest, LockedLineIsTranslatedWholeAndRebuiltOnALanguageChange) 
     tree_.frame(1.0 / 60.0);
     EXPECT_EQ(area_button(board, "reading_nook")->text(), "🔒 阅读角——去商店购买升级");
     EXPECT_EQ(area_button(board, "moonlit_terrace")->text(), "🔒 月光露台——去商店购买升级");
+}
+
+// The board with an open room and locked ones, and the settings panel inside a story with
+// its name row, walked in Chinese: no English is left on either.
+TEST_F(TravelPanelTest, EveryShownTextOfTheBoardAndTheStorysSettingsHasItsChinese) {
+    engine::Translation translation;
+    services_->locale().attach(translation);
+    gui_->set_translation(&translation);
+    services_->locale().set_language("zh", false);
+    state().unlocked_areas.push_back("reading_nook");
+    TravelPanel& board = open_board();
+    std::string english;
+    for (const std::string& text : english_left(board, translation)) english += text + "\n";
+    board.close();
+    engine::SceneLoader loader(types_, content_);
+    auto* settings = static_cast<Settings*>(world_->panels().add_child(std::make_unique<Settings>(
+        *services_, loader.instance_as<engine::Control>(Settings::LAYOUT_PATH), SettingsHost{})));
+    state().player_name = "Wren";
+    settings->open();
+    tree_.frame(1.0 / 60.0);
+    ASSERT_TRUE(settings->name_row()->is_visible_in_tree());
+    for (const std::string& text : english_left(*settings, translation, {"Wren"}))
+        english += text + "\n";
+    settings->close();
+    EXPECT_EQ(english, "");
+    gui_->set_translation(nullptr);
 }
 
 }  // namespace
