@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.fresh();
     const std::filesystem::path picked = documents.file("picked.bwick");
     FUZZ_CHECK(engine::atomic_write(picked, fuzz::as_text(data, size), {.keep_backup = false}));
-    const std::string text = game::FileTransfer::read_text(picked.string());
+    const game::PickedText read = game::FileTransfer::read_text(picked.string());
+    FUZZ_CHECK(!read.too_large);
+    const std::string& text = read.text;
     FUZZ_CHECK(text == fuzz::as_text(data, size));
     // The title screen answers an empty file before any import.
     if (text.empty()) return 0;
