@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/io/content.h"
 #include "engine/platform/app.h"
 #include "engine/scene/scene_loader.h"
 #include "game/boot/app_time_control.h"
@@ -29,6 +30,8 @@
 #include "game/world/world.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -39,9 +42,9 @@ namespace {
 // The game screen's panels, each over its stored layout; the display first, so every
 // panel draws over it.
 template <class Panel>
-void add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
-    panels.add_child(
-        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH)));
+Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
+    return static_cast<Panel*>(panels.add_child(
+        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
 }
 
 }  // namespace
@@ -65,7 +68,14 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     engine::Node& panels = world->panels();
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
-    add_panel<OrderPanel>(panels, services, loader);
+    add_panel<OrderPanel>(panels, services, loader)
+        ->set_station_scenes(
+            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+                // Most stations keep the default place and have no scene.
+                if (!app.content().exists(path)) return std::nullopt;
+                return engine::SceneLoader(app.types(), app.content()).stored(path);
+            },
+            &app.types());
     add_panel<MorningPrep>(panels, services, loader);
     add_panel<ArrivalsPopup>(panels, services, loader);
     add_panel<DaySummary>(panels, services, loader);

@@ -10,7 +10,7 @@
 #include "game/ui/day_summary.h"
 #include "game/ui/menu_board_rows.h"
 #include "game/ui/morning_prep.h"
-#include "tests/game/ui/picture_fixture.h"
+#include "tests/game/ui/panel_picture_rig.h"
 
 #include <ostream>
 #include <string>
@@ -59,7 +59,7 @@ DaySummaryData busy_day() {
 class DayPanelsPicture : public testing::TestWithParam<PanelShot> {
   protected:
     void SetUp() override {
-        GameState& state = rig_.services().game_state();
+        GameState& state = rig_.services->game_state();
         state.day = 2;
         state.season = "spring";
         state.inventory = CountMap();
@@ -93,7 +93,7 @@ class DayPanelsPicture : public testing::TestWithParam<PanelShot> {
         return nullptr;
     }
 
-    PictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
+    PanelPictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
     MorningPrep* board_ = nullptr;
 };
 
@@ -122,7 +122,10 @@ TEST_P(DayPanelsPicture, TheCardFitsAndSpeaksTheLanguage) {
         }
     }
     if (shot.zh) {
-        EXPECT_GT(rig_.expect_all_chinese(plate), 8);
+        int shown = 0;
+        EXPECT_EQ(rig_.untranslated(*plate, shown), std::vector<std::string>{});
+        EXPECT_EQ(rig_.latin_texts(*plate), std::vector<std::string>{});
+        EXPECT_GT(shown, 8);
     }
 }
 

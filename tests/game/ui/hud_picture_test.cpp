@@ -14,9 +14,11 @@
 #include "game/ui/hud_rules.h"
 #include "game/ui/order_ticket.h"
 #include "game/ui/order_ticket_text.h"
-#include "tests/game/ui/picture_fixture.h"
+#include "tests/game/ui/panel_picture_rig.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -47,7 +49,7 @@ constexpr TicketCase TICKETS[] = {
 class HudPicture : public testing::TestWithParam<HudShot> {
   protected:
     void SetUp() override {
-        GameState& state = rig_.services().game_state();
+        GameState& state = rig_.services->game_state();
         state.day = GetParam().day;
         state.current_hour = 10.0;
         hud_ = &rig_.add_panel<HUD>();
@@ -69,7 +71,7 @@ class HudPicture : public testing::TestWithParam<HudShot> {
         for (const TicketCase& t : TICKETS) hud_->update_ticket_patience(t.guest, t.patience);
     }
 
-    PictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
+    PanelPictureRig rig_{GetParam().w, GetParam().h, GetParam().zh};
     HUD* hud_ = nullptr;
 };
 
@@ -80,7 +82,7 @@ TEST_P(HudPicture, TheRailTheToastAndThePilotFitAndRead) {
     if (shot.day >= 2)
         hud_->pilot_button()->set_pressed(true);
     else
-        hud_->flash_toast(rig_.services().locale().t(BAR_CRATE_TOAST));
+        hud_->flash_toast(rig_.services->locale().t(BAR_CRATE_TOAST));
     engine::Image image = rig_.render(shot.file);
 
     float ticket_end = 0.0f;
@@ -116,7 +118,10 @@ TEST_P(HudPicture, TheRailTheToastAndThePilotFitAndRead) {
     EXPECT_TRUE(hud_->rest_button()->is_disabled());
 
     if (shot.zh) {
-        EXPECT_GT(rig_.expect_all_chinese(hud_), 15);
+        int shown = 0;
+        EXPECT_EQ(rig_.untranslated(*hud_, shown), std::vector<std::string>{});
+        EXPECT_EQ(rig_.latin_texts(*hud_), std::vector<std::string>{});
+        EXPECT_GT(shown, 15);
     }
 }
 
