@@ -13,8 +13,8 @@
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/chat_favours.h"
 #include "game/ui/customer_chat.h"
-#include "game/ui/dialogue_box.h"
 #include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
@@ -31,8 +31,8 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace game {
@@ -43,8 +43,8 @@ namespace {
 // panel draws over it.
 template <class Panel>
 Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
-    return static_cast<Panel*>(panels.add_child(
-        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
+    return static_cast<Panel*>(panels.add_child(std::make_unique<Panel>(
+        services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
 }
 
 }  // namespace
