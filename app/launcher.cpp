@@ -1,6 +1,7 @@
 #include "app/launcher.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -8,37 +9,25 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/file_io.h"
+#include "engine/io/json_util.h"
 #include "engine/platform/app.h"
 #include "engine/platform/browser_bridge.h"
 #include "engine/platform/script_runner.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
 #include "game/boot/app_time_control.h"
-#include "game/boot/service_root.h"
+#include "game/boot/day_simulation.h"
+#include "game/boot/game_screen.h"
 #include "game/boot/world_types.h"
-#include "game/day/day_loop.h"
+#include "game/cafe/main_room.h"
 #include "game/save/save_and_quit.h"
 #include "game/save/save_system.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
-#include "game/ui/arrivals_popup.h"
-#include "game/ui/chat_favours.h"
-#include "game/ui/customer_chat.h"
-#include "game/ui/day_summary.h"
-#include "game/ui/dialogue_box.h"
-#include "game/ui/hint_bubble.h"
-#include "game/ui/hud.h"
-#include "game/ui/morning_prep.h"
-#include "game/ui/order_panel.h"
-#include "game/ui/quest_panel.h"
-#include "game/ui/quiz_panel.h"
-#include "game/ui/sense_panel.h"
+#include "game/state/services.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
-#include "game/ui/travel_panel.h"
-#include "game/world/decor_visual.h"
-#include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -46,6 +35,8 @@ namespace game {
 namespace {
 
 constexpr int EXIT_SETUP_FAILED = 2;
+constexpr int EXIT_SIMULATION_BROKE = 3;
+constexpr size_t MAX_STORY_BYTES = 16 << 20;
 constexpr size_t MAX_SCRIPT_BYTES = 1 << 20;
 
 std::optional<engine::Script> load_script(const std::string& path) {
@@ -62,76 +53,78 @@ std::optional<engine::Script> load_script(const std::string& path) {
     return script;
 }
 
-// The global services stand before any screen, so the first one already finds them.
-Services& start_services(engine::App& app, FallbackFontHost& fonts) {
-    ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
-    context.audio = &app.audio();
-    auto* services = app.tree().root()->make_child<ServiceRoot>(std::move(context));
-    services->locale().attach(app.translation());
-    return *services;
-}
-
-// The game screen's panels, each over its stored layout; the display first, so every
-// panel draws over it.
-template <class Panel>
-Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
-    return static_cast<Panel*>(panels.add_child(
-        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
-}
-
-// The title screen goes and the world comes, with the display, the game screen's
-// panels (the travel board, the order board, the quest board, the sense dialog, the quiz,
-// the chat menu, the menu board, the day cards and the dialogue box) and the settings
-// panel the title screen held; the day loop runs on the app from here on. There is no
-// way back to the title screen.
+// The title screen goes and the world comes, with the settings panel the title screen
+// held. There is no way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
-    engine::SceneLoader loader(app.types(), app.content());
-    std::unique_ptr<World> world = loader.instance_as<World>(World::SCENE_PATH);
-    if (!world) {
-        engine::log_error("Launcher",
-                          std::string("cannot build the world from ") + World::SCENE_PATH);
+    World* root = open_world(app, services, time);
+    if (!root) {
         app.quit(EXIT_SETUP_FAILED);
         return;
     }
-    engine::Node& panels = world->panels();
-    add_panel<HUD>(panels, services, loader);
-    add_panel<TravelPanel>(panels, services, loader);
-    add_panel<OrderPanel>(panels, services, loader)
-        ->set_station_scenes(
-            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
-                // Most stations keep the default place and have no scene.
-                if (!app.content().exists(path)) return std::nullopt;
-                return engine::SceneLoader(app.types(), app.content()).stored(path);
-            },
-            &app.types());
-    add_panel<QuestPanel>(panels, services, loader);
-    add_panel<SensePanel>(panels, services, loader);
-    add_panel<QuizPanel>(panels, services, loader);
-    panels.add_child(std::make_unique<CustomerChat>(
-        services, std::make_unique<FavourServiceChat>(services.favour_system())));
-    add_panel<MorningPrep>(panels, services, loader);
-    add_panel<ArrivalsPopup>(panels, services, loader);
-    add_panel<DaySummary>(panels, services, loader);
-    if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
-    // Last, so a conversation shows over every panel.
-    panels.add_child(std::make_unique<DialogueBox>(services));
-    DayLoop& day = services.day_loop();
-    day.set_time_control(&time);
-    day.attach_lifecycle(app.lifecycle());
-    auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
-    if (DecorVisual* pictures = root->decor_visual())
-        pictures->set_hint_badges(&HintBubble::badges());
-    // A developer playing sees the walkable region; headless runs only when asked.
-    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
-    day.set_world(root);
+    if (Settings* settings = title.settings())
+        root->panels().add_child(title.remove_child(settings));
     // From here on a story is being played: closing the window or leaving the page keeps it.
     app.set_close_handler(
         [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
     app.page_hiding.connect(root, [&services] { keep_story(services.save_system()); });
-    app.set_scene_root(root);
     app.set_still_screen(false);
     title.queue_free();
+}
+
+// Whole days of the slot's story by the pilot, undrawn; the exit code says how it went.
+int simulate_days(engine::App& app, Services& services, AppTimeControl& time,
+                  const engine::CommandLine& options) {
+    if (!app.headless()) {
+        std::fprintf(stderr, "--simulate-days runs with --headless\n");
+        return EXIT_SETUP_FAILED;
+    }
+    SaveSystem& saves = services.save_system();
+    saves.current_slot = options.slot;
+    const std::optional<std::string> text =
+        engine::read_file(saves.slot_path(options.slot).string(), MAX_STORY_BYTES);
+    const nlohmann::json story =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!story.is_object()) {
+        std::fprintf(stderr, "slot %d holds no story to simulate\n", options.slot);
+        return EXIT_SETUP_FAILED;
+    }
+    const int day = engine::get_int(story, "day", 1);
+    if (day < 2) {
+        std::fprintf(stderr,
+                     "slot %d holds a story on day %d: the pilot helps from day 2 on, so play "
+                     "the first day before simulating\n",
+                     options.slot, day);
+        return EXIT_SETUP_FAILED;
+    }
+    World* world = open_world(app, services, time);
+    auto* room = world ? world->current_scene()->get_node_as<MainRoom>(World::START_ROOM) : nullptr;
+    if (!room || !room->service()) {
+        std::fprintf(stderr, "the game screen has no main room to simulate\n");
+        return EXIT_SETUP_FAILED;
+    }
+    std::ofstream report;
+    if (!options.report.empty()) {
+        report.open(options.report);
+        if (!report) {
+            std::fprintf(stderr, "%s: cannot write the report\n", options.report.c_str());
+            return EXIT_SETUP_FAILED;
+        }
+    }
+    DaySimulation simulation(services, *room, [&app](double dt) {
+        const double game_seconds = dt * app.time_scale();
+        app.tree().frame(game_seconds);
+        return game_seconds;
+    });
+    const std::string broken = simulation.run(*options.simulate_days, [&](const SimulatedDay& d) {
+        const std::string line = d.to_json();
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        if (report) report << line << '\n' << std::flush;
+    });
+    if (broken.empty()) return 0;
+    std::fprintf(stderr, "%s\n", broken.c_str());
+    return EXIT_SIMULATION_BROKE;
 }
 
 void show_title_screen(engine::App& app, Services& services, AppTimeControl& time) {
@@ -194,7 +187,9 @@ int launch(const engine::CommandLine& options) {
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
     time = std::make_unique<AppTimeControl>(app);
     register_world_types(app.types(), &app.textures());
-    show_title_screen(app, start_services(app, *fonts), *time);
+    Services& services = start_services(app, *fonts);
+    if (options.simulate_days) return simulate_days(app, services, *time, options);
+    show_title_screen(app, services, *time);
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (script) runner = std::make_unique<engine::ScriptRunner>(app, std::move(*script), true);

@@ -29,6 +29,21 @@ std::string set_frames(CommandLine& o, const std::string& v) {
     return {};
 }
 
+std::string set_days(CommandLine& o, const std::string& v) {
+    auto n = parse_number<int>(v);
+    if (!n || *n < 1)
+        return "--simulate-days wants a whole number of at least 1, not \"" + v + "\"";
+    o.simulate_days = *n;
+    return {};
+}
+
+std::string set_slot(CommandLine& o, const std::string& v) {
+    auto n = parse_number<int>(v);
+    if (!n || *n < 0) return "--slot wants a whole number from 0 up, not \"" + v + "\"";
+    o.slot = *n;
+    return {};
+}
+
 std::string set_seed(CommandLine& o, const std::string& v) {
     auto n = parse_number<uint64_t>(v);
     if (!n) return "--seed wants a whole number from 0 up, not \"" + v + "\"";
@@ -60,6 +75,9 @@ const std::map<std::string, Setter>& valued_flags() {
         {"--user-dir", std::bind(set_path, &CommandLine::user_dir, "--user-dir", _1, _2)},
         {"--content-dir", std::bind(set_path, &CommandLine::content_dir, "--content-dir", _1, _2)},
         {"--script", std::bind(set_path, &CommandLine::script, "--script", _1, _2)},
+        {"--simulate-days", set_days},
+        {"--slot", set_slot},
+        {"--report", std::bind(set_path, &CommandLine::report, "--report", _1, _2)},
     };
     return flags;
 }
@@ -134,7 +152,11 @@ const char* command_line_usage() {
            "  --screen WxH          screen size a headless run reports (1920x1080)\n"
            "  --script FILE         drive the game from an automation script\n"
            "  --portrait            start with the portrait canvas (720x1280)\n"
-           "  --check-content       check the content files and quit\n";
+           "  --check-content       check the content files and quit\n"
+           "  --simulate-days DAYS  with --headless: play DAYS whole days of a story by the\n"
+           "                        pilot, undrawn, one JSON line per day on stdout\n"
+           "  --slot K              the story slot --simulate-days plays (0)\n"
+           "  --report FILE         also write --simulate-days' lines to FILE\n";
 }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ struct CommandLine {
     bool portrait = false;  // start with the 720 × 1280 canvas
     bool check_content = false;
     bool help = false;
+    // Whole days of a story played by the pilot, undrawn (needs --headless).
+    std::optional<int> simulate_days;
+    int slot = 0;
+    std::string report;  // one JSON line per simulated day, written here too
 };
 
 struct CommandLineResult {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class Locale;
+
 struct BoardText {
     struct Piece {
         std::string pattern;
@@ -38,5 +40,9 @@ struct BoardText {
     bool empty() const { return pieces.empty(); }
     bool operator==(const BoardText&) const = default;
 };
+
+// The text as the player reads it: each pattern and each slot's texts translated, a
+// slot's texts joined by the language's ", ".
+std::string told(const Locale& locale, const BoardText& text);
 
 }  // namespace game

@@ -1,14 +1,20 @@
 #include "game/cafe/main_room.h"
 
+#include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/label_2d.h"
+#include "game/cafe/main_room_floor.h"
 #include "game/cafe/seat_point.h"
+#include "game/day/day_loop.h"
 #include "game/day/day_world.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
+#include "game/world/click_cover.h"
 #include "game/world/decor_visual.h"
-#include "game/world/openable_panel.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -25,18 +31,85 @@ const char* MainRoom::piece_under_press(const engine::InputEvent& event) const {
     return nullptr;
 }
 
+MainRoom::~MainRoom() = default;
+
+void MainRoom::attach_screen(FloorPanels* panels, GuestVoices* voices) {
+    screen_panels_ = panels;
+    voices_ = voices;
+    if (floor_) floor_->attach_screen(panels, voices);
+}
+
+void MainRoom::ready() {
+    CafeRoom::ready();
+    if (!services()) return;
+    add_to_group(RestingRoom::GROUP);
+    floor_ = std::make_unique<MainRoomFloor>(*this, *services());
+    floor_->attach_screen(screen_panels_, voices_);
+    floor_->floor().set_seats(seats());
+    set_process(true);
+    // After the whole screen is ready, so the day's first card finds its panel.
+    tree()->call_deferred([this] {
+        if (floor_) floor_->day().start_up();
+    });
+}
+
+void MainRoom::process(double dt) {
+    if (floor_) floor_->tick(dt, tree() ? tree()->time_scale() : 1.0);
+}
+
+void MainRoom::rest() {
+    if (floor_) floor_->day().rest();
+}
+
 void MainRoom::unhandled_input(const engine::InputEvent& event) {
-    const char* tag = piece_under_press(event);
-    if (!tag) return;
-    tree()->set_input_as_handled();
-    if (!services()->game_state().tutorial_allows(tag)) return;
-    // The avatar walking there first comes with the floor's interactions.
-    if (std::string_view(tag) == "door") {
-        if (auto* world = tree()->first_in_group<DayWorld>(DayWorld::GROUP))
-            world->switch_to(GARDEN_ROOM_NAME);
-    } else if (auto* board = tree()->first_in_group<OpenablePanel>(TRAVEL_PANEL_GROUP)) {
-        board->open();
+    if (!floor_ || !event.is_button_press(engine::MOUSE_LEFT)) return;
+    const engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
+    if (ClickCover::covers(*tree(), at)) return;
+    if (floor_->floor().press(objects()->to_local(at))) tree()->set_input_as_handled();
+}
+
+std::optional<std::string> MainRoom::automation_property(std::string_view name) const {
+    if (!floor_) return std::nullopt;
+    const ServiceFloor& floor = floor_->floor();
+    if (name.starts_with("served:"))
+        return floor.is_served(std::string(name.substr(7))) ? "true" : "false";
+    if (name == "cards") return std::to_string(floor.road().cards.size());
+    // The dishes left on seats, by the seats' numbers.
+    if (name == "dishes") {
+        std::string seats;
+        for (const Dish& dish : floor.seats().dishes())
+            if (!dish.carried)
+                seats += (seats.empty() ? "" : ",") + std::to_string(dish.seat.number);
+        return seats;
     }
+    if (name == "orders") return std::to_string(floor.day_orders());
+    if (name == "pending") return floor.pending().char_id;
+    // The labels under the machine and the stove.
+    if (name == "label:machine" || name == "label:stove") {
+        const char* path = name == "label:machine" ? "Objects/Furniture/CoffeeMachine/Label"
+                                                   : "Objects/Furniture/Stove/Label";
+        if (const auto* label = get_node_as<engine::Label2D>(path)) return label->text();
+    }
+    return std::nullopt;
+}
+
+bool MainRoom::automation_call(std::string_view action, std::string_view argument) {
+    if (!services()) return false;
+    // Scripts skip ahead to a later hour of the day, as a long wait would.
+    if (action == "set_hour") {
+        const std::string text(argument);
+        char* end = nullptr;
+        const double hour = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) return false;
+        GameState& state = services()->game_state();
+        state.current_hour = std::max(hour, state.current_hour);
+        return true;
+    }
+    if (action != "seat") return false;
+    const size_t space = argument.find(' ');
+    const std::string id(argument.substr(0, space));
+    if (space == std::string_view::npos) return services()->day_loop().seat_named(id);
+    return services()->day_loop().seat_named(id, argument.substr(space + 1));
 }
 
 void MainRoom::seats_rebuilt(const std::vector<SeatDef>& seats) {
@@ -48,6 +121,7 @@ void MainRoom::seats_rebuilt(const std::vector<SeatDef>& seats) {
     }
     for (size_t i = 0; i < seats.size(); ++i)
         layer->add_child(std::make_unique<SeatPoint>(static_cast<int>(i), seats[i]));
+    if (floor_) floor_->floor().set_seats(seats);
 }
 
 std::vector<SeatDef> MainRoom::build_seats(DecorVisual& visuals) const {

@@ -1,13 +1,22 @@
 #pragma once
 // The café's main room as the world shows it: its seats from the tables and chairs
 // placed there, the garden door out to the patio and the areas sign that opens the
-// travel board. Its service, fixtures, avatar and edit mode come later.
+// travel board, and its service floor and the café's day (main_room_floor.h), which
+// hear the room's presses before its avatar walks. Its edit mode comes later.
 
+#include "engine/core/automatable.h"
 #include "game/cafe/cafe_room.h"
+#include "game/cafe/resting_room.h"
+
+#include <memory>
 
 namespace game {
 
-class MainRoom : public CafeRoom {
+class FloorPanels;
+class GuestVoices;
+class MainRoomFloor;
+
+class MainRoom : public CafeRoom, public RestingRoom, public engine::Automatable {
   public:
     static constexpr const char* AREA_ID = "main_room";
     static constexpr const char* GARDEN_DOOR_NODE = "GardenDoor";
@@ -19,6 +28,7 @@ class MainRoom : public CafeRoom {
     static constexpr float OBJECT_CLICK_RADIUS = 60.0f;
 
     MainRoom();
+    ~MainRoom() override;
 
     // How a seat piece whose marker names no facing turns in the main room; the side
     // rooms turn the other way.
@@ -26,17 +36,38 @@ class MainRoom : public CafeRoom {
         return flipped ? "down-right" : "down-left";
     }
 
-    // A press near the garden door goes out to the patio, one near the areas sign opens
-    // the travel board; the door is tried first even when the sign is nearer. While a
-    // hint holds the room, only what the hint names answers.
+    // A left press goes to the service floor, which walks the avatar to what it names
+    // (the garden door and the areas sign among them) or leaves it to walk to the spot.
     void unhandled_input(const engine::InputEvent& event) override;
+    void process(double dt) override;
+
+    // The screen's panels and the guests' voices, before the room enters the tree.
+    void attach_screen(FloorPanels* panels, GuestVoices* voices);
+    // Null until the room is ready with its services.
+    MainRoomFloor* service() const { return floor_.get(); }
+    void rest() override;
+
+    // Scripts "seat" a named guest (argument "ID" or "ID AREA") through the real arrival
+    // path, skip ahead with "set_hour H" (never back) and read "served:ID", "cards", "dishes",
+    // "orders", "pending" and the station labels "label:machine" and "label:stove".
+    engine::Rect2 automation_rect() const override { return {}; }
+    std::optional<std::string> automation_property(std::string_view name) const override;
+    bool automation_call(std::string_view action, std::string_view argument) override;
 
   protected:
+    void ready() override;
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     // "door" or "areas"; the door is tried first.
     const char* piece_under_press(const engine::InputEvent& event) const override;
     // The previous seat markers go and one per seat takes their place.
     void seats_rebuilt(const std::vector<SeatDef>& seats) override;
+
+  private:
+    friend class MainRoomFloor;
+
+    std::unique_ptr<MainRoomFloor> floor_;
+    FloorPanels* screen_panels_ = nullptr;
+    GuestVoices* voices_ = nullptr;
 };
 
 }  // namespace game

@@ -56,6 +56,19 @@ struct PendingInteraction {
     engine::Vec2 dish_seat;
 };
 
+// What the floor has done since the day's orders were last reset, by guest where it
+// matters; long simulated runs report it.
+struct FloorTally {
+    std::map<std::string, int> turned_away;
+    int orders_taken = 0;
+    int reorders = 0;
+    int tips = 0;
+    int impatient_leaves = 0;
+    int sold_out_penalties = 0;
+    int dishes_washed = 0;
+    int pilot_teleports = 0;
+};
+
 // One hint key per node; an empty key asks for no bubble.
 struct FloorHints {
     std::string machine, stove, sink, menu;
@@ -110,7 +123,11 @@ class ServiceFloor : public engine::Trackable {
     bool winding_down() const { return winding_down_; }
     void clean();
     int day_orders() const { return day_orders_; }
-    void reset_day_orders() { day_orders_ = 0; }
+    void reset_day_orders() {
+        day_orders_ = 0;
+        tally_ = {};
+    }
+    const FloorTally& tally() const { return tally_; }
     // A cold station warms; a warm one starts its next order.
     void use_station(RoomObject station);
     // The machine's and the stove's labels for their present state.
@@ -210,6 +227,7 @@ class ServiceFloor : public engine::Trackable {
     std::string tutorial_char_;
     std::string tutorial_item_;
     int day_orders_ = 0;
+    FloorTally tally_;
     bool winding_down_ = false;
     bool awaiting_greeting_ = false;
     // Bodies still on their first walk, to their seat or corner.

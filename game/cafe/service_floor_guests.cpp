@@ -41,6 +41,7 @@ void ServiceFloor::character_arrived(const std::string& id) {
     }
     const std::vector<HeldSeat> free = seats_.free_seats();
     if (free.empty()) {
+        ++tally_.turned_away[id];
         services_.day_loop().despawn_character(id);
         return;
     }
@@ -165,6 +166,7 @@ void ServiceFloor::impatient_leave(const std::string& id, const PatienceEntry& e
         toast(BoardText("%s headed off — the café had nothing left to serve").with(name));
         engine::log_info("", "[Café] " + name + " left — nothing makeable in the pantry");
     } else {
+        ++tally_.impatient_leaves;
         services_.relationship_system().subtract_points(id, tuning.impatient_penalty);
         toast(BoardText("%s left — waited too long").with(name));
         engine::log_info("", "[Café] " + name + " ran out of patience and left");
@@ -250,6 +252,7 @@ void ServiceFloor::deposit_dishes() {
         toast("No dishes to wash");
         return;
     }
+    tally_.dishes_washed += sets;
     engine::log_info("", "[Café] Washed " + std::to_string(sets) + " dish set(s) at the sink");
     services_.skill_system().award("barista", "dishes", sets - 1);
     links_.avatar->carry({});

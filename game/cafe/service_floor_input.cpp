@@ -77,9 +77,12 @@ std::optional<engine::Vec2> ServiceFloor::standing_point(RoomObject object) cons
 }
 
 void ServiceFloor::set_pending_object(RoomObject object) {
-    const std::optional<engine::Vec2> target = standing_point(object);
+    std::optional<engine::Vec2> target = standing_point(object);
     clear_pending();
     if (!target) return;
+    // A standing point the furniture's pad covers is taken onto the floor, or the avatar
+    // would stop short of it for good.
+    target = links_.place->closest_walkable(*target);
     pending_.kind = Kind::OBJECT;
     pending_.object = object;
     pending_.object_target = *target;

@@ -56,8 +56,14 @@ std::optional<BrewProfile> ServiceFloor::body_brew(const std::string& id) const 
 
 void ServiceFloor::sold_out_penalties(const std::string& id, const GuestOrder& order) {
     RelationshipSystem& relationships = services_.relationship_system();
-    if (!order.wanted_sold_out.empty()) relationships.subtract_points(id, 1);
-    if (!order.milk_sold_out.empty()) relationships.subtract_points(id, 1);
+    if (!order.wanted_sold_out.empty()) {
+        relationships.subtract_points(id, 1);
+        ++tally_.sold_out_penalties;
+    }
+    if (!order.milk_sold_out.empty()) {
+        relationships.subtract_points(id, 1);
+        ++tally_.sold_out_penalties;
+    }
 }
 
 void ServiceFloor::take_order(const std::string& id) {
@@ -101,6 +107,7 @@ void ServiceFloor::reveal_order() {
     road_.taking.reset();
     awaiting_greeting_ = false;
     if (taken.char_id.empty()) return;
+    ++tally_.orders_taken;
     road_.queue.push_back({taken.char_id, taken.order, station_for(taken.order)});
     if (links_.display) links_.display->add_order_ticket(taken.char_id, taken.order);
     PatienceEntry& entry = patience_for(taken.char_id);
@@ -243,6 +250,7 @@ void ServiceFloor::order_served(const std::string& id, int stars) {
         if (!line.empty()) links_.overlays->say(id, line);
     }
     const int tip = services_.order_system().last_tip;
+    tally_.tips += std::max(tip, 0);
     if (tip > 0)
         result.then("\n")
             .then("🪙 %s left %dg as a tip!")
@@ -284,6 +292,7 @@ void ServiceFloor::place_reorder(const std::string& id) {
         return;
     }
     sold_out_penalties(id, *order);
+    ++tally_.reorders;
     road_.taking = GuestsOrder{id, *order};
     toast(BoardText("%s would like another").with(name_of(id)));
     reveal_order();

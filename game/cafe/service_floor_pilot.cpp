@@ -23,6 +23,7 @@ void ServiceFloor::tick_pilot(double dt) {
     switch (pilot.watch(target, dt)) {
         case PilotWatch::Step::TELEPORT:
             links_.avatar->teleport_to(links_.place->closest_walkable(*target));
+            ++tally_.pilot_teleports;
             break;
         case PilotWatch::Step::RESEND:
             links_.avatar->move_to(*target);

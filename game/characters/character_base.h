@@ -8,6 +8,7 @@
 // guest has no art), and says when each walk ends. It also keeps the visit's two
 // numbers: the rolled patience and the brew window.
 
+#include "engine/core/automatable.h"
 #include "engine/core/math.h"
 #include "engine/core/node_2d.h"
 #include "engine/core/signal.h"
@@ -15,6 +16,7 @@
 #include "game/state/item_catalogue_record.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,7 @@ struct BodySetup {
     FootAnchors* anchors = nullptr;
 };
 
-class CharacterBase : public engine::Node2D {
+class CharacterBase : public engine::Node2D, public engine::Automatable {
   public:
     static constexpr const char* SCENE_PATH = "scenes/characters/guest_body.json";
     static constexpr const char* PHOTO_GROUP = "photo_subject";
@@ -119,6 +121,13 @@ class CharacterBase : public engine::Node2D {
     engine::Signal<const std::string&> interacted;
 
     void process(double dt) override;
+
+    // Scripts click the body (named with the guest id while it visits) where a player
+    // would: its hit box on the screen, feet to head.
+    static constexpr engine::Vec2 HIT_START{-14.0f, -56.0f};
+    static constexpr engine::Vec2 HIT_SIZE{28.0f, 52.0f};
+    engine::Rect2 automation_rect() const override;
+    std::optional<std::string> automation_property(std::string_view name) const override;
 
   protected:
     void enter_tree() override;

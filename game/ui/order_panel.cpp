@@ -250,21 +250,7 @@ void OrderPanel::input(const engine::InputEvent& event) {
 }
 
 std::string OrderPanel::text(const BoardText& shown) const {
-    const Locale& locale = services_.locale();
-    std::string out;
-    for (const BoardText::Piece& piece : shown.pieces) {
-        std::vector<std::string> values;
-        for (const std::vector<std::string>& slot : piece.slots) {
-            std::string joined;
-            for (const std::string& value : slot) {
-                if (!joined.empty()) joined += locale.t(", ");
-                joined += locale.t(value);
-            }
-            values.push_back(std::move(joined));
-        }
-        out += fill(locale.t(piece.pattern), values);
-    }
-    return out;
+    return told(services_.locale(), shown);
 }
 
 // --- what the board shows

@@ -92,6 +92,9 @@ class DecorVisual {
     void set_clock(const engine::Clock* clock);
     void set_locale(const Locale* locale) { locale_ = locale; }
     void set_hint_badges(HintBadges* hints) { hints_ = hints; }
+    HintBadges* hint_badges() const { return hints_; }
+    // Null when the pieces show as placeholders.
+    ItemArt* art() const { return art_; }
 
     // Pictures (decor_visual.cpp).
     // From the item's scene, else its variant's picture file, else a placeholder. A ghost

@@ -38,6 +38,8 @@ class ItemArt {
     engine::TextureRegion mirrored(std::string_view path);
     // The decoded pixels; null for a missing picture.
     const engine::Image* image(std::string_view path);
+    // The cache the pictures come from; null when there is none.
+    engine::TextureCache* textures() const { return textures_; }
 
   private:
     engine::SceneLoader loader_;

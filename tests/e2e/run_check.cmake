@@ -19,8 +19,12 @@
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
 #               and takes the screenshots SHOTS lists (comma-separated; a name with
-#               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it saves
-#               matches SAVED when one is given
+#               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it
+#               saves matches SAVED when given
+# MODE simulate: DAYS days of STORY by the pilot, undrawn, twice with seed 1 and once with
+#               seed 2: the two runs of one seed report the same days, the other seed other
+#               days, each run ends on the day after its last in the save; a story on day 1
+#               is refused
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -232,6 +236,53 @@ elseif(MODE STREQUAL "story")
     if(NOT saved MATCHES "${SAVED}")
       message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
     endif()
+  endif()
+elseif(MODE STREQUAL "simulate")
+  # The report of one run, wall seconds left out.
+  function(simulate name seed out_report)
+    file(REMOVE_RECURSE ${WORK}/${name})
+    configure_file(${STORY} ${WORK}/${name}/user/save_0.json COPYONLY)
+    run_on(${WORK}/${name} code text --simulate-days ${DAYS} --seed ${seed} --report report.jsonl)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "the ${name} run exited with ${code}:\n${text}")
+    endif()
+    file(STRINGS ${WORK}/${name}/report.jsonl lines)
+    list(LENGTH lines count)
+    if(NOT count EQUAL DAYS)
+      message(FATAL_ERROR "the ${name} run reported ${count} days, not ${DAYS}:\n${lines}")
+    endif()
+    foreach(line ${lines})
+      if(NOT line MATCHES "\"orders_served\":[1-9]")
+        message(FATAL_ERROR "the ${name} run served nobody on a day: ${line}")
+      endif()
+    endforeach()
+    file(READ ${WORK}/${name}/user/save_0.json saved)
+    string(JSON day GET "${saved}" day)
+    file(READ ${STORY} story)
+    string(JSON first GET "${story}" day)
+    math(EXPR expected "${first} + ${DAYS}")
+    if(NOT day EQUAL expected)
+      message(FATAL_ERROR "the ${name} run saved day ${day}, not ${expected}")
+    endif()
+    string(REGEX REPLACE ",\"wall_seconds\":[^}]*" "" lines "${lines}")
+    set(${out_report} "${lines}" PARENT_SCOPE)
+  endfunction()
+  simulate(first 1 first)
+  simulate(again 1 again)
+  simulate(other 2 other)
+  if(NOT first STREQUAL again)
+    message(FATAL_ERROR "one seed, two reports:\n${first}\n${again}")
+  endif()
+  if(first STREQUAL other)
+    message(FATAL_ERROR "seeds 1 and 2 reported the same days:\n${first}")
+  endif()
+  file(READ ${STORY} story)
+  string(JSON story SET "${story}" day 1)
+  file(REMOVE_RECURSE ${WORK}/first_day)
+  file(WRITE ${WORK}/first_day/user/save_0.json "${story}")
+  run_on(${WORK}/first_day code text --simulate-days 1)
+  if(code EQUAL 0 OR NOT text MATCHES "day 1: the pilot helps from day 2 on")
+    message(FATAL_ERROR "a story on day 1 was not refused (${code}):\n${text}")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

@@ -141,6 +141,7 @@ struct FakeAvatar : FloorAvatar {
 };
 
 struct FakePlace : FloorPlace {
+    std::optional<float> floor_top;
     bool visible() const override { return shown; }
     std::optional<engine::Vec2> object_position(RoomObject object) const override {
         const auto it = objects.find(object);
@@ -155,7 +156,11 @@ struct FakePlace : FloorPlace {
     engine::Vec2 floor_center() const override { return {640.0f, 420.0f}; }
     engine::Vec2 floor_half_extents() const override { return {500.0f, 200.0f}; }
     engine::Vec2 clamp_to_floor(engine::Vec2 point) const override { return point; }
-    engine::Vec2 closest_walkable(engine::Vec2 point) const override { return point; }
+    // Points above `floor_top`, when set, are pulled down onto it.
+    engine::Vec2 closest_walkable(engine::Vec2 point) const override {
+        if (floor_top && point.y < *floor_top) point.y = *floor_top;
+        return point;
+    }
     void set_station_label(RoomObject station, const BoardText& label) override {
         labels[station] = plain(label);
     }

@@ -61,6 +61,19 @@ TEST_F(FloorInputTest, TheDoorAndTheSignAreWalksToTheirApproachMarkers) {
     EXPECT_EQ(panels_.log.back(), "travel");
 }
 
+// A machine whose standing point the furniture covers is still reached: the avatar is
+// sent to the walkable point nearest it, and arriving there runs the machine.
+TEST_F(FloorInputTest, AStandingPointOffTheFloorIsTakenOntoIt) {
+    state().coffee_machine_ready = false;
+    place_.floor_top = place_.objects[RoomObject::MACHINE].y + 90.0f;
+    avatar_.blocked = true;
+    ASSERT_TRUE(press_object(RoomObject::MACHINE));
+    EXPECT_EQ(avatar_.target.y, *place_.floor_top);
+    avatar_.at = avatar_.target;
+    step();
+    EXPECT_TRUE(state().coffee_machine_ready);
+}
+
 TEST_F(FloorInputTest, TheTutorialLockRefusesObjectsWithAToastAndGuestsInSilence) {
     ASSERT_TRUE(arrive("mochi"));
     step();

@@ -93,6 +93,10 @@ class WorldTest : public ::testing::Test {
         engine::InputEvent up = engine::InputEvent::mouse_button(button, false, at);
         tree_.dispatch_input(up);
     }
+    // Frames enough for the avatar to cross the room.
+    void walk_there(double seconds = 8.0) {
+        for (double t = 0; t < seconds; t += 0.1) tree_.frame(0.1);
+    }
 
     engine::test::TempDir user_dir_;
     engine::TestClock clock_;

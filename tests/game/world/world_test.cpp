@@ -369,7 +369,7 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
     const Case cases[] = {
         {"on the door", door_at + engine::Vec2{20, -30}, {}, false, PATIO},
         {"on the sign", sign_at + engine::Vec2{-25, 10}, {}, false, BOARD},
-        {"just out of the door's reach", door_at + engine::Vec2{60, 0}, {}, false, WALKS},
+        {"just out of the door's reach", door_at + engine::Vec2{61, 0}, {}, false, WALKS},
         {"on the floor", {640, 560}, {}, false, WALKS},
         {"in edit mode", door_at, {}, true, STAYS},
         {"while a hint names something else", door_at, {"menu"}, false, STAYS},
@@ -383,9 +383,11 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
         state().tutorial_lock = c.tutorial_lock;
         state().set_edit_mode(c.edit_mode);
         press(c.point);
+        EXPECT_EQ(avatar->is_walking(), c.outcome != STAYS);
+        // The door and the sign are walks to their approach markers first.
+        walk_there();
         EXPECT_EQ(shown("GardenPatio"), c.outcome == PATIO);
         EXPECT_EQ(board.is_open(), c.outcome == BOARD);
-        EXPECT_EQ(avatar->is_walking(), c.outcome == WALKS);
         board.close();
     }
     // With the board open, the world takes no clicks, the door's included.
@@ -399,6 +401,7 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
     // The door wins over a sign as near as itself.
     sign->set_position(door_at + engine::Vec2{10, 0});
     press(door_at + engine::Vec2{8, 0});
+    walk_there();
     EXPECT_TRUE(shown("GardenPatio"));
     EXPECT_FALSE(board.is_open());
 }

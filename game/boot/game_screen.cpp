@@ -1,0 +1,107 @@
+#include "game/boot/game_screen.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/io/content.h"
+#include "engine/platform/app.h"
+#include "engine/scene/scene_loader.h"
+#include "game/boot/app_time_control.h"
+#include "game/boot/service_root.h"
+#include "game/cafe/main_room.h"
+#include "game/day/day_loop.h"
+#include "game/state/locale.h"
+#include "game/ui/arrivals_popup.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
+#include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
+#include "game/ui/floor_screen.h"
+#include "game/ui/hint_bubble.h"
+#include "game/ui/hud.h"
+#include "game/ui/morning_prep.h"
+#include "game/ui/order_panel.h"
+#include "game/ui/quest_panel.h"
+#include "game/ui/quiz_panel.h"
+#include "game/ui/rest_choice.h"
+#include "game/ui/sense_panel.h"
+#include "game/ui/travel_panel.h"
+#include "game/world/decor_visual.h"
+#include "game/world/nav_debug_overlay.h"
+#include "game/world/world.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+// The game screen's panels, each over its stored layout; the display first, so every
+// panel draws over it.
+template <class Panel>
+Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
+    return static_cast<Panel*>(panels.add_child(std::make_unique<Panel>(
+        services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
+}
+
+}  // namespace
+
+Services& start_services(engine::App& app, FallbackFontHost& fonts) {
+    ServiceContext context{app.clock(), app.rng(), &app.content(), app.user_dir(), &fonts};
+    context.audio = &app.audio();
+    auto* services = app.tree().root()->make_child<ServiceRoot>(std::move(context));
+    services->locale().attach(app.translation());
+    return *services;
+}
+
+World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
+    engine::SceneLoader loader(app.types(), app.content());
+    std::unique_ptr<World> world = loader.instance_as<World>(World::SCENE_PATH);
+    if (!world) {
+        engine::log_error("Launcher",
+                          std::string("cannot build the world from ") + World::SCENE_PATH);
+        return nullptr;
+    }
+    engine::Node& panels = world->panels();
+    add_panel<HUD>(panels, services, loader);
+    add_panel<TravelPanel>(panels, services, loader);
+    add_panel<OrderPanel>(panels, services, loader)
+        ->set_station_scenes(
+            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+                // Most stations keep the default place and have no scene.
+                if (!app.content().exists(path)) return std::nullopt;
+                return engine::SceneLoader(app.types(), app.content()).stored(path);
+            },
+            &app.types());
+    add_panel<MorningPrep>(panels, services, loader);
+    add_panel<ArrivalsPopup>(panels, services, loader);
+    add_panel<DaySummary>(panels, services, loader);
+    add_panel<QuestPanel>(panels, services, loader);
+    add_panel<SensePanel>(panels, services, loader);
+    add_panel<RestChoice>(panels, services, loader);
+    add_panel<QuizPanel>(panels, services, loader);
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
+    if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
+        auto* screen = panels.make_child<FloorScreen>(*room);
+        room->attach_screen(screen, screen);
+    }
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
+    DayLoop& day = services.day_loop();
+    day.set_time_control(&time);
+    day.attach_lifecycle(app.lifecycle());
+    auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    if (DecorVisual* pictures = root->decor_visual())
+        pictures->set_hint_badges(&HintBubble::badges());
+    // A developer playing sees the walkable region; headless runs only when asked.
+    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
+    day.set_world(root);
+    app.set_scene_root(root);
+    return root;
+}
+
+}  // namespace game

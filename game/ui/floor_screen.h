@@ -1,0 +1,43 @@
+#pragma once
+// The screen's side of the main room's service floor: the panels the floor and the
+// café's day open (the arrivals card, the menu board, the travel board, the rest card,
+// the summary), each found by its group and skipped when missing, with their answers
+// passed back to the day; and the guests' speech bubbles and emotes. There is no shop
+// yet, so the summary follows the rest choice.
+
+#include "engine/core/node.h"
+#include "game/cafe/floor_links.h"
+#include "game/cafe/guest_voices.h"
+
+namespace game {
+
+class MainRoom;
+
+class FloorScreen : public engine::Node, public FloorPanels, public GuestVoices {
+  public:
+    // The room must outlive this.
+    explicit FloorScreen(MainRoom& room);
+
+    bool open_arrivals(const std::vector<ArrivalEntry>& arrivals,
+                       const std::string& forecast) override;
+    bool open_menu_board(const std::vector<ArrivalEntry>& arrivals) override;
+    // The room reaches these two itself.
+    void open_travel() override {}
+    void show_garden() override {}
+    void show_rest_choice(const BoardText& kicker, const BoardText& title,
+                          const BoardText& line) override;
+    void hide_rest_choice() override;
+    bool open_shop() override { return false; }
+    bool open_summary(const DaySummaryData& summary) override;
+
+    void say(engine::Node2D& body, std::string_view line, std::string_view voice_id) override;
+    void pop_emote(engine::Node2D& body, std::string_view emote) override;
+
+  protected:
+    void ready() override;
+
+  private:
+    MainRoom& room_;
+};
+
+}  // namespace game
