@@ -32,6 +32,7 @@ ScreenSize shrink_to_fit(ScreenSize window, ScreenSize room) {
 
 Screen::~Screen() {
     if (intermediate_) SDL_DestroyTexture(intermediate_);
+    if (output_) SDL_DestroyTexture(output_);
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -105,8 +106,27 @@ bool Screen::set_canvas_size(ScreenSize size) {
     return false;
 }
 
-void Screen::begin_canvas() {
-    SDL_SetRenderTarget(renderer_, canvas_);
+Screen::FrameTarget Screen::begin_frame() {
+    const ViewFit f = fit();
+    FrameTarget frame{canvas_, 1.0f, false};
+    if (!config_.headless && f.scale > 1.0f) {
+        SDL_Texture* previous = output_;
+        if (SDL_Texture* out = output_target(int(f.dst.size.x), int(f.dst.size.y)))
+            frame = {out, f.scale, out != previous};
+    }
+    frame_ = frame.texture;
+    SDL_SetRenderTarget(renderer_, frame_);
+    return frame;
+}
+
+SDL_Texture* Screen::output_target(int w, int h) {
+    if (output_ && output_size_ == ScreenSize{w, h}) return output_;
+    if (output_) SDL_DestroyTexture(output_);
+    output_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    output_size_ = {w, h};
+    if (output_) SDL_SetTextureBlendMode(output_, SDL_BLENDMODE_NONE);
+    return output_;
 }
 
 SDL_Texture* Screen::intermediate_target(int w, int h) {
@@ -126,6 +146,12 @@ void Screen::present() {
     SDL_RenderClear(renderer_);
     SDL_Rect dst{int(f.dst.position.x), int(f.dst.position.y), int(f.dst.size.x),
                  int(f.dst.size.y)};
+    if (frame_ && frame_ == output_) {
+        SDL_SetTextureScaleMode(output_, SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_, output_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     SDL_Texture* source = canvas_;
     if (f.needs_smooth_pass() && f.integer_scale > 1) {
         if (SDL_Texture* mid = intermediate_target(f.intermediate_w(), f.intermediate_h())) {
