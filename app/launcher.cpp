@@ -22,12 +22,19 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
+#include "game/ui/dialogue_box.h"
+#include "game/ui/hint_bubble.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/quest_panel.h"
+#include "game/ui/quiz_panel.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/travel_panel.h"
+#include "game/world/decor_visual.h"
+#include "game/world/nav_debug_overlay.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -61,8 +68,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
 }
 
 // The title screen goes and the world comes, with the travel board, the order board, the quest
-// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
-// app from here on. There is no way back to the title screen.
+// board, the sense dialog, the quiz, the chat menu, the dialogue box and the settings panel the
+// title screen held; the day loop runs on the app from here on. There is no way back to the
+// title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -82,11 +90,21 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
         services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<SensePanel>(
         services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<QuizPanel>(
+        services, loader.instance_as<engine::Control>(QuizPanel::LAYOUT_PATH)));
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());
     auto* root = static_cast<World*>(app.tree().root()->add_child(std::move(world)));
+    if (DecorVisual* pictures = root->decor_visual())
+        pictures->set_hint_badges(&HintBubble::badges());
+    // A developer playing sees the walkable region; headless runs only when asked.
+    if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);
     // From here on a story is being played: closing the window or leaving the page keeps it.
     app.set_close_handler(
@@ -156,7 +174,7 @@ int launch(const engine::CommandLine& options) {
     if (!app.init()) return EXIT_SETUP_FAILED;
     fonts = std::make_unique<GameStateFonts>(app.text().fonts());
     time = std::make_unique<AppTimeControl>(app);
-    register_world_types(app.types());
+    register_world_types(app.types(), &app.textures());
     show_title_screen(app, start_services(app, *fonts), *time);
 
     std::unique_ptr<engine::ScriptRunner> runner;

@@ -3,8 +3,11 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), and the order board while
-// a dish cooks (see cooking_board.h).
+// Then the busy room of the game's own art (see busy_room.h), the order board while a
+// dish cooks (see cooking_board.h), and the furnished main room as the game builds it
+// (see furnished_main_room.h), its evening lamps and tint on, twelve guest bodies
+// walking it under their bubbles and badges and the avatar carrying a tray (see
+// main_room_visitors.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -30,6 +33,8 @@
 
 #include "bench/busy_room.h"
 #include "bench/cooking_board.h"
+#include "bench/furnished_main_room.h"
+#include "bench/main_room_visitors.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -106,6 +111,10 @@ class Rig {
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
         board_ =
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
+        main_room_ = std::make_unique<bench::FurnishedMainRoom>(main_->tree, *textures_, content_);
+        if (main_room_->ready())
+            visitors_ = std::make_unique<bench::MainRoomVisitors>(main_->tree, *main_room_,
+                                                                  *textures_, *text_, content_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
@@ -115,6 +124,8 @@ class Rig {
         board_.reset();
         cafe_.reset();
         busy_.reset();
+        main_.reset();
+        main_room_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
@@ -128,7 +139,8 @@ class Rig {
     Rig& operator=(const Rig&) = delete;
 
     bool ready() const {
-        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ && board_->cooking();
+        return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
+               board_->cooking() && visitors_ && visitors_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -162,6 +174,10 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void main_room_frame() {
+        visitors_->step();
+        draw(*main_);
     }
     void cooking_board_frame() {
         board_->step();
@@ -244,12 +260,15 @@ class Rig {
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<TextureCache> textures_;
     TypeRegistry types_;
-    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>();
+    std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>(),
+                           main_ = std::make_unique<Scene>();
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
+    std::unique_ptr<bench::FurnishedMainRoom> main_room_;
+    std::unique_ptr<bench::MainRoomVisitors> visitors_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -296,6 +315,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
+    cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

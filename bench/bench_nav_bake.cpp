@@ -1,16 +1,29 @@
 // Baking one room's walkable region: the main room's floor diamond with 50
 // solid pieces (chairs, tables, round planters and long counters, some
 // overlapping, one inside another, some across the floor's edge), each grown
-// by the obstacle pad as rooms do. A bake runs when a room rebuilds its
-// pieces, and should cost less than one 60 Hz frame (16.7 ms).
+// by the obstacle pad as rooms do. Then the main room as the game builds it,
+// its fixtures and 40 placed pieces, rebaked whole: its colliders gathered,
+// grown, merged and baked. A bake runs when a room rebuilds its pieces, and
+// should cost less than one 60 Hz frame (16.7 ms); `x_frame` is its share of one.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "bench/furnished_main_room.h"
+
 #include "engine/core/math.h"
+#include "engine/core/scene_tree.h"
+#include "engine/io/content.h"
 #include "engine/nav/navigation_polygon.h"
+#include "engine/nav/navigation_region_2d.h"
 #include "engine/nav/polygon_ops.h"
+#include "engine/render/canvas.h"
+#include "engine/render/texture_cache.h"
 
 namespace {
 
@@ -99,6 +112,67 @@ void BM_GrowAndBakeFurnishedRoom(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GrowAndBakeFurnishedRoom)->Unit(benchmark::kMillisecond);
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+
+// The furnished main room on a software canvas, which its pictures need.
+class RoomRig {
+  public:
+    RoomRig()
+        : content_(engine::Content::find_root({})),
+          surface_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (!renderer_) return;
+        canvas_ = std::make_unique<engine::Canvas>(renderer_);
+        textures_ = std::make_unique<engine::TextureCache>(*canvas_, content_);
+        room_ = std::make_unique<bench::FurnishedMainRoom>(*tree_, *textures_, content_);
+    }
+    ~RoomRig() {
+        tree_.reset();
+        room_.reset();
+        textures_.reset();
+        canvas_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    RoomRig(const RoomRig&) = delete;
+    RoomRig& operator=(const RoomRig&) = delete;
+
+    game::CafeRoom* room() const { return room_ && room_->ready() ? room_->room() : nullptr; }
+
+  private:
+    engine::Content content_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<engine::Canvas> canvas_;
+    std::unique_ptr<engine::TextureCache> textures_;
+    std::unique_ptr<engine::SceneTree> tree_ = std::make_unique<engine::SceneTree>();
+    std::unique_ptr<bench::FurnishedMainRoom> room_;
+};
+
+void BM_RebakeFurnishedMainRoom(benchmark::State& state) {
+    RoomRig rig;
+    game::CafeRoom* room = rig.room();
+    if (!room) {
+        state.SkipWithError("the main room could not be built");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        room->rebake_navigation();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times.empty() ? 0.0 : times[times.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["x_frame"] = median / FRAME_MS;
+    state.counters["polygons"] =
+        static_cast<double>(room->nav_region()->navigation_polygon().polygons().size());
+}
+BENCHMARK(BM_RebakeFurnishedMainRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,10 +5,11 @@
 // three lamps and the evening tint. `step` moves the guests each frame.
 
 #include <array>
-#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/walking_guests.h"
 #include "engine/core/node_2d.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/label_2d.h"
@@ -45,40 +46,8 @@ class BusyRoom {
             piece->set_position({80.0f + static_cast<float>((i * 151) % 1120),
                                  200.0f + static_cast<float>((i * 89) % 480)});
         }
-        for (int i = 0; i < GUESTS; ++i) {
-            auto* body = room_->make_child<Node2D>("Guest" + std::to_string(i));
-            auto* shadow = body->make_child<Shape2D>("Shadow");
-            shadow->set_kind(Shape2D::Kind::ELLIPSE);
-            shadow->radii = {15, 5};
-            shadow->color = Color(0.1f, 0.05f, 0.05f, 0.3f);
-            auto* sprite = body->make_child<AnimatedSprite>("Sprite");
-            sprite->set_sprite_frames(textures.sprite_frames(
-                std::string("assets/sprites/guests/") + GUEST_NAMES[i % GUEST_NAMES.size()] + "/" +
-                GUEST_NAMES[i % GUEST_NAMES.size()] + ".json"));
-            sprite->set_offset({0, -24});
-            sprite->play(i % 2 ? "walk-down-left" : "walk-right");
-            guests_.push_back(body);
-        }
-        for (int i = 0; i < BUBBLES; ++i) {
-            auto* bubble = guests_[i]->make_child<Node2D>("Bubble");
-            bubble->set_position({-60, -112});
-            bubble->set_z_index(10);
-            auto* box = bubble->make_child<Shape2D>("Box");
-            box->set_kind(Shape2D::Kind::ROUNDED_BOX);
-            box->rect = Rect2(0, 0, 120, 44);
-            box->radius = 10;
-            box->color = Color(0.98f, 0.95f, 0.89f, 0.96f);
-            box->border_width = 2;
-            box->border_color = Color(0.29f, 0.2f, 0.15f);
-            auto* text = bubble->make_child<Label2D>("Text");
-            text->set_position({10, 8});
-            TextStyle style;
-            style.font_role = i % 3 == 2 ? "zh_body" : "body";
-            style.size = 16;
-            style.color = Color(0.23f, 0.16f, 0.16f);
-            text->set_style(style);
-            text->set_text(BUBBLE_TEXTS[i % BUBBLE_TEXTS.size()]);
-        }
+        guests_ = std::make_unique<WalkingGuests>(*room_, textures, GUESTS, BUBBLES, Vec2{640, 430},
+                                                  Vec2{440, 200});
         for (int i = 0; i < LAMPS; ++i) {
             auto* lamp = parent.make_child<PointLight>("Lamp" + std::to_string(i));
             lamp->set_texture(textures.get("scenes/tests/art/glow.png"));
@@ -88,32 +57,18 @@ class BusyRoom {
             lamp->set_position({220.0f + 420.0f * static_cast<float>(i), 320});
         }
         parent.make_child<ScreenTint>("Evening")->set_color(Color(0.7f, 0.62f, 0.78f));
-        step();
     }
 
     // The guests walk a slow loop round the room.
-    void step() {
-        ++frame_;
-        for (size_t i = 0; i < guests_.size(); ++i) {
-            const float t = static_cast<float>(frame_) * 0.01f + static_cast<float>(i) * 0.52f;
-            guests_[i]->set_position(
-                {640.0f + 440.0f * std::cos(t), 430.0f + 200.0f * std::sin(t * 1.3f)});
-        }
-    }
+    void step() { guests_->step(); }
 
   private:
     static constexpr std::array<const char*, 10> PIECE_FILES = {
         "cafe_table_oak", "cafe_chair_oak", "bookshelf_oak", "plant_terracotta",
         "counter_oak",    "sofa_rose",      "reading_lamp",  "coffee_machine_copper",
         "pastry_display", "side_table_oak"};
-    static constexpr std::array<const char*, 6> GUEST_NAMES = {"bram",  "briar", "clover",
-                                                               "hazel", "maple", "juniper"};
-    static constexpr std::array<const char*, 5> BUBBLE_TEXTS = {
-        "A pot of tea?", "Lovely day!", "蜂蜜拿铁", "Two scones", "Hmm... cocoa"};
-
     engine::Node2D* room_ = nullptr;
-    std::vector<engine::Node2D*> guests_;
-    long frame_ = 0;
+    std::unique_ptr<WalkingGuests> guests_;
 };
 
 }  // namespace bench

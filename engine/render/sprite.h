@@ -23,6 +23,16 @@ class Sprite : public Node2D {
     void set_mirrored_texture(TextureRegion mirrored);
     const TextureRegion& mirrored_texture() const { return mirrored_; }
 
+    // The picture's normal map, paired with its art for lighting that reads one; drawing
+    // does not use it yet. An empty path: no normal map.
+    void set_normal_map(TextureRegion map, std::string path) {
+        normal_map_ = std::move(map);
+        normal_map_path_ = std::move(path);
+    }
+    const TextureRegion& normal_map() const { return normal_map_; }
+    const std::string& normal_map_path() const { return normal_map_path_; }
+    bool has_normal_map() const { return !normal_map_path_.empty(); }
+
     // Shows only this part of the picture, in its own pixels; an empty rectangle shows it all.
     void set_region_rect(Rect2 region);
     Rect2 region_rect() const { return region_; }
@@ -48,6 +58,8 @@ class Sprite : public Node2D {
     TextureRegion texture_;
     TextureRegion mirrored_;
     std::string texture_path_;
+    TextureRegion normal_map_;
+    std::string normal_map_path_;
     Rect2 region_;
     Vec2 offset_;
     bool centered_ = true;

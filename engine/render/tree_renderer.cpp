@@ -16,7 +16,28 @@ namespace engine {
 TreeRenderer::TreeRenderer() = default;
 TreeRenderer::~TreeRenderer() = default;
 
-void TreeRenderer::collect(Node* node, size_t layer, Color modulate, int z) {
+// Gathers what a y-sorted node orders: its canvas children, and in place of a child that
+// is y-sorted itself, that child alone followed by what it orders, so the pieces of
+// holders inside one sorted layer stand in one order by their feet. Hidden children are
+// left out with everything under them.
+void TreeRenderer::gather_sorted(const Node2D& node, Color modulate, int z,
+                                 std::vector<SortEntry>& out) {
+    for (const auto& node_child : node.children()) {
+        if (!node_child->is_canvas_item()) continue;
+        auto* child = static_cast<CanvasItem*>(node_child.get());
+        if (!child->is_visible()) continue;
+        auto* holder = child->is_node_2d() ? static_cast<Node2D*>(child) : nullptr;
+        if (!holder || !holder->is_y_sort_enabled()) {
+            out.push_back({child, modulate, z, false});
+            continue;
+        }
+        out.push_back({child, modulate, z, true});
+        gather_sorted(*holder, modulate * child->modulate(),
+                      std::clamp(z + child->z_index(), CanvasItem::Z_MIN, CanvasItem::Z_MAX), out);
+    }
+}
+
+void TreeRenderer::collect(Node* node, size_t layer, Color modulate, int z, bool alone) {
     if (node->is_canvas_layer()) {
         auto* cl = static_cast<CanvasLayer*>(node);
         if (!cl->is_visible()) return;
@@ -42,11 +63,22 @@ void TreeRenderer::collect(Node* node, size_t layer, Color modulate, int z) {
         }
         auto* n2d = item->is_node_2d() ? static_cast<Node2D*>(item) : nullptr;
         if (n2d && n2d->is_y_sort_enabled()) {
-            for (CanvasItem* child : n2d->draw_order_children()) collect(child, layer, modulate, z);
+            // A holder merged into its sorted parent: the parent orders its children.
+            if (!alone) {
+                std::vector<SortEntry> entries;
+                gather_sorted(*n2d, modulate, z, entries);
+                std::stable_sort(entries.begin(), entries.end(),
+                                 [](const SortEntry& a, const SortEntry& b) {
+                                     return a.item->get_global_transform().origin.y <
+                                            b.item->get_global_transform().origin.y;
+                                 });
+                for (const SortEntry& e : entries) collect(e.item, layer, e.modulate, e.z, e.alone);
+            }
             for (const auto& child : node->children())
                 if (!child->is_canvas_item()) collect(child.get(), layer, modulate, z);
             return;
         }
+        if (alone) return;
     }
     for (const auto& child : node->children()) collect(child.get(), layer, modulate, z);
 }
@@ -56,7 +88,7 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     layers_.push_back(Layer{});
     camera_ = nullptr;
     items_drawn_ = 0;
-    if (tree.root()) collect(tree.root(), 0, Color(), 0);
+    if (tree.root()) collect(tree.root(), 0, Color(), 0, false);
 
     // Nodes stay in logical units; a frame drawn at the window's resolution sees
     // them through its scale.

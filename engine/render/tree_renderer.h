@@ -2,8 +2,8 @@
 // Draws a scene tree's canvas items each frame: canvas layers by layer index
 // (the world is layer 0, seen through the current camera), within a layer by
 // z-index and then in draw order (y-sorted parents order their children by y,
-// ties by tree order), with visibility and modulate inherited; then each
-// layer's light map and tint.
+// ties by tree order; a y-sorted holder inside a y-sorted parent joins its order), with visibility
+// and modulate inherited; then each layer's light map and tint.
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@ class Canvas;
 class CanvasItem;
 class CanvasLayer;
 class Node;
+class Node2D;
 class PointLight;
 class SceneTree;
 class Texture;
@@ -56,7 +57,18 @@ class TreeRenderer {
         Color tint;
     };
 
-    void collect(Node* node, size_t layer, Color modulate, int z);
+    // What a y-sorted node orders; `alone` stands for a y-sorted holder whose children
+    // its sorted parent orders.
+    struct SortEntry {
+        CanvasItem* item;
+        Color modulate;  // inherited from above the item
+        int z;
+        bool alone;
+    };
+    static void gather_sorted(const Node2D& node, Color modulate, int z,
+                              std::vector<SortEntry>& out);
+    // `alone`: the item itself, without its canvas children.
+    void collect(Node* node, size_t layer, Color modulate, int z, bool alone = false);
     void draw_layer(Layer& layer, const Transform2D& view, Canvas& canvas, bool over_other_layers);
     void draw_items(const Layer& layer, const Transform2D& view, Canvas& canvas,
                     const std::function<bool(uint32_t)>* lit);

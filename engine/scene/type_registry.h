@@ -112,6 +112,16 @@ class TypeRegistry {
             factory = [] { return std::unique_ptr<Node>(std::make_unique<T>()); };
         return TypeBuilder<T>(insert(std::move(name), std::move(base), std::move(factory)));
     }
+    // A type whose nodes `make` builds (a callable giving std::unique_ptr<T>): for nodes
+    // that are handed what the registry's owner holds when they are made.
+    template <class T, class Make>
+    TypeBuilder<T> add(std::string name, std::string base, Make make) {
+        static_assert(std::is_base_of_v<Node, T>);
+        std::function<std::unique_ptr<Node>()> factory = [make = std::move(make)] {
+            return std::unique_ptr<Node>(make());
+        };
+        return TypeBuilder<T>(insert(std::move(name), std::move(base), std::move(factory)));
+    }
 
     const TypeInfo* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }

@@ -43,11 +43,19 @@ void register_character_base(engine::TypeRegistry& types) {
 void register_player(engine::TypeRegistry& types) {
     auto player = types.add<Player>("Player", "KinematicBody2D");
     add_amount(player, "speed", &Player::speed);
-    add_amount(player, "floor_half_w", &Player::floor_half_w);
-    add_amount(player, "floor_half_h", &Player::floor_half_h);
     player.field("footstep_surface", &Player::footstep_surface)
         .field("use_navmesh", &Player::use_navmesh)
-        .field("floor_center", &Player::floor_center)
+        .prop(
+            "floor_center", [](Player& p, engine::Vec2 at) { return p.floor.center = at, true; },
+            [](const Player& p) { return p.floor.center; })
+        .prop(
+            "floor_half_w",
+            [](Player& p, double w) { return w >= 0.0 && (p.floor.half_w = float(w), true); },
+            [](const Player& p) { return double(p.floor.half_w); })
+        .prop(
+            "floor_half_h",
+            [](Player& p, double h) { return h >= 0.0 && (p.floor.half_h = float(h), true); },
+            [](const Player& p) { return double(p.floor.half_h); })
         .field("tray_icon_offset_down_left", &Player::tray_icon_offset_down_left)
         .field("tray_icon_offset_down_right", &Player::tray_icon_offset_down_right)
         .field("tray_icon_offset_up", &Player::tray_icon_offset_up)

@@ -1,16 +1,19 @@
 #include "game/boot/world_types.h"
 
+#include "engine/render/texture_cache.h"
 #include "engine/scene/type_registry.h"
 #include "game/boot/body_types.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
 #include "game/world/day_night_tint.h"
+#include "game/world/room_backdrop.h"
 #include "game/world/weather_overlay.h"
 #include "game/world/world.h"
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -85,20 +88,44 @@ void add_part_fields(engine::TypeBuilder<T>& type, Part T::*part,
     }
 }
 
-void register_rooms(engine::TypeRegistry& types) {
-    types.add<World>("World", "Node");
-    types.add<CafeRoom>("CafeRoom", "Node2D")
-        .field("title", &CafeRoom::title)
-        .field("seat_sit_offset", &CafeRoom::seat_sit_offset)
-        .field("table_front_offset", &CafeRoom::table_front_offset)
+// A length a scene may set; a negative one, or one that is no number, is refused.
+template <class T>
+void add_length(engine::TypeBuilder<T>& type, const char* name, float T::*member) {
+    type.prop(
+        name,
+        [member](T& node, double length) {
+            if (!(length >= 0.0)) return false;
+            node.*member = static_cast<float>(length);
+            return true;
+        },
+        [member](const T& node) { return static_cast<double>(node.*member); });
+}
+
+void register_backdrop(engine::TypeRegistry& types, engine::TextureCache* textures) {
+    auto backdrop = types.add<RoomBackdrop>("RoomBackdrop", "Node2D");
+    backdrop.field("color", &RoomBackdrop::color)
         .prop(
-            "seat_chair_radius",
-            [](CafeRoom& room, double radius) {
-                if (!(radius >= 0.0)) return false;
-                room.seat_chair_radius = static_cast<float>(radius);
-                return true;
+            "source_sprite_path",
+            [textures](RoomBackdrop& b, std::string path) {
+                const engine::Image* pixels =
+                    textures && !path.empty() ? textures->image(path) : nullptr;
+                b.set_source_sprite(std::move(path), pixels);
             },
-            [](const CafeRoom& room) { return static_cast<double>(room.seat_chair_radius); });
+            &RoomBackdrop::source_sprite_path);
+    add_length(backdrop, "margin", &RoomBackdrop::margin);
+}
+
+void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures) {
+    types.add<World>("World", "Node",
+                     [&types, textures] { return std::make_unique<World>(&types, textures); });
+    auto room = types.add<CafeRoom>("CafeRoom", "Node2D");
+    room.field("title", &CafeRoom::title)
+        .field("seat_sit_offset", &CafeRoom::seat_sit_offset)
+        .field("table_front_offset", &CafeRoom::table_front_offset);
+    add_length(room, "seat_chair_radius", &CafeRoom::seat_chair_radius);
+    add_length(room, "nav_agent_radius", &CafeRoom::nav_agent_radius);
+    add_length(room, "obstacle_pad", &CafeRoom::obstacle_pad);
+    add_length(room, "wall_zone_height", &CafeRoom::wall_zone_height);
     types.add<MainRoom>("MainRoom", "CafeRoom");
     types.add<GardenPatio>("GardenPatio", "CafeRoom");
     types.add<AreaRoom>("AreaRoom", "CafeRoom")
@@ -111,7 +138,7 @@ void register_rooms(engine::TypeRegistry& types) {
 
 }  // namespace
 
-void register_world_types(engine::TypeRegistry& types) {
+void register_world_types(engine::TypeRegistry& types, engine::TextureCache* textures) {
     auto tint = types.add<DayNightTint>("DayNightTint", "CanvasItem");
     add_part_fields(tint, &DayNightTint::curve, TINT_COLOURS);
     add_part_fields(tint, &DayNightTint::curve, TINT_HOURS);
@@ -121,7 +148,8 @@ void register_world_types(engine::TypeRegistry& types) {
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_COUNTS);
     add_part_fields(overlay, &WeatherOverlay::rain, RAIN_SPEEDS);
 
-    register_rooms(types);
+    register_backdrop(types, textures);
+    register_rooms(types, textures);
     register_body_types(types);
 }
 

@@ -26,7 +26,6 @@ AreaRoom::AreaRoom()
       seat_chair_items(ids_of(SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS,
                                                       SeatBuilder::LOUNGE_SEAT_ITEMS))) {
     set_area_id(std::string(AREAS[0]));
-    set_process_unhandled_input(true);
 }
 
 bool AreaRoom::set_area(const std::string& area) {
@@ -48,8 +47,14 @@ void AreaRoom::visibility_turned(bool visible) {
     if (visible) rebuild();
 }
 
-void AreaRoom::unhandled_input(const engine::InputEvent& event) {
-    if (door_pressed(event, DOOR_CLICK_RADIUS, true)) tree()->set_input_as_handled();
+std::optional<engine::Vec2> AreaRoom::door_approach() const {
+    std::optional<engine::Vec2> at = CafeRoom::door_approach();
+    if (!at) return at;
+    return NavBake::clamp_to_outline(*at, floor_outline());
+}
+
+const char* AreaRoom::piece_under_press(const engine::InputEvent& event) const {
+    return piece_pressed(event, DOOR_NODE, DOOR_CLICK_RADIUS, true) ? DOOR_NODE : nullptr;
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The frame of the two indoor side rooms, the reading nook and the moonlit terrace;
 // each room's scene sets its values. It answers the room protocol, builds its seats
 // from the pieces placed in its area and lets the player leave through its door.
-// Its guest host, bar, shelf, weather and edit mode come later.
+// Its guest host, bar, shelf, weather layer and edit mode come later.
 
 #include "game/cafe/cafe_room.h"
 
@@ -33,11 +33,13 @@ class AreaRoom : public CafeRoom {
     // Glasses left standing make a cocktail room messy; no guest leaves any yet.
     std::optional<bool> customer_room_messy() const override { return false; }
 
-    void unhandled_input(const engine::InputEvent& event) override;
+    // Pulled onto the floor outline when it falls outside.
+    std::optional<engine::Vec2> door_approach() const override;
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     void visibility_turned(bool visible) override;
+    const char* piece_under_press(const engine::InputEvent& event) const override;
 };
 
 }  // namespace game

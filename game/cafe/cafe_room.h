@@ -2,41 +2,59 @@
 // game/cafe: the café's rooms and the rules of the minigames played in them.
 //
 // What every room of the café shares: it answers the day loop's room protocol and
-// registers as a hosting room while it stands in the tree, keeps its seats in step
-// with the pieces placed in its area, and draws its placed pieces as footprints and
-// its name on a plate until the art for them lands. The floor, walls and door are
-// scene content under it.
+// registers as a hosting room while it stands in the tree, draws the pieces placed in
+// its area in its depth-sorted layer, builds its seats from them, and bakes its
+// walkable region after every rebuild, enabled only while the room is shown. Its art,
+// floor outline ("NavFloor"), fixtures, lights and name plate are scene content.
 
 #include "engine/core/node_2d.h"
 #include "game/guests/hosting_room.h"
 #include "game/world/decor_visual_user.h"
+#include "game/world/nav_bake.h"
+#include "game/world/press_claim.h"
 #include "game/world/seat_builder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Label2D;
+class NavigationRegion2D;
+class Shape2D;
 struct InputEvent;
 }  // namespace engine
 
 namespace game {
 
 class DecorVisual;
-class PlacedFootprints;
+class FloorWalker;
 class Services;
-struct PlacedDecor;
 
-class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUser {
+class CafeRoom : public engine::Node2D,
+                 public HostingRoom,
+                 public DecorVisualUser,
+                 public PressClaim {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
     static constexpr const char* MAIN_ROOM_NAME = "MainRoom";
-    // Scene parts found by name.
-    static constexpr const char* TITLE_NODE = "Title";
-    static constexpr const char* DOOR_NODE = "Door";
+    // Scene parts found by name. The depth-sorted layer holds the placed pieces, the
+    // fixtures, the walkers and the floor outline; the name plate stands on a layer of
+    // the screen, out of the camera's way.
+    static constexpr const char* OBJECTS_NODE = "Objects";
     static constexpr const char* PLACED_NODE = "PlacedItems";
+    // The room's own standing pieces, in the depth-sorted layer: shielded from cast
+    // shadows, each with a contact shadow under its occluder.
+    static constexpr const char* FURNITURE_NODE = "Furniture";
+    static constexpr const char* NAV_FLOOR_NODE = "NavFloor";
+    static constexpr const char* PLAYER_NODE = "Player";
+    static constexpr const char* ENTRANCE_NODE = "Entrance";
+    static constexpr const char* TITLE_NODE = "NamePlate/Title";
+    static constexpr const char* DOOR_NODE = "Door";
+    // The door approach: where the avatar stands on coming in through the door.
+    static constexpr engine::Vec2 DOOR_APPROACH_OFFSET{0.0f, 70.0f};
 
     explicit CafeRoom(std::string name);
     ~CafeRoom() override;
@@ -46,15 +64,42 @@ class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUs
     engine::Vec2 seat_sit_offset{0.0f, 12.0f};
     engine::Vec2 table_front_offset{0.0f, 28.0f};
     float seat_chair_radius = SeatBuilder::DEFAULT_CHAIR_RADIUS;
+    float nav_agent_radius = 10.0f;
+    float obstacle_pad = 6.0f;
+    float wall_zone_height = 400.0f;
 
     std::string customer_area_id() const override { return area_id_; }
     int customer_seat_count() const override { return static_cast<int>(seats_.size()); }
     const std::vector<SeatDef>& seats() const { return seats_; }
 
-    // The world's item pictures, for the seat markers; the room reads none without it.
+    // The world's item pictures; the room draws placeholders and reads no seat marker
+    // without them.
     void set_decor_visual(DecorVisual* visuals) override { visuals_ = visuals; }
-    // The placed pieces drawn again and the seats built anew from the area's list.
+    // The placed pieces drawn again, surface pieces seated on their hosts, the seats
+    // built anew and the walkable region baked again, from the area's list.
     void rebuild();
+    void rebake_navigation();
+
+    // What the walkers of the room use of its geometry, as last baked.
+    engine::NavigationRegion2D* nav_region() const { return region_; }
+    const NavBake::Outline& floor_outline() const { return floor_outline_; }
+    const NavBake::Outline& wall_zone() const { return wall_zone_; }
+    // The point pulled into the avatar's floor diamond (the default one without an avatar).
+    engine::Vec2 clamp_to_floor(engine::Vec2 point) const;
+    // Where guests come in; none when the scene has no entrance marker.
+    std::optional<engine::Vec2> entrance() const;
+    // The door's position plus DOOR_APPROACH_OFFSET; none for a room without a door.
+    virtual std::optional<engine::Vec2> door_approach() const;
+    engine::Node2D* objects() const { return objects_; }
+    engine::Node2D* placed_items() const { return placed_; }
+    FloorWalker* avatar() const;
+
+    // A press on one of the room's pieces is the room's, not a floor click.
+    bool claims_press(const engine::InputEvent& event) const override {
+        return piece_under_press(event) != nullptr;
+    }
+    // A press on the door leaves for the main room.
+    void unhandled_input(const engine::InputEvent& event) override;
 
   protected:
     void set_area_id(std::string area) { area_id_ = std::move(area); }
@@ -68,26 +113,35 @@ class CafeRoom : public engine::Node2D, public HostingRoom, public DecorVisualUs
     virtual void visibility_turned(bool visible) { (void)visible; }
 
     Services* services() const { return services_; }
+    DecorVisual& visuals() const { return *visuals_; }
     // Asks the world to show the main room; nothing without a world.
     void leave_for_main_room();
     // A left press strictly within `radius` of the named scene piece or, when
     // `picture_counts`, on its picture. Only while no panel is open and neither edit nor
-    // photo mode is on: the world takes no clicks then.
+    // photo mode is on (the world takes no clicks then), and never through a chat bubble.
     bool piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
                        bool picture_counts) const;
-    // A press on the door leaves for the main room; false for any other event.
-    bool door_pressed(const engine::InputEvent& event, float radius, bool picture_counts);
+    // The piece of the room a press lands on (its node's name or the room's own tag), or
+    // null: the door, for a room with one.
+    virtual const char* piece_under_press(const engine::InputEvent& event) const = 0;
 
   private:
+    void rebuild_placed();
+    void dress_furniture();
     void show_title();
+    const engine::Shape2D* nav_floor() const;
 
     std::string area_id_;
     Services* services_ = nullptr;
     DecorVisual* visuals_ = nullptr;
-    // Stands in for the world's when the room runs alone: markers then read as none.
+    // Stands in for the world's when the room runs alone: placeholders, no markers.
     std::unique_ptr<DecorVisual> own_visuals_;
     std::vector<SeatDef> seats_;
-    PlacedFootprints* placed_ = nullptr;
+    engine::Node2D* objects_ = nullptr;
+    engine::Node2D* placed_ = nullptr;
+    engine::NavigationRegion2D* region_ = nullptr;
+    NavBake::Outline floor_outline_;
+    NavBake::Outline wall_zone_;
     engine::Label2D* title_ = nullptr;
     bool registered_ = false;
 };

@@ -9,7 +9,6 @@ namespace game {
 GardenPatio::GardenPatio() : CafeRoom("GardenPatio") {
     set_area_id(AREA_ID);
     title = "Garden Patio";
-    set_process_unhandled_input(true);
 }
 
 std::vector<SeatDef> GardenPatio::build_seats(DecorVisual& visuals) const {
@@ -27,8 +26,8 @@ void GardenPatio::visibility_turned(bool visible) {
     rebuild();
 }
 
-void GardenPatio::unhandled_input(const engine::InputEvent& event) {
-    if (door_pressed(event, DOOR_CLICK_RADIUS, false)) tree()->set_input_as_handled();
+const char* GardenPatio::piece_under_press(const engine::InputEvent& event) const {
+    return piece_pressed(event, DOOR_NODE, DOOR_CLICK_RADIUS, false) ? DOOR_NODE : nullptr;
 }
 
 }  // namespace game

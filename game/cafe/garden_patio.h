@@ -13,11 +13,10 @@ class GardenPatio : public CafeRoom {
 
     GardenPatio();
 
-    void unhandled_input(const engine::InputEvent& event) override;
-
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     void visibility_turned(bool visible) override;
+    const char* piece_under_press(const engine::InputEvent& event) const override;
 };
 
 }  // namespace game

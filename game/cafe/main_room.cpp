@@ -17,19 +17,20 @@ namespace game {
 MainRoom::MainRoom() : CafeRoom("MainRoom") {
     set_area_id(AREA_ID);
     title = "Main Room";
-    set_process_unhandled_input(true);
+}
+
+const char* MainRoom::piece_under_press(const engine::InputEvent& event) const {
+    if (piece_pressed(event, GARDEN_DOOR_NODE, OBJECT_CLICK_RADIUS, false)) return "door";
+    if (piece_pressed(event, AREAS_SIGN_NODE, OBJECT_CLICK_RADIUS, false)) return "areas";
+    return nullptr;
 }
 
 void MainRoom::unhandled_input(const engine::InputEvent& event) {
-    const char* tag = nullptr;
-    if (piece_pressed(event, GARDEN_DOOR_NODE, OBJECT_CLICK_RADIUS, false))
-        tag = "door";
-    else if (piece_pressed(event, AREAS_SIGN_NODE, OBJECT_CLICK_RADIUS, false))
-        tag = "areas";
+    const char* tag = piece_under_press(event);
     if (!tag) return;
     tree()->set_input_as_handled();
     if (!services()->game_state().tutorial_allows(tag)) return;
-    // No one walks yet, so the player is there the moment they ask for it.
+    // The avatar walking there first comes with the floor's interactions.
     if (std::string_view(tag) == "door") {
         if (auto* world = tree()->first_in_group<DayWorld>(DayWorld::GROUP))
             world->switch_to(GARDEN_ROOM_NAME);

@@ -11,7 +11,7 @@ class MainRoom : public CafeRoom {
   public:
     static constexpr const char* AREA_ID = "main_room";
     static constexpr const char* GARDEN_DOOR_NODE = "GardenDoor";
-    static constexpr const char* AREAS_SIGN_NODE = "AreasSign";
+    static constexpr const char* AREAS_SIGN_NODE = "Objects/Furniture/AreasSign";
     static constexpr const char* GARDEN_ROOM_NAME = "GardenPatio";
     static constexpr const char* TRAVEL_PANEL_GROUP = "travel_panel";
     // Holds the seat markers, "Seat0" on; made when the scene has none.
@@ -33,6 +33,8 @@ class MainRoom : public CafeRoom {
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
+    // "door" or "areas"; the door is tried first.
+    const char* piece_under_press(const engine::InputEvent& event) const override;
     // The previous seat markers go and one per seat takes their place.
     void seats_rebuilt(const std::vector<SeatDef>& seats) override;
 };

@@ -16,8 +16,8 @@
 #include "game/characters/guest_facing.h"
 #include "game/characters/patience_levels.h"
 #include "game/characters/species_colors.h"
+#include "game/world/decor_visual.h"
 #include "game/world/facing.h"
-#include "game/world/shadow_shield.h"
 
 #include <cmath>
 
@@ -140,7 +140,7 @@ void CharacterBase::anchor_parts(float frame_height) {
 
 void CharacterBase::enter_tree() {
     find_parts();
-    shield_from_shadows(*this);
+    DecorVisual::shield_from_shadows(*this);
     if (interact_area_)
         area_link_ = interact_area_->input_event.connect(
             [this](const engine::InputEvent& event) { on_area_input(event); });

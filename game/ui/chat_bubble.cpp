@@ -96,9 +96,7 @@ void ChatBubble::close_on(engine::Node& node) {
 }
 
 bool ChatBubble::blocks_point(engine::SceneTree& tree, Vec2 world_point) {
-    for (ChatBubble* bubble : tree.nodes_in_group<ChatBubble>(GROUP))
-        if (bubble->is_visible_in_tree() && bubble->contains_point(world_point)) return true;
-    return false;
+    return ClickCover::covers(tree, world_point);
 }
 
 int ChatBubble::snapped_font_size(int requested) {

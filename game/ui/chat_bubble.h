@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/world_control.h"
+#include "game/world/click_cover.h"
 
 #include <functional>
 #include <string>
@@ -33,10 +34,10 @@ struct ChatOption {
     std::function<void(ChatBubble&)> action;
 };
 
-class ChatBubble : public engine::WorldControl {
+class ChatBubble : public engine::WorldControl, public ClickCover {
   public:
     static constexpr const char* NODE_NAME = "ChatBubble";
-    static constexpr const char* GROUP = "chat_bubble";
+    static constexpr const char* GROUP = ClickCover::GROUP;
     // The manifest's pixel face (assets/fonts/fonts.json), drawn on a 12-pixel grid.
     static constexpr const char* PIXEL_FONT_PATH = "assets/fonts/terminus-normal.otb";
     static constexpr int PIXEL_GRID = 12;
@@ -77,7 +78,7 @@ class ChatBubble : public engine::WorldControl {
 
     void close();
     // The panel's rectangle in the world, grown by HIT_PADDING on every side.
-    bool contains_point(engine::Vec2 world_point) const;
+    bool contains_point(engine::Vec2 world_point) const override;
     void show_speech(std::string_view text, std::string_view voice_id = "");
 
     bool is_speech() const { return speech_; }

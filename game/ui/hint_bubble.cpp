@@ -31,6 +31,27 @@ HintBubble::Colours HintBubble::colours_of(std::string_view variant) {
     return VARIANTS.front().second;
 }
 
+namespace {
+
+class HintBubbleBadges : public HintBadges {
+  public:
+    void show(engine::Node& node, std::string_view glyph, std::string_view variant, bool pulse,
+              Vec2 at) override {
+        if (auto* holder = dynamic_cast<engine::Node2D*>(&node))
+            HintBubble::apply(*holder, {std::string(glyph), std::string(variant), pulse}, at);
+    }
+    void clear(engine::Node& node) override {
+        if (auto* holder = dynamic_cast<engine::Node2D*>(&node)) HintBubble::apply(*holder, {}, {});
+    }
+};
+
+}  // namespace
+
+HintBadges& HintBubble::badges() {
+    static HintBubbleBadges shared;
+    return shared;
+}
+
 HintBubble* HintBubble::apply(engine::Node2D& node, const HintSpec& spec, Vec2 at) {
     auto* badge = dynamic_cast<HintBubble*>(node.find_child(NODE_NAME));
     if (spec.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/world_control.h"
 #include "game/state/hint_spec.h"
+#include "game/world/hint_badges.h"
 
 #include <array>
 #include <string>
@@ -46,6 +47,9 @@ class HintBubble : public engine::WorldControl {
     // Creates, updates or (for the empty spec) removes the node's badge, which then
     // rests at `at` in the node's space. Returns the badge, or null once removed.
     static HintBubble* apply(engine::Node2D& node, const HintSpec& spec, engine::Vec2 at);
+    // The world's badges (the surface hints of the item pictures) drawn as hint bubbles;
+    // a node that is no Node2D shows none.
+    static HintBadges& badges();
 
     HintBubble();
     const char* theme_type_name() const override { return "HintBubble"; }

@@ -10,10 +10,12 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
+#include "game/world/click_cover.h"
+#include "game/world/decor_visual.h"
 #include "game/world/facing.h"
-#include "game/world/floor_clamp.h"
+#include "game/world/nav_bake.h"
+#include "game/world/press_claim.h"
 #include "game/world/service_lookup.h"
-#include "game/world/shadow_shield.h"
 
 #include <SDL_keycode.h>
 
@@ -62,7 +64,7 @@ void Player::enter_tree() {
             sprite_ = sprite;
             break;
         }
-    shield_from_shadows(*this);
+    DecorVisual::shield_from_shadows(*this);
     services_ = find_services(*this);
     if (services_)
         upgrades_link_ = services_->game_state().upgrade_purchased.connect(
@@ -132,6 +134,11 @@ Vec2 Player::get_feet_offset() const {
     return {};
 }
 
+engine::Transform2D Player::floor_space() const {
+    const auto* parent = dynamic_cast<const engine::CanvasItem*>(get_parent());
+    return parent ? parent->get_global_transform() : engine::Transform2D{};
+}
+
 void Player::set_carrying(bool on) {
     carrying_ = on;
     refresh_look(velocity());
@@ -167,7 +174,7 @@ void Player::fixed_process(double dt) {
         if (floor_.size() >= 3)
             set_global_position(floor_.front());
         else
-            set_position(floor_center);
+            set_position(floor.center);
         stop();
         return;
     }
@@ -226,11 +233,11 @@ Vec2 Player::key_direction() const {
 void Player::keep_on_floor() {
     if (floor_.size() >= 3) {
         const Vec2 at = global_position();
-        const Vec2 kept = clamp_to_outline(at, floor_);
+        const Vec2 kept = NavBake::clamp_to_outline(at, floor_);
         if (!(kept == at)) set_global_position(kept);
         return;
     }
-    const Vec2 kept = clamp_to_diamond(position(), floor_center, floor_half_w, floor_half_h);
+    const Vec2 kept = floor.clamp(position());
     if (!(kept == position())) set_position(kept);
 }
 
@@ -304,8 +311,14 @@ void Player::unhandled_input(const engine::InputEvent& event) {
     }
     if (!event.is_button_press(engine::MOUSE_LEFT) || !tree()) return;
     if (world_frozen() || (services_ && services_->game_state().interaction_active)) return;
+    const Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
+    if (ClickCover::covers(*tree(), at)) return;
+    for (const engine::Node* holder = get_parent(); holder; holder = holder->get_parent())
+        if (auto* claim = dynamic_cast<const PressClaim*>(holder);
+            claim && claim->claims_press(event))
+            return;
     // The press stays unhandled: a room that acts on it sends the avatar its own way.
-    move_to(tree()->canvas_transform().affine_inverse().xform(event.position));
+    move_to(at);
 }
 
 void Player::input(const engine::InputEvent& event) {

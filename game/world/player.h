@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/physics/kinematic_body_2d.h"
+#include "game/world/floor_walker.h"
 #include "game/world/footsteps.h"
 #include "game/world/stall_watch.h"
 
@@ -28,7 +29,7 @@ namespace game {
 
 class Services;
 
-class Player : public engine::KinematicBody2D, public engine::Automatable {
+class Player : public engine::KinematicBody2D, public engine::Automatable, public FloorWalker {
   public:
     static constexpr const char* NODE_NAME = "Player";
     static constexpr const char* SCENE_PATH = "scenes/characters/player.json";
@@ -49,16 +50,15 @@ class Player : public engine::KinematicBody2D, public engine::Automatable {
     float speed = 160.0f;  // before upgrades
     std::string footstep_surface = "wood";
     bool use_navmesh = true;
-    engine::Vec2 floor_center{640.0f, 426.667f};
-    float floor_half_w = 533.333f;
-    float floor_half_h = 213.333f;
+    // The floor kept to while the room hands no outline, in the parent's space.
+    FloorDiamond floor;
     StallTuning stall;
     engine::Vec2 tray_icon_offset_down_left{-10.0f, -8.0f};
     engine::Vec2 tray_icon_offset_down_right{8.0f, -8.0f};
     engine::Vec2 tray_icon_offset_up{0.0f, -18.0f};
 
     void move_to(engine::Vec2 world_point);
-    void teleport_to(engine::Vec2 world_point);
+    void teleport_to(engine::Vec2 world_point) override;
     void stop();
     // Walking toward a target; steering with the keys does not count.
     bool is_walking() const { return walking_; }
@@ -73,11 +73,15 @@ class Player : public engine::KinematicBody2D, public engine::Automatable {
 
     // The outline the avatar keeps inside, in world points; rooms set it after every
     // rebuild of their walkable region.
-    void set_floor_polygon(std::vector<engine::Vec2> outline) { floor_ = std::move(outline); }
+    void set_floor_polygon(std::vector<engine::Vec2> outline) override {
+        floor_ = std::move(outline);
+    }
     const std::vector<engine::Vec2>& floor_polygon() const { return floor_; }
     // From the avatar's origin to its collision shape, in the world; zero when the shape
     // sits at its feet, as it does, or when there is none.
-    engine::Vec2 get_feet_offset() const;
+    engine::Vec2 get_feet_offset() const override;
+    FloorDiamond floor_diamond() const override { return floor; }
+    engine::Transform2D floor_space() const override;
 
     // The speed with the upgrades, before exhaustion.
     float current_speed() const { return current_speed_; }
@@ -89,7 +93,8 @@ class Player : public engine::KinematicBody2D, public engine::Automatable {
     std::optional<std::string> automation_property(std::string_view name) const override;
 
     void fixed_process(double dt) override;
-    // Arrow keys held (presses) and floor clicks.
+    // Arrow keys held (presses) and floor clicks: a left press that no chat bubble covers
+    // and no holder of the avatar claims.
     void unhandled_input(const engine::InputEvent& event) override;
     // Arrow keys let go, whoever took the press.
     void input(const engine::InputEvent& event) override;

@@ -3,13 +3,15 @@
 #include "engine/core/canvas_item.h"
 #include "engine/core/log.h"
 #include "engine/io/content.h"
-#include "engine/scene/scene_resolver.h"
+#include "engine/nav/navigation_map.h"
 #include "game/save/save_system.h"
 #include "game/state/cafe_areas.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/decor_visual.h"
 #include "game/world/decor_visual_user.h"
+#include "game/world/item_art.h"
+#include "game/world/nav_debug_overlay.h"
 #include "game/world/service_lookup.h"
 
 #include <algorithm>
@@ -28,7 +30,14 @@ const CafeArea* area_shown_in(std::string_view room_name) {
 
 }  // namespace
 
-World::World() : Node("World") {}
+World::World(const engine::TypeRegistry* types, engine::TextureCache* textures)
+    : Node("World"), types_(types), textures_(textures) {
+    // Before the rooms, so their regions join the one map the moment they are baked.
+    make_child<engine::NavigationMap>();
+#ifdef BW_DEV_TOOLS
+    nav_debug_ = make_child<NavDebugOverlay>();
+#endif
+}
 
 World::~World() = default;
 
@@ -41,19 +50,13 @@ void World::enter_tree() {
     // Before any room starts, so that every room reads the story as saved.
     services_->save_system().load_save();
     const engine::Content* content = services_->content();
-    engine::SceneResolver::ReadText read;
-    if (content)
-        read = [content](std::string_view path) { return content->read_text(path); };
-    else
-        read = [](std::string_view) { return std::optional<std::string>(); };
-    item_scenes_ = std::make_unique<engine::SceneResolver>(std::move(read), item_scene_log_);
-    visuals_ = std::make_unique<DecorVisual>(
-        services_->game_state().catalogue(),
-        [this](std::string_view path) -> std::optional<engine::StoredScene> {
-            auto root = item_scenes_->resolve(path);
-            if (!root) return std::nullopt;
-            return engine::StoredScene(std::string(path), std::move(root));
-        });
+    if (types_ && content)
+        art_ = std::make_unique<ItemArt>(
+            *types_, [content](std::string_view path) { return content->read_text(path); },
+            textures_);
+    visuals_ = std::make_unique<DecorVisual>(services_->game_state().catalogue(), art_.get());
+    visuals_->set_clock(&services_->clock());
+    visuals_->set_locale(&services_->locale());
     if (engine::Node* holder = current_scene())
         for (const auto& child : holder->children())
             if (auto* room = dynamic_cast<DecorVisualUser*>(child.get()))

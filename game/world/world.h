@@ -8,19 +8,21 @@
 
 #include "engine/core/automatable.h"
 #include "engine/core/node.h"
-#include "engine/scene/scene_log.h"
 #include "game/day/day_world.h"
 
 #include <memory>
 #include <string_view>
 
 namespace engine {
-class SceneResolver;
-}
+class TextureCache;
+class TypeRegistry;
+}  // namespace engine
 
 namespace game {
 
 class DecorVisual;
+class ItemArt;
+class NavDebugOverlay;
 class Services;
 
 class World : public engine::Node, public DayWorld, public engine::Automatable {
@@ -31,7 +33,10 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     static constexpr const char* PANELS = "Panels";
     static constexpr const char* START_ROOM = "MainRoom";
 
-    World();
+    // The rooms' item pictures are made with these scene types and pictures; without
+    // them every piece shows as a placeholder. Both must outlive the world.
+    explicit World(const engine::TypeRegistry* types = nullptr,
+                   engine::TextureCache* textures = nullptr);
     ~World() override;
 
     // Shows the child of the holder with that name and freezes every other one; the room
@@ -43,6 +48,10 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     engine::Node* current_scene() const { return find_child(HOLDER); }
     // The panels' layer; the root itself for a scene without one.
     engine::Node& panels() { return find_child(PANELS) ? *find_child(PANELS) : *this; }
+    // The pictures every room draws its pieces with; null before the world enters the tree.
+    DecorVisual* decor_visual() const { return visuals_.get(); }
+    // The walkable-region view of development builds; null in other builds.
+    NavDebugOverlay* nav_debug() const { return nav_debug_; }
 
     // Scripts reach "switch_to" and "go_to_area" with the name or id as argument, and
     // read the story's "gold".
@@ -55,11 +64,12 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     void ready() override;
 
   private:
+    const engine::TypeRegistry* types_;
+    engine::TextureCache* textures_;
     Services* services_ = nullptr;
-    // Reads the item scenes for the seat markers without building them.
-    engine::SceneLog item_scene_log_;
-    std::unique_ptr<engine::SceneResolver> item_scenes_;
+    std::unique_ptr<ItemArt> art_;
     std::unique_ptr<DecorVisual> visuals_;
+    NavDebugOverlay* nav_debug_ = nullptr;
 };
 
 }  // namespace game

@@ -75,6 +75,37 @@ TEST_F(TreeRendererTest, ChildrenOfASortedItemDrawWithIt) {
     EXPECT_EQ(render_at(20, 26), RED);
 }
 
+TEST_F(TreeRendererTest, SortedHoldersInASortedLayerShareOneOrder) {
+    // A room's pieces and its walkers stand in holders of their own, yet one in front of
+    // another goes by their feet alone; a hidden holder hides its members, a holder's
+    // modulate reaches them.
+    auto* room = tree_.root()->make_child<Node2D>("Room");
+    room->set_y_sort_enabled(true);
+    auto* pieces = room->make_child<Node2D>("Pieces");
+    pieces->set_y_sort_enabled(true);
+    auto* walkers = room->make_child<Node2D>("Walkers");
+    walkers->set_y_sort_enabled(true);
+    sprite(pieces, RED, {20, 30});     // the nearest: over both
+    sprite(walkers, GREEN, {24, 26});  // between
+    sprite(pieces, BLUE, {28, 22});    // the farthest
+    EXPECT_EQ(render_at(21, 23), RED);
+    EXPECT_EQ(render_at(27, 19), GREEN);
+    EXPECT_EQ(render_at(33, 15), BLUE);
+
+    walkers->set_modulate(Color(0, 0, 0, 1));
+    EXPECT_EQ(render_at(27, 19), BLACK);
+    walkers->set_visible(false);
+    EXPECT_EQ(render_at(27, 19), BLUE);
+
+    // A holder that is not sorted itself stays one unit at its own origin.
+    walkers->set_visible(true);
+    walkers->set_modulate(Color());
+    walkers->set_y_sort_enabled(false);
+    walkers->set_position({0, 40});
+    static_cast<Node2D*>(walkers->get_child(0))->set_position({24, -14});
+    EXPECT_EQ(render_at(21, 23), GREEN);
+}
+
 TEST_F(TreeRendererTest, ZIndexBeatsYSortAndIsRelativeToParents) {
     auto* room = tree_.root()->make_child<Node2D>("Room");
     room->set_y_sort_enabled(true);
@@ -220,7 +251,10 @@ TEST_F(TreeRendererTest, AKeptLightMapFollowsEveryChange) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) dark.set_rgba8(x, y, 0x202020ff);
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"lamp moved", [&] { lamp->set_position({24, 30}); }},
+        {"lamp moved",
+         [&] {
+             lamp->set_position({24, 30});
+         }},
         {"energy", [&] { lamp->set_energy(0.4f); }},
         {"colour", [&] { lamp->set_color(Color(1, 0.5f, 0)); }},
         {"picture scale", [&] { lamp->set_texture_scale(2.0f); }},
@@ -229,9 +263,13 @@ TEST_F(TreeRendererTest, AKeptLightMapFollowsEveryChange) {
         {"tint", [&] { tint->set_color(Color(0.6f, 0.5f, 0.5f)); }},
         {"second lamp off", [&] { second->set_enabled(false); }},
         {"second lamp back", [&] { second->set_enabled(true); }},
-        {"masks split the map", [&] { standing->set_light_mask(2), second->set_item_cull_mask(1); }},
+        {"masks split the map",
+         [&] { standing->set_light_mask(2), second->set_item_cull_mask(1); }},
         {"masks join again", [&] { second->set_item_cull_mask(0xffffffffu); }},
-        {"lamp moved after masks", [&] { lamp->set_position({10, 50}); }},
+        {"lamp moved after masks",
+         [&] {
+             lamp->set_position({10, 50});
+         }},
     };
     Image before = frame(renderer_);
     for (const auto& [name, change] : changes) {

@@ -61,6 +61,22 @@ TEST(TypeRegistry, ARealClassTakesOverANameAndBaseLoopsEnd) {
     EXPECT_FALSE(types.find_prop("A", "x"));
 }
 
+TEST(TypeRegistry, ATypeMadeByItsFactoryGetsWhatTheFactoryHolds) {
+    TypeRegistry types;
+    types.add<Base>("Base").field("weight", &Base::weight);
+    int made = 0;
+    types.add<Crate>("Crate", "Base", [&made] {
+        auto crate = std::make_unique<Crate>();
+        crate->slots = static_cast<std::uint8_t>(++made * 10);
+        return crate;
+    });
+    auto first = types.create("Crate");
+    auto second = types.create("Crate");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(static_cast<Crate&>(*second).slots, 20);
+    EXPECT_EQ(types.set(*first, "Crate", "weight", Json(3)), SetResult::OK);
+}
+
 TEST(SceneTypes, EngineTypesWithTheirProperties) {
     TypeRegistry types;
     register_scene_types(types);

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/label_2d.h"
 #include "engine/render/render_types.h"
 #include "engine/render/shape_2d.h"
@@ -61,8 +62,9 @@ class RoomPicture : public testing::TestWithParam<Shot> {
     void SetUp() override {
         engine::register_scene_types(types_);
         engine::register_ui_types(types_);
+        engine::register_physics_types(types_);
         engine::register_render_types(types_, screen_.textures());
-        register_world_types(types_);
+        register_world_types(types_, &screen_.textures());
         tree_ = std::make_unique<engine::SceneTree>();
         services_ = tree_->root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
@@ -142,7 +144,7 @@ TEST_P(RoomPicture, OneRoomWithItsNameAndTheBoardOnItsPlate) {
     if (shot.zh) {
         EXPECT_NE(title->text(), shown.title);
     }
-    auto* plate = shown.get_node_as<engine::Shape2D>("Plate");
+    auto* plate = shown.get_node_as<engine::Shape2D>("NamePlate/Plate");
     ASSERT_NE(plate, nullptr);
     EXPECT_TRUE(plate->rect.has_point(title->global_position()));
 

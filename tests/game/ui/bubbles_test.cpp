@@ -119,6 +119,16 @@ TEST_F(Bubbles, AClickOnTheFourPixelMarginIsSwallowedAndOneBeyondReachesTheWorld
     EXPECT_FALSE(bubble->contains_point({r.end().x + 5, mid_y}));
     EXPECT_TRUE(ChatBubble::blocks_point(tree_, {r.position.x - 4, r.position.y - 4}));
     EXPECT_FALSE(ChatBubble::blocks_point(tree_, {r.position.x - 5, r.position.y}));
+
+    // The avatar takes no floor click through the margin, and one beyond it.
+    Player& avatar = add_player({640, 600});
+    send(engine::InputEvent::mouse_button(engine::MOUSE_LEFT, true, {r.position.x - 4, mid_y}));
+    EXPECT_FALSE(avatar.is_walking());
+    send(engine::InputEvent::mouse_button(engine::MOUSE_LEFT, true, {r.position.x - 5, mid_y}));
+    EXPECT_TRUE(avatar.is_walking());
+    EXPECT_EQ(avatar.target(), (Vec2{r.position.x - 5, mid_y}));
+    bubble->set_visible(false);
+    EXPECT_FALSE(ChatBubble::blocks_point(tree_, {r.position.x, mid_y}));
 }
 
 TEST_F(Bubbles, APressOnTheSpeechDismissesIt) {
@@ -242,6 +252,20 @@ TEST_F(Bubbles, APulsingBadgeSwellsUpToATenthAndOddVariantsDrawAsTheHeart) {
     EXPECT_EQ(odd.border, heart.border);
     EXPECT_EQ(odd.glyph, heart.glyph);
     EXPECT_EQ(HintBubble::colours_of("b-alert").border, engine::Color(0.878f, 0.569f, 0.227f));
+}
+
+TEST_F(Bubbles, TheWorldsBadgesAreHintBubbles) {
+    HintBadges& badges = HintBubble::badges();
+    badges.show(*guest_, "⬇", "b-alert", true, {0, -46});
+    auto* badge = dynamic_cast<HintBubble*>(guest_->find_child(HintBubble::NODE_NAME));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->shown(), (HintSpec{"⬇", "b-alert", true}));
+    EXPECT_EQ(badge->anchor(), Vec2(0, -46));
+    badges.clear(*guest_);
+    EXPECT_EQ(guest_->find_child(HintBubble::NODE_NAME), nullptr);
+    engine::Node plain("Plain");
+    badges.show(plain, "⬇", "b-alert", true, {});
+    EXPECT_EQ(plain.child_count(), 0u);
 }
 
 }  // namespace

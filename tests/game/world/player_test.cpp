@@ -239,10 +239,10 @@ TEST_F(PlayerTest, KeepsToTheFloorOutlineOrElseTheDefaultDiamond) {
     player.teleport_to({0, 0});
     frame();
     // Onto the diamond's edge, toward its centre: (640, 426.667) less the offset over 2.
-    const Vec2 centre = player.floor_center;
+    const Vec2 centre = player.floor.center;
     const Vec2 offset = Vec2{0, 0} - centre;
     const float reach =
-        std::fabs(offset.x) / player.floor_half_w + std::fabs(offset.y) / player.floor_half_h;
+        std::fabs(offset.x) / player.floor.half_w + std::fabs(offset.y) / player.floor.half_h;
     EXPECT_NEAR(player.position().x, centre.x + offset.x / reach, 0.01);
     EXPECT_NEAR(player.position().y, centre.y + offset.y / reach, 0.01);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_types.h"
 #include "game/decor/decoration_system.h"
 #include "game/world/decor_visual.h"
+#include "game/world/item_art.h"
 #include "game/world/seat_builder.h"
 
 #include <map>
@@ -124,10 +125,16 @@ class SeatMarkerTest : public ServicesTest {
                 {"id": "cafe_table"}, {"id": "patio_table_wood"}
             ]
         })"));
-        visuals_.emplace(state().catalogue(), [this](std::string_view path) {
-            ++reads_[std::string(path)];
-            return loader_.stored(path);
-        });
+        art_.emplace(
+            types_,
+            [this](std::string_view path) -> std::optional<std::string> {
+                ++reads_[std::string(path)];
+                auto found = files_.find(path);
+                if (found == files_.end()) return std::nullopt;
+                return found->second;
+            },
+            nullptr);
+        visuals_.emplace(state().catalogue(), &*art_);
     }
 
     DecorVisual& visuals() { return *visuals_; }
@@ -145,13 +152,8 @@ class SeatMarkerTest : public ServicesTest {
         {"scenes/items/garden_bench.json", R"({"type": "Node2D", "name": "Bench"})"},
     };
     engine::TypeRegistry types_;
-    engine::SceneLoader loader_{types_,
-                                [this](std::string_view path) -> std::optional<std::string> {
-                                    auto found = files_.find(path);
-                                    if (found == files_.end()) return std::nullopt;
-                                    return found->second;
-                                }};
     std::map<std::string, int, std::less<>> reads_;
+    std::optional<ItemArt> art_;
     std::optional<DecorVisual> visuals_;
 };
 
@@ -204,9 +206,15 @@ TEST_F(SeatMarkerTest, PlacedChairsSitAtTheirMarkerMirroredWhenFlipped) {
 
 TEST(SeatBuilderFacing, MirroringTradesLeftAndRightOnly) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"down-left", "down-right"}, {"down-right", "down-left"}, {"up-left", "up-right"},
-        {"up-right", "up-left"},     {"left", "right"},           {"right", "left"},
-        {"up", "up"},                {"down", "down"},            {"", ""},
+        {"down-left", "down-right"},
+        {"down-right", "down-left"},
+        {"up-left", "up-right"},
+        {"up-right", "up-left"},
+        {"left", "right"},
+        {"right", "left"},
+        {"up", "up"},
+        {"down", "down"},
+        {"", ""},
     };
     for (const auto& [facing, mirrored] : cases)
         EXPECT_EQ(SeatBuilder::mirrored_facing(facing), mirrored) << facing;

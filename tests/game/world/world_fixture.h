@@ -7,6 +7,7 @@
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/ui/gui.h"
@@ -37,7 +38,8 @@ class WorldTest : public ::testing::Test {
     WorldTest() {
         engine::register_scene_types(types_);
         engine::register_ui_types(types_);
-        register_world_types(types_);
+        engine::register_physics_types(types_);
+        register_world_types(types_, &render_types_.textures());
         services_ = tree_.root()->make_child<ServiceRoot>(
             ServiceContext{clock_, rng_, &content_, engine::UserDir(user_dir_.path())});
         gui_ = tree_.root()->make_child<engine::Gui>();

@@ -7,6 +7,7 @@
 #include "game/day/day_loop.h"
 #include "game/state/cafe_areas.h"
 #include "game/state/locale.h"
+#include "game/world/player.h"
 #include "tests/engine/core/recording_node.h"
 
 #include <algorithm>
@@ -326,12 +327,12 @@ TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
     const Case cases[] = {
         {"next to the door", "reading_nook", at + engine::Vec2{30, 0}, engine::MOUSE_LEFT, false,
          true},
-        {"on the door's picture, far from its foot", "reading_nook", at + engine::Vec2{0, -100},
+        {"on the door's picture, far from its foot", "reading_nook", at + engine::Vec2{0, -80},
          engine::MOUSE_LEFT, false, true},
         {"across the room", "reading_nook", {900, 600}, engine::MOUSE_LEFT, false, false},
         {"with the right button", "reading_nook", at, engine::MOUSE_RIGHT, false, false},
         {"while a panel is open", "reading_nook", at, engine::MOUSE_LEFT, true, false},
-        {"the patio's door only near its foot", "garden_patio", at + engine::Vec2{0, -100},
+        {"the patio's door only near its foot", "garden_patio", at + engine::Vec2{0, -80},
          engine::MOUSE_LEFT, false, false},
         {"the patio's door", "garden_patio", at + engine::Vec2{20, 20}, engine::MOUSE_LEFT, false,
          true},
@@ -354,7 +355,10 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
     auto* sign = cafe.get_node_as<engine::Node2D>(MainRoom::AREAS_SIGN_NODE);
     ASSERT_TRUE(door && sign);
     const engine::Vec2 door_at = door->global_position(), sign_at = sign->global_position();
-    enum Outcome { STAYS, PATIO, BOARD };
+    auto* avatar = cafe.objects()->get_node_as<Player>(CafeRoom::PLAYER_NODE);
+    ASSERT_NE(avatar, nullptr);
+    // The avatar walks to the presses that no piece of the room takes.
+    enum Outcome { STAYS, WALKS, PATIO, BOARD };
     struct Case {
         const char* label;
         engine::Vec2 point;
@@ -365,8 +369,8 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
     const Case cases[] = {
         {"on the door", door_at + engine::Vec2{20, -30}, {}, false, PATIO},
         {"on the sign", sign_at + engine::Vec2{-25, 10}, {}, false, BOARD},
-        {"just out of the door's reach", door_at + engine::Vec2{60, 0}, {}, false, STAYS},
-        {"on the floor", {640, 560}, {}, false, STAYS},
+        {"just out of the door's reach", door_at + engine::Vec2{60, 0}, {}, false, WALKS},
+        {"on the floor", {640, 560}, {}, false, WALKS},
         {"in edit mode", door_at, {}, true, STAYS},
         {"while a hint names something else", door_at, {"menu"}, false, STAYS},
         {"while a hint names the door", door_at, {"door"}, false, PATIO},
@@ -375,11 +379,13 @@ TEST_F(WorldTest, MainRoomsGardenDoorAndAreasSign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         world.switch_to("MainRoom");
+        avatar->teleport_to({640, 600});
         state().tutorial_lock = c.tutorial_lock;
         state().set_edit_mode(c.edit_mode);
         press(c.point);
         EXPECT_EQ(shown("GardenPatio"), c.outcome == PATIO);
         EXPECT_EQ(board.is_open(), c.outcome == BOARD);
+        EXPECT_EQ(avatar->is_walking(), c.outcome == WALKS);
         board.close();
     }
     // With the board open, the world takes no clicks, the door's included.

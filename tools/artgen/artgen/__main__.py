@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import areas, avatar, bar, books, furniture, garden, guests, hud, items, journal, journal_decor, photo, plants, rooms, sheets, stations, storybook, ui_skin
+from . import areas, avatar, bar, books, furniture, garden, guests, hud, items, journal, journal_decor, lights, photo, plants, rooms, sheets, stations, storybook, ui_skin
 from .registry import Registry
 
 # (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
@@ -24,7 +24,8 @@ RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("plants", plants.build, 2),
            ("garden", garden.build, 1),
            ("books", books.build, 1),
-           ("photo", photo.build, 1)]
+           ("photo", photo.build, 1),
+           ("lights", lights.build, 1)]
 # Drawn last, from what the recipes above made: (group, recipe, groups it draws from).
 FINISHING = [("title", rooms.build_title, ("guests", "furniture", "rooms"))]
 WORKERS = 4  # the machine is shared; more gains little
