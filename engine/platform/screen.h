@@ -113,8 +113,12 @@ class Screen {
 
   private:
     bool make_canvas_target(std::string& error);
-    SDL_Texture* intermediate_target(int w, int h);
-    SDL_Texture* output_target(int w, int h);
+    struct SizedTarget {
+        SDL_Texture* texture = nullptr;
+        ScreenSize size;
+    };
+    // `target`'s texture, made anew when it is not `w` × `h`.
+    SDL_Texture* sized_target(SizedTarget& target, int w, int h);
     ScreenSize output_size() const;
     ScreenPoint screen_origin() const;
     struct Area {
@@ -132,10 +136,8 @@ class Screen {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
-    SDL_Texture* intermediate_ = nullptr;
-    ScreenSize intermediate_size_;
-    SDL_Texture* output_ = nullptr;  // the frame at the window's resolution
-    ScreenSize output_size_;
+    SizedTarget intermediate_;      // the whole-number pass before the smooth one
+    SizedTarget output_;            // the frame at the window's resolution
     SDL_Texture* frame_ = nullptr;  // the texture the last frame was drawn into
     ScreenSize canvas_size_;
 };
