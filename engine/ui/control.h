@@ -208,7 +208,7 @@ class Control : public CanvasItem, public Automatable {
     std::vector<Control*> layout_children_list() const;
     // Size of what the control anchors in: the parent control, or the canvas.
     Vec2 parent_area() const;
-    void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const;
+    void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r, Color tint = {}) const;
     // The style's nine-slice picture, or an invalid region for the flat look.
     TextureRegion style_picture(const StyleBox* style) const;
 

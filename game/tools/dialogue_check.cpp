@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* CHARACTERS_NAME = "characters.json";
 constexpr std::string_view AMBIENT_EN = "ambient_dialogue.json";
 constexpr std::string_view AMBIENT_ZH = "ambient_dialogue_zh.json";
 
