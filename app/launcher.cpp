@@ -74,9 +74,9 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
 // The game screen's panels, each over its stored layout; the display first, so every
 // panel draws over it.
 template <class Panel>
-void add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
-    panels.add_child(
-        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH)));
+Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
+    return static_cast<Panel*>(panels.add_child(
+        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
 }
 
 // The title screen goes and the world comes, with the display, the game screen's
@@ -97,7 +97,14 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     engine::Node& panels = world->panels();
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
-    add_panel<OrderPanel>(panels, services, loader);
+    add_panel<OrderPanel>(panels, services, loader)
+        ->set_station_scenes(
+            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+                // Most stations keep the default place and have no scene.
+                if (!app.content().exists(path)) return std::nullopt;
+                return engine::SceneLoader(app.types(), app.content()).stored(path);
+            },
+            &app.types());
     add_panel<QuestPanel>(panels, services, loader);
     add_panel<SensePanel>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
