@@ -302,11 +302,18 @@ void App::dispatch(InputEvent& event) {
 }
 
 void App::draw() {
-    screen_.begin_canvas();
+    const Screen::FrameTarget frame = screen_.begin_frame();
+    if (frame.changed || frame.texture != canvas_->main_target())
+        canvas_->set_main_target(frame.texture);
+    canvas_->set_output_scale(frame.scale);
+    draw_tree();
+    screen_.present();
+}
+
+void App::draw_tree() {
     canvas_->clear(Color(0, 0, 0, 1));
     renderer_->draw(*tree_, *canvas_);
     canvas_->flush();
-    screen_.present();
 }
 
 void App::set_portrait(bool on) {
@@ -370,7 +377,18 @@ void App::end_text_input() {
 
 Image App::capture_frame() {
     canvas_->flush();
-    return screen_.capture();
+    if (canvas_->output_scale() == 1.0f) return screen_.capture();
+    // A frame drawn at the window's resolution is drawn again on the logical canvas:
+    // screenshots and photos hold the canvas's own pixels at any window size.
+    SDL_Texture* output = canvas_->main_target();
+    const float scale = canvas_->output_scale();
+    canvas_->set_main_target(screen_.canvas_target());
+    canvas_->set_output_scale(1.0f);
+    draw_tree();
+    Image shot = screen_.capture();
+    canvas_->set_main_target(output);
+    canvas_->set_output_scale(scale);
+    return shot;
 }
 
 std::string App::clipboard_text() const {

@@ -185,6 +185,7 @@ class App {
     double event_age(const SDL_Event& e) const;
     void dispatch(InputEvent& event);
     void draw();
+    void draw_tree();
     void make_drawing();
     void make_gui();
     double next_real_step();

@@ -31,7 +31,8 @@ ScreenSize shrink_to_fit(ScreenSize window, ScreenSize room) {
 }
 
 Screen::~Screen() {
-    if (intermediate_) SDL_DestroyTexture(intermediate_);
+    for (SDL_Texture* t : {intermediate_.texture, output_.texture})
+        if (t) SDL_DestroyTexture(t);
     if (canvas_) SDL_DestroyTexture(canvas_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -105,18 +106,27 @@ bool Screen::set_canvas_size(ScreenSize size) {
     return false;
 }
 
-void Screen::begin_canvas() {
-    SDL_SetRenderTarget(renderer_, canvas_);
+Screen::FrameTarget Screen::begin_frame() {
+    const ViewFit f = fit();
+    FrameTarget frame{canvas_, 1.0f, false};
+    if (!config_.headless && f.scale > 1.0f) {
+        SDL_Texture* previous = output_.texture;
+        if (SDL_Texture* out = sized_target(output_, int(f.dst.size.x), int(f.dst.size.y)))
+            frame = {out, f.scale, out != previous};
+    }
+    frame_ = frame.texture;
+    SDL_SetRenderTarget(renderer_, frame_);
+    return frame;
 }
 
-SDL_Texture* Screen::intermediate_target(int w, int h) {
-    if (intermediate_ && intermediate_size_ == ScreenSize{w, h}) return intermediate_;
-    if (intermediate_) SDL_DestroyTexture(intermediate_);
-    intermediate_ =
+SDL_Texture* Screen::sized_target(SizedTarget& target, int w, int h) {
+    if (target.texture && target.size == ScreenSize{w, h}) return target.texture;
+    if (target.texture) SDL_DestroyTexture(target.texture);
+    target.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    intermediate_size_ = {w, h};
-    if (intermediate_) SDL_SetTextureBlendMode(intermediate_, SDL_BLENDMODE_NONE);
-    return intermediate_;
+    target.size = {w, h};
+    if (target.texture) SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
+    return target.texture;
 }
 
 void Screen::present() {
@@ -126,9 +136,16 @@ void Screen::present() {
     SDL_RenderClear(renderer_);
     SDL_Rect dst{int(f.dst.position.x), int(f.dst.position.y), int(f.dst.size.x),
                  int(f.dst.size.y)};
+    if (frame_ && frame_ == output_.texture) {
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     SDL_Texture* source = canvas_;
     if (f.needs_smooth_pass() && f.integer_scale > 1) {
-        if (SDL_Texture* mid = intermediate_target(f.intermediate_w(), f.intermediate_h())) {
+        if (SDL_Texture* mid =
+                sized_target(intermediate_, f.intermediate_w(), f.intermediate_h())) {
             SDL_SetRenderTarget(renderer_, mid);
             SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
             SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 // The window and its renderer: the game draws into a render target of the
 // logical canvas size, and `present` shows it fitted to the window (whole
-// scale nearest, then smooth for the rest). Also answers display questions.
+// scale nearest, then smooth for the rest); a window that shows the canvas
+// larger gets its frame drawn at its own resolution instead, shown as it is.
+// Also answers display questions.
 
 #include <array>
 #include <optional>
@@ -65,9 +67,18 @@ class Screen {
     ScreenSize canvas_size() const { return canvas_size_; }
     bool set_canvas_size(ScreenSize size);
 
-    // Makes the logical canvas the render target.
-    void begin_canvas();
-    // Shows the canvas in the window and presents.
+    // Where a frame is drawn: at the window's own resolution where the window shows the
+    // canvas larger (so text is rasterised for the pixels it lands on), else the logical
+    // canvas; a headless run always draws the logical canvas. `changed`: the texture
+    // was made anew for this frame.
+    struct FrameTarget {
+        SDL_Texture* texture = nullptr;
+        float scale = 1.0f;  // target pixels per canvas unit
+        bool changed = false;
+    };
+    // Makes the frame's target the render target.
+    FrameTarget begin_frame();
+    // Shows the frame in the window and presents.
     void present();
     // The logical canvas as it was last drawn.
     Image capture() const;
@@ -102,7 +113,12 @@ class Screen {
 
   private:
     bool make_canvas_target(std::string& error);
-    SDL_Texture* intermediate_target(int w, int h);
+    struct SizedTarget {
+        SDL_Texture* texture = nullptr;
+        ScreenSize size;
+    };
+    // `target`'s texture, made anew when it is not `w` × `h`.
+    SDL_Texture* sized_target(SizedTarget& target, int w, int h);
     ScreenSize output_size() const;
     ScreenPoint screen_origin() const;
     struct Area {
@@ -120,8 +136,9 @@ class Screen {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
-    SDL_Texture* intermediate_ = nullptr;
-    ScreenSize intermediate_size_;
+    SizedTarget intermediate_;      // the whole-number pass before the smooth one
+    SizedTarget output_;            // the frame at the window's resolution
+    SDL_Texture* frame_ = nullptr;  // the texture the last frame was drawn into
     ScreenSize canvas_size_;
 };
 

@@ -261,6 +261,9 @@ Image Canvas::paint_image(int width, int height, const std::function<void()>& pa
     const Color modulate = modulate_;
     const BlendMode blend = blend_;
     const std::optional<Color> silhouette = silhouette_;
+    // The picture is in its own pixels, whatever the frame around it is drawn at.
+    const float output_scale = output_scale_;
+    output_scale_ = 1.0f;
     std::vector<SDL_Rect> clips;
     clips.swap(clip_stack_);
     Texture* before = target_override_;
@@ -279,6 +282,7 @@ Image Canvas::paint_image(int width, int height, const std::function<void()>& pa
     modulate_ = modulate;
     blend_ = blend;
     silhouette_ = silhouette;
+    output_scale_ = output_scale;
     set_target(before);
     // Blending over a clear start leaves colour times alpha behind.
     for (int y = 0; y < height; ++y) {

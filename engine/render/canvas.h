@@ -101,6 +101,12 @@ class Canvas {
     // textures made through this canvas stay valid.
     void set_main_target(SDL_Texture* target);
     Texture* target() const { return target_override_; }
+    SDL_Texture* main_target() const { return main_target_; }
+    // Pixels of the main target per logical unit: above 1 when the frame is drawn at
+    // the window's own resolution (the tree renderer scales its view by it, and text
+    // is rasterised at it); 1 for the logical canvas.
+    void set_output_scale(float scale) { output_scale_ = scale; }
+    float output_scale() const { return output_scale_; }
 
     void clear(Color color);
     // Sends what is batched and hands what was drawn in memory to the target;
@@ -233,6 +239,7 @@ class Canvas {
     SDL_Texture* batch_texture_ = nullptr;
     BlendMode batch_blend_ = BlendMode::MIX;
 
+    float output_scale_ = 1.0f;
     bool software_ = false;
     bool own_blits_ = true;
     void (*gl_flush_)() = nullptr;  // glFlush on an OpenGL renderer

@@ -90,8 +90,12 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     items_drawn_ = 0;
     if (tree.root()) collect(tree.root(), 0, Color(), 0, false);
 
+    // Nodes stay in logical units; a frame drawn at the window's resolution sees
+    // them through its scale.
+    const float scale = canvas.output_scale();
+    const Transform2D to_output = Transform2D::make({}, 0.0f, {scale, scale});
     if (camera_) {
-        camera_->set_viewport_size(canvas.size());
+        camera_->set_viewport_size(canvas.size() * (1.0f / scale));
         tree.set_canvas_transform(camera_->canvas_transform());
     }
     std::stable_sort(layers_.begin(), layers_.end(),
@@ -103,13 +107,14 @@ void TreeRenderer::draw(SceneTree& tree, Canvas& canvas) {
     for (Layer& layer : layers_) {
         std::stable_sort(layer.items.begin(), layer.items.end(),
                          [](const Item& a, const Item& b) { return a.z < b.z; });
-        Transform2D view = layer.node ? layer.node->get_transform() : tree.canvas_transform();
+        const Transform2D view =
+            to_output * (layer.node ? layer.node->get_transform() : tree.canvas_transform());
         if (!layer.items.empty()) {
             draw_layer(layer, view, canvas, drawn_below);
             drawn_below = true;
         }
         if (after_layer_) {
-            canvas.set_transform(saved_transform);
+            canvas.set_transform(to_output * saved_transform);
             canvas.set_modulate(saved_modulate);
             after_layer_(layer.index, canvas);
         }

@@ -53,6 +53,9 @@ class TextEngine : public TextBackend {
     const TextLayout& cached_layout(std::string_view utf8, const TextStyle& style);
     GlyphAtlas& atlas_for(Canvas& canvas);
     void draw_glyphs(Canvas& canvas, Vec2 pos, const TextLayout& layout, bool outlines);
+    void draw_glyphs_at_output(Canvas& canvas, Vec2 pos, const TextLayout& layout, bool outlines);
+    void draw_glyph(Canvas& canvas, GlyphAtlas& atlas, const RunStyle& style, const LayoutGlyph& g,
+                    Vec2 pen, bool outlines);
 
     FontLibrary fonts_;
     FontMeasurer measurer_;
