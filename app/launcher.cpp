@@ -79,8 +79,15 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     engine::Node& panels = world->panels();
     panels.add_child(std::make_unique<TravelPanel>(
         services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
-    panels.add_child(std::make_unique<OrderPanel>(
-        services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH)));
+    auto* board = static_cast<OrderPanel*>(panels.add_child(std::make_unique<OrderPanel>(
+        services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH))));
+    board->set_station_scenes(
+        [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+            // Most stations keep the default place and have no scene.
+            if (!app.content().exists(path)) return std::nullopt;
+            return engine::SceneLoader(app.types(), app.content()).stored(path);
+        },
+        &app.types());
     panels.add_child(std::make_unique<QuestPanel>(
         services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
     panels.add_child(std::make_unique<SensePanel>(

@@ -3,11 +3,12 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), the order board while a
-// dish cooks (see cooking_board.h), and the furnished main room as the game builds it
-// (see furnished_main_room.h), its evening lamps and tint on, twelve guest bodies
-// walking it under their bubbles and badges and the avatar carrying a tray (see
-// main_room_visitors.h).
+// Then the busy room of the game's own art (see busy_room.h), the order board while a dish
+// cooks (see cooking_board.h), the board's station stage alone cooking and serving, with
+// its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main room
+// as the game builds it (see furnished_main_room.h), its evening lamps and tint on, twelve
+// guest bodies walking it under their bubbles and badges and the avatar carrying a tray
+// (see main_room_visitors.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -33,6 +34,7 @@
 
 #include "bench/busy_room.h"
 #include "bench/cooking_board.h"
+#include "bench/cooking_stage.h"
 #include "bench/furnished_main_room.h"
 #include "bench/main_room_visitors.h"
 
@@ -111,6 +113,10 @@ class Rig {
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
         board_ =
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
+        cooking_ =
+            std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
+        drawn_cooking_ =
+            std::make_unique<bench::CookingStage>(*drawn_scene_->tree.root(), *textures_, false);
         main_room_ = std::make_unique<bench::FurnishedMainRoom>(main_->tree, *textures_, content_);
         if (main_room_->ready())
             visitors_ = std::make_unique<bench::MainRoomVisitors>(main_->tree, *main_room_,
@@ -124,6 +130,8 @@ class Rig {
         board_.reset();
         cafe_.reset();
         busy_.reset();
+        cooking_scene_.reset();
+        drawn_scene_.reset();
         main_.reset();
         main_room_.reset();
         textures_.reset();
@@ -174,6 +182,14 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void cooking_frame() {
+        cooking_->step();
+        draw(*cooking_scene_);
+    }
+    void drawn_cooking_frame() {
+        drawn_cooking_->step();
+        draw(*drawn_scene_);
     }
     void main_room_frame() {
         visitors_->step();
@@ -262,9 +278,12 @@ class Rig {
     TypeRegistry types_;
     std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>(),
                            main_ = std::make_unique<Scene>();
+    std::unique_ptr<Scene> cooking_scene_ = std::make_unique<Scene>(),
+                           drawn_scene_ = std::make_unique<Scene>();
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
+    std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
     std::unique_ptr<bench::FurnishedMainRoom> main_room_;
@@ -314,6 +333,8 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
+    cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
     cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)

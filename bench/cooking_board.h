@@ -1,8 +1,9 @@
 #pragma once
 // The order board as the game screen shows it while a dish cooks: the global services
-// over the shipped content, the board's panel with its stage and brew meter, and a
-// jasmine milk tea for Mochi stopped on the gauge. `step` runs one frame; the cooking is
-// started again before it ends, so every frame is a cooking one.
+// over the shipped content, the board's panel with its station stage and brew meter, and
+// a jasmine milk tea for Mochi stopped on the gauge. `step` runs one frame; the stage
+// cooks for its 2.4 s (the kettle shaking, its puffs and sound words) and then shows the
+// dish steaming, over and over.
 
 #include <stdlib.h>
 
@@ -34,8 +35,9 @@ namespace bench {
 class CookingBoard {
   public:
     static constexpr double FRAME = 1.0 / 60.0;
-    // Shorter than the cooking's 2.4 s.
-    static constexpr int COOK_FRAMES = 120;
+    // The cooking's 2.4 s, then the dish with its five wisps of steam.
+    static constexpr int COOK_FRAMES = 144;
+    static constexpr int CYCLE_FRAMES = 264;
 
     CookingBoard(engine::SceneTree& tree, const engine::Content& content, engine::TextEngine& text,
                  engine::TextureCache& textures)
@@ -73,6 +75,7 @@ class CookingBoard {
             tree.frame(FRAME);
         for (int i = 0; i < 60; ++i) tree.frame(FRAME);
         board.act();
+        dish_ = textures.get(state.catalogue().get_item_icon("jasmine_milk_tea"));
     }
     ~CookingBoard() {
         std::error_code ignored;
@@ -86,9 +89,10 @@ class CookingBoard {
     }
 
     void step() {
-        if (++frame_ % COOK_FRAMES == 0 && panel_->stage()) {
-            game::StationStageView& stage = *panel_->stage();
-            stage.cook(stage.station_word(), "PERFECT!");
+        const long at = frame_++ % CYCLE_FRAMES;
+        if (game::StationStageView* stage = panel_->stage()) {
+            if (at == 0) stage->cook(stage->station_word(), "PERFECT!");
+            if (at == COOK_FRAMES) stage->serve_dish(dish_);
         }
         tree_.frame(FRAME);
     }
@@ -102,6 +106,7 @@ class CookingBoard {
     engine::TypeRegistry types_;
     game::Services* services_ = nullptr;
     game::OrderPanel* panel_ = nullptr;
+    engine::TextureRegion dish_;
     long frame_ = 0;
 };
 

@@ -253,6 +253,44 @@ void Canvas::set_target(Texture* target) {
     apply_clip();
 }
 
+Image Canvas::paint_image(int width, int height, const std::function<void()>& paint) {
+    auto target = create_target(width, height);
+    if (!target) return {};
+    flush_batch();
+    const Transform2D transform = transform_;
+    const Color modulate = modulate_;
+    const BlendMode blend = blend_;
+    const std::optional<Color> silhouette = silhouette_;
+    std::vector<SDL_Rect> clips;
+    clips.swap(clip_stack_);
+    Texture* before = target_override_;
+    set_target(target.get());
+    transform_ = {};
+    modulate_ = Color();
+    blend_ = BlendMode::MIX;
+    silhouette_.reset();
+    clear(Color(0, 0, 0, 0));
+    paint();
+    flush_batch();
+    Image out(width, height);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.pitch());
+    clip_stack_.swap(clips);
+    transform_ = transform;
+    modulate_ = modulate;
+    blend_ = blend;
+    silhouette_ = silhouette;
+    set_target(before);
+    // Blending over a clear start leaves colour times alpha behind.
+    for (int y = 0; y < height; ++y) {
+        uint8_t* p = out.data() + static_cast<size_t>(y) * out.pitch();
+        for (int x = 0; x < width; ++x, p += 4)
+            if (p[3] > 0 && p[3] < 255)
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<uint8_t>(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
+    }
+    return out;
+}
+
 void Canvas::set_silhouette(std::optional<Color> color) {
     flush_batch();
     silhouette_ = color;

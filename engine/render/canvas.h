@@ -92,6 +92,11 @@ class Canvas {
     bool write_pixels(Texture& texture,
                       const std::function<void(uint32_t* pixels, int pitch)>& write);
     void set_target(Texture* target);  // null: back to the canvas's own target
+    // What `paint` draws on a clear picture of that size, with a fresh state (no
+    // transform, tint, blend or clip), in straight alpha like a loaded picture; the
+    // state and the target are put back as they were. For a drawing kept as a picture
+    // between frames. Empty when no target can be made.
+    Image paint_image(int width, int height, const std::function<void()>& paint);
     // The canvas's own target changes (the logical canvas turned to portrait);
     // textures made through this canvas stay valid.
     void set_main_target(SDL_Texture* target);

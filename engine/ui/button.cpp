@@ -71,7 +71,9 @@ void Button::set_icon(TextureRegion icon) {
 
 void Button::set_icon_path(std::string path) {
     icon_path_ = std::move(path);
-    if (gui() && gui()->textures() && !icon_path_.empty())
+    if (icon_path_.empty())
+        set_icon({});
+    else if (gui() && gui()->textures())
         set_icon(gui()->textures()->get(icon_path_));
 }
 

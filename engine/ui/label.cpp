@@ -91,10 +91,14 @@ LayoutOptions Label::options_for(float width) const {
 
 const TextLayout& Label::text_layout() const {
     float width = content_rect().size.x;
-    if (text_dirty_ || ((autowrap_ || ellipsis_) && width != layout_width_)) {
-        RunStyle style = control_run_style(*this, font_color());
+    // The colour is laid out with the glyphs; an override may change it on its own.
+    const Color color = font_color();
+    if (text_dirty_ || color != layout_color_ ||
+        ((autowrap_ || ellipsis_) && width != layout_width_)) {
+        RunStyle style = control_run_style(*this, color);
         layout_ = layout_control_text(*this, shown_, style, options_for(width));
         layout_width_ = width;
+        layout_color_ = color;
         text_dirty_ = false;
     }
     return layout_;

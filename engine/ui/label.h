@@ -63,6 +63,7 @@ class Label : public Control {
     int max_lines_ = 0;
     mutable TextLayout layout_;
     mutable float layout_width_ = -1.0f;
+    mutable Color layout_color_;
     mutable bool text_dirty_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/type_registry.h"
 #include "game/boot/body_types.h"
+#include "game/boot/station_types.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
@@ -150,6 +151,7 @@ void register_world_types(engine::TypeRegistry& types, engine::TextureCache* tex
 
     register_backdrop(types, textures);
     register_rooms(types, textures);
+    register_station_types(types);
     register_body_types(types);
 }
 

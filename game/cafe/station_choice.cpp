@@ -70,9 +70,9 @@ std::string station_for_order(const GuestOrder& order, const Record& menu_item) 
 }
 
 const char* station_display_name(std::string_view station) {
-    for (const auto& [id, name] : STATION_NAMES)
-        if (id == station) return name;
-    return KETTLE_NAME;
+    // The names are string literals, so their data ends in a NUL.
+    return station_facts(is_station(station) ? station : UNKNOWN_STATION_NAMED_AS)
+        .display_name.data();
 }
 
 double band_tolerance(const BrewNumbers& brew, double comfort) {

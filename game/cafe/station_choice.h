@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/cafe/prep_params.h"
+#include "game/cafe/stations.h"
 #include "game/orders/guest_order.h"
 #include "game/state/item_catalogue.h"
 
@@ -27,24 +28,13 @@ inline constexpr double DEFAULT_BREW_SPEED = 28.0;
 inline constexpr double METER_SPEED_SCALE = 1.6;
 inline constexpr const char* FRIED_EGG_ICON = "assets/sprites/food/fried_egg.png";
 
-inline constexpr std::array<std::string_view, 11> STATION_IDS = {
-    "pot",           "kettle",      "pan",     "oven",   "espresso", "blender",
-    "cutting_board", "mixing_bowl", "toaster", "matcha", "steamer"};
-
-inline constexpr std::array<std::pair<std::string_view, const char*>, 10> STATION_NAMES = {{
-    {"pot", "Stock pot"},
-    {"pan", "Sauté pan"},
-    {"oven", "Oven"},
-    {"espresso", "Espresso machine"},
-    {"blender", "Blender"},
-    {"cutting_board", "Cutting board"},
-    {"mixing_bowl", "Mixing bowl"},
-    {"matcha", "Matcha bowl"},
-    {"toaster", "Toaster"},
-    {"steamer", "Steamer"},
-}};
-// The kettle's name is every unknown station's too.
-inline constexpr const char* KETTLE_NAME = "Brewing kettle";
+inline constexpr std::array<std::string_view, STATIONS.size()> STATION_IDS = [] {
+    std::array<std::string_view, STATIONS.size()> ids{};
+    for (size_t i = 0; i < STATIONS.size(); ++i) ids[i] = STATIONS[i].id;
+    return ids;
+}();
+// An unknown station is named as the kettle is.
+inline constexpr std::string_view UNKNOWN_STATION_NAMED_AS = "kettle";
 
 inline constexpr engine::Color MATCHA_TINT = engine::Color::rgba8(0x7E, 0x9B, 0x48);
 inline constexpr engine::Color DEFAULT_BREW_TINT = engine::Color::rgba8(0xC9, 0x9A, 0x63);

@@ -22,7 +22,7 @@
 #include "game/state/services.h"
 #include "game/state/text_fill.h"
 #include "game/ui/brew_meter.h"
-#include "game/ui/plain_station_stage.h"
+#include "game/ui/cook_stage.h"
 
 #include <SDL_keycode.h>
 
@@ -98,7 +98,7 @@ OrderPanel::OrderPanel(Services& services, std::unique_ptr<engine::Control> layo
       pictures_(std::make_unique<Pictures>(*this)) {
     add_to_group(GROUP);
     if (!adopt_layout(std::move(layout), "no board layout; the board never opens")) return;
-    stage_ = stage_slot_->make_child<PlainStationStage>("Stage");
+    stage_ = stage_slot_->make_child<CookStage>("Stage");
     stage_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
     meter_ = meter_slot_->make_child<BrewMeter>("Meter");
     meter_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
@@ -211,6 +211,10 @@ void OrderPanel::enter_tree() {
 
 StationStageView* OrderPanel::stage() const {
     return stage_;
+}
+
+void OrderPanel::set_station_scenes(ReadStoredScene read, const engine::TypeRegistry* types) {
+    if (stage_) stage_->set_layout_scenes(std::move(read), types);
 }
 
 bool OrderPanel::is_shown() const {

@@ -9,6 +9,7 @@
 #include "game/cafe/board_services.h"
 #include "game/cafe/order_board.h"
 #include "game/ui/layout_panel.h"
+#include "game/ui/station_art.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ class Tween;
 namespace game {
 
 class BrewMeter;
-class PlainStationStage;
+class CookStage;
 class Services;
 
 class OrderPanel : public LayoutPanel {
@@ -70,6 +71,8 @@ class OrderPanel : public LayoutPanel {
 
     OrderBoard* board() const { return board_.get(); }
     StationStageView* stage() const;
+    // Where the stage finds the station layout scenes; both must outlive the panel.
+    void set_station_scenes(ReadStoredScene read, const engine::TypeRegistry* types);
     bool is_shown() const;
     BrewMeter* meter() const { return meter_; }
     bool portrait() const { return portrait_; }
@@ -117,7 +120,7 @@ class OrderPanel : public LayoutPanel {
     BoardServices board_services_;
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<OrderBoard> board_;
-    PlainStationStage* stage_ = nullptr;
+    CookStage* stage_ = nullptr;
     BrewMeter* meter_ = nullptr;
     bool portrait_ = false;
     std::shared_ptr<engine::Tween> pulse_;

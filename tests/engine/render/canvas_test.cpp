@@ -141,6 +141,28 @@ TEST_F(CanvasTest, ClipsNestAndCut) {
     EXPECT_EQ(at(12, 26), 0x000000ffu);
 }
 
+TEST_F(CanvasTest, PaintedPicturesStartFreshAndPutTheStateBack) {
+    canvas().push_clip({0, 0, 4, 32});
+    canvas().set_transform(Transform2D::make({20, 20}, 0.0f, {2, 2}));
+    canvas().set_modulate(Color(1, 1, 1, 0.5f));
+    const Image painted = canvas().paint_image(8, 8, [&] {
+        canvas().draw_rect({0, 0, 8, 4}, Color(0, 0, 1));
+        canvas().draw_rect({0, 4, 8, 4}, Color(1, 0, 0, 0.5f));
+    });
+    // Back under the caller's transform, tint and clip.
+    canvas().draw_rect({-20, -20, 16, 16}, Color(0, 1, 0));
+    canvas().pop_clip();
+    canvas().flush();
+    EXPECT_EQ(at(2, 2), 0x008000ffu);
+    EXPECT_EQ(at(6, 2), 0x000000ffu);
+    // The whole 8 x 8, neither moved, scaled, tinted nor clipped while it was painted, and
+    // its half-covered part in its own colour rather than darkened.
+    ASSERT_EQ(painted.width(), 8);
+    EXPECT_EQ(painted.get_rgba8(0, 0), 0x0000ffffu);
+    EXPECT_EQ(painted.get_rgba8(7, 3), 0x0000ffffu);
+    EXPECT_EQ(painted.get_rgba8(7, 7), 0xff000080u);
+}
+
 TEST_F(CanvasTest, SilhouettesKeepCoverageOnly) {
     Image img = test::quadrant_image(4, 4);
     img.set_rgba8(0, 0, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/modal_layer.h"
 #include "engine/ui/panel.h"
@@ -168,6 +169,19 @@ TEST_F(ControlsTest, RichTextReportsItsHeightAndScrollsWithinIt) {
     rich->set_fit_content(true);
     gui->update_layout();
     EXPECT_FLOAT_EQ(rich->combined_minimum_size().y, 64);
+}
+
+TEST_F(ControlsTest, ALabelTakesANewColourOverrideAfterItHasBeenLaidOut) {
+    auto* star = add<Label>("Star", "*");
+    star->set_size({32, 32});
+    const Color gold = Color::rgba8(0xE0, 0xA9, 0x3C), pale = Color::rgba8(0xE6, 0xCB, 0xA8);
+    star->set_font_color_override(pale);
+    ASSERT_FALSE(star->text_layout().styles.empty());
+    EXPECT_EQ(star->text_layout().styles[0].color, pale);
+    star->set_font_color_override(gold);
+    EXPECT_EQ(star->text_layout().styles[0].color, gold);
+    star->clear_font_color_override();
+    EXPECT_EQ(star->text_layout().styles[0].color, star->font_color());
 }
 
 TEST(TextureRectPlaceTest, AspectModesCentreOrCoverTheBox) {

@@ -132,6 +132,26 @@ TEST_F(OrderPanelTest, SpaceServesInDoneAndPassesInSelect) {
     EXPECT_FALSE(press_key(SDLK_SPACE));
 }
 
+TEST_F(OrderPanelTest, AnIcedDrinkGetsItsIceAndTheServeButtonLosesTheIceIcon) {
+    place("mochi chamomile_honey_tea iced");
+    click(part<engine::Button>(SIDE + "PickButton"));
+    click(part<engine::Button>(GRID + "chamomile"));
+    click(part<engine::Button>(GRID + "honey"));
+    ASSERT_EQ(board().phase(), Phase::READY);
+    EXPECT_TRUE(press_key(SDLK_SPACE));
+    until(Phase::TIMING);
+    EXPECT_TRUE(press_key(SDLK_SPACE));
+    until(Phase::ICE);
+    auto* main = part<engine::Button>(SIDE + "Main");
+    EXPECT_TRUE(main->icon().valid());
+    EXPECT_TRUE(press_key(SDLK_SPACE));
+    until(Phase::DONE, 1.0);
+    EXPECT_FALSE(main->icon().valid());
+    EXPECT_EQ(
+        part<engine::Control>(BOARD + "Body/Work/StageSlot/Stage")->automation_property("phase"),
+        "done");
+}
+
 TEST_F(OrderPanelTest, APressOnTheMeterCardStopsTheGauge) {
     place("mochi chamomile_honey_tea");
     board().toggle_ingredient("chamomile");
