@@ -22,9 +22,17 @@
 #include "game/sound/sfx.h"
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
+#include "game/ui/arrivals_popup.h"
+#include "game/ui/chat_favours.h"
+#include "game/ui/customer_chat.h"
+#include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/hint_bubble.h"
+#include "game/ui/hud.h"
+#include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/quest_panel.h"
+#include "game/ui/quiz_panel.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
@@ -63,9 +71,19 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts) {
     return *services;
 }
 
-// The title screen goes and the world comes, with the travel board, the order board, the quest
-// board, the sense dialog and the settings panel the title screen held; the day loop runs on the
-// app from here on. There is no way back to the title screen.
+// The game screen's panels, each over its stored layout; the display first, so every
+// panel draws over it.
+template <class Panel>
+Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
+    return static_cast<Panel*>(panels.add_child(
+        std::make_unique<Panel>(services, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
+}
+
+// The title screen goes and the world comes, with the display, the game screen's
+// panels (the travel board, the order board, the quest board, the sense dialog, the quiz,
+// the chat menu, the menu board, the day cards and the dialogue box) and the settings
+// panel the title screen held; the day loop runs on the app from here on. There is no
+// way back to the title screen.
 void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
                       AppTimeControl& time) {
     engine::SceneLoader loader(app.types(), app.content());
@@ -77,22 +95,27 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
         return;
     }
     engine::Node& panels = world->panels();
-    panels.add_child(std::make_unique<TravelPanel>(
-        services, loader.instance_as<engine::Control>(TravelPanel::LAYOUT_PATH)));
-    auto* board = static_cast<OrderPanel*>(panels.add_child(std::make_unique<OrderPanel>(
-        services, loader.instance_as<engine::Control>(OrderPanel::LAYOUT_PATH))));
-    board->set_station_scenes(
-        [&app](std::string_view path) -> std::optional<engine::StoredScene> {
-            // Most stations keep the default place and have no scene.
-            if (!app.content().exists(path)) return std::nullopt;
-            return engine::SceneLoader(app.types(), app.content()).stored(path);
-        },
-        &app.types());
-    panels.add_child(std::make_unique<QuestPanel>(
-        services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH)));
-    panels.add_child(std::make_unique<SensePanel>(
-        services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH)));
+    add_panel<HUD>(panels, services, loader);
+    add_panel<TravelPanel>(panels, services, loader);
+    add_panel<OrderPanel>(panels, services, loader)
+        ->set_station_scenes(
+            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+                // Most stations keep the default place and have no scene.
+                if (!app.content().exists(path)) return std::nullopt;
+                return engine::SceneLoader(app.types(), app.content()).stored(path);
+            },
+            &app.types());
+    add_panel<QuestPanel>(panels, services, loader);
+    add_panel<SensePanel>(panels, services, loader);
+    add_panel<QuizPanel>(panels, services, loader);
+    panels.add_child(std::make_unique<CustomerChat>(
+        services, std::make_unique<FavourServiceChat>(services.favour_system())));
+    add_panel<MorningPrep>(panels, services, loader);
+    add_panel<ArrivalsPopup>(panels, services, loader);
+    add_panel<DaySummary>(panels, services, loader);
     if (Settings* settings = title.settings()) panels.add_child(title.remove_child(settings));
+    // Last, so a conversation shows over every panel.
+    panels.add_child(std::make_unique<DialogueBox>(services));
     DayLoop& day = services.day_loop();
     day.set_time_control(&time);
     day.attach_lifecycle(app.lifecycle());

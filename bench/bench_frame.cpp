@@ -3,12 +3,12 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), the order board while a dish
-// cooks (see cooking_board.h), the board's station stage alone cooking and serving, with
-// its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main room
-// as the game builds it (see furnished_main_room.h), its evening lamps and tint on, twelve
-// guest bodies walking it under their bubbles and badges and the avatar carrying a tray
-// (see main_room_visitors.h).
+// Then the busy room of the game's own art (see busy_room.h), the order board while a
+// dish cooks (see cooking_board.h), the board's station stage alone cooking and serving,
+// with its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main
+// room as the game builds it (see furnished_main_room.h), its evening lamps and tint on,
+// twelve guest bodies walking it under their bubbles and badges and the avatar carrying a
+// tray (see main_room_visitors.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture

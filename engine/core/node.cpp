@@ -79,6 +79,10 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     return out;
 }
 
+void Node::remove_all_children() {
+    while (!children_.empty()) remove_child(children_.back().get());
+}
+
 void Node::move_child(Node* child, int to_index) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& c) { return c.get() == child; });

@@ -51,6 +51,8 @@ class Node : public Trackable {
     }
     // Exits the tree (children first) and hands the child back; null if not a child.
     std::unique_ptr<Node> remove_child(Node* child);
+    // Removes and frees every child at once, the last first: lists rebuilt in place.
+    void remove_all_children();
     // Negative indices count from the end (-1 is the last place).
     void move_child(Node* child, int to_index);
 

@@ -8,6 +8,7 @@ namespace {
 
 template <typename J>
 std::optional<J> parse_as(std::string_view text) {
+    if (!json_nesting_within(text, MAX_JSON_DEPTH)) return std::nullopt;
     J parsed = J::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
@@ -111,6 +112,30 @@ std::string dump_as(const J& j, char indent_char, int indent) {
 }
 
 }  // namespace
+
+bool json_nesting_within(std::string_view text, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
 
 std::optional<Json> parse_json(std::string_view text) {
     return parse_as<Json>(text);

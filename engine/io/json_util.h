@@ -20,8 +20,16 @@ namespace engine {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// Far deeper than any file of ours nests. Copying and comparing values recurse, so
+// deeper text, refused before it is parsed, would exhaust the stack.
+inline constexpr int MAX_JSON_DEPTH = 512;
+
+// Nothing, too, for text whose arrays and objects nest deeper than MAX_JSON_DEPTH.
 std::optional<Json> parse_json(std::string_view text);
 std::optional<OrderedJson> parse_ordered_json(std::string_view text);
+// Whether the brackets outside strings nest at most `limit` deep; counted without
+// parsing, so that no deep value is ever built.
+bool json_nesting_within(std::string_view text, int limit);
 
 // The member `key` of `j`, or null when `j` is not an object or has no such member.
 const Json* find_member(const Json& j, std::string_view key);

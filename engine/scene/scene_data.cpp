@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 // Builds the document like the library's own parser, but keeps the parse error's
-// text (with its line and column) instead of throwing it.
+// text (with its line and column) instead of throwing it, and stops at nesting that
+// would exhaust the stack when the document is copied.
 class ErrorKeepingSax {
   public:
     explicit ErrorKeepingSax(Json& root) : dom_(root, false) {}
@@ -22,11 +23,17 @@ class ErrorKeepingSax {
     }
     bool string(std::string& v) { return dom_.string(v); }
     bool binary(Json::binary_t& v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return dom_.start_object(n); }
+    bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
     bool key(std::string& k) { return dom_.key(k); }
-    bool end_object() { return dom_.end_object(); }
-    bool start_array(std::size_t n) { return dom_.start_array(n); }
-    bool end_array() { return dom_.end_array(); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
         error_ = ex.what();
         if (auto close = error_.find("] "); error_.starts_with("[json.") && close != error_.npos)
@@ -37,8 +44,15 @@ class ErrorKeepingSax {
     const std::string& error() const { return error_; }
 
   private:
+    bool deeper() {
+        if (++depth_ <= MAX_JSON_DEPTH) return true;
+        error_ = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+        return false;
+    }
+
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     std::string error_;
+    int depth_ = 0;
 };
 
 const char* const KNOWN_KEYS[] = {"type",     "name",     "groups",   "props",
@@ -101,7 +115,7 @@ class Reader {
 
     std::string name(const Json& j, const std::string& path) {
         std::string n = text(j, "name", path);
-        if (n == "." || n == ".." || n.find('/') != std::string::npos) {
+        if (!n.empty() && !is_node_name(n)) {
             issue(path, "name \"" + n + "\" cannot be used in node paths; default name used");
             return {};
         }
@@ -185,6 +199,10 @@ std::string child_path(std::string_view parent_path, std::string_view name) {
     out += '/';
     out += name;
     return out;
+}
+
+bool is_node_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 std::optional<SceneNodeData> parse_scene(std::string_view text, std::vector<SceneIssue>& issues) {

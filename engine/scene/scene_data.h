@@ -52,4 +52,7 @@ std::optional<SceneNodeData> parse_scene(std::string_view text, std::vector<Scen
 // "Parent/Child" from a parent path ("." for the root) and a child name.
 std::string child_path(std::string_view parent_path, std::string_view name);
 
+// A name that node paths can reach: not empty, not "." or "..", without "/".
+bool is_node_name(std::string_view name);
+
 }  // namespace engine

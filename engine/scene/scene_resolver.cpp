@@ -31,6 +31,12 @@ std::string stem_of(std::string_view path) {
     return std::string(dot == base.npos || dot == 0 ? base : base.substr(0, dot));
 }
 
+// An unnamed node's name from its type or its file's stem, which need not be one
+// that paths can reach ("Marker/2D", "..").
+std::string default_name(std::string candidate) {
+    return is_node_name(candidate) ? candidate : "Node";
+}
+
 }  // namespace
 
 SceneResolver::SceneResolver(ReadText read, SceneLog& log) : read_(std::move(read)), log_(log) {}
@@ -95,7 +101,7 @@ bool SceneResolver::build(const SceneNodeData& data, const File& file, const Whe
         if (!build_instance(data, file, where, out, path)) return false;
     } else {
         out.type = data.type;
-        out.name = data.name.empty() ? data.type : data.name;
+        out.name = data.name.empty() ? default_name(data.type) : data.name;
         path = where.path_for(out.name);
         out.origin = {file, path};
         add_groups(out, data.groups);
@@ -114,7 +120,7 @@ bool SceneResolver::build_instance(const SceneNodeData& data, const File& file, 
                                    StoredNode& out, std::string& path) {
     auto target = normalise(data.instance);
     // Until the instanced root's name is known, problems are placed by the file's stem.
-    path = where.path_for(data.name.empty() ? stem_of(data.instance) : data.name);
+    path = where.path_for(data.name.empty() ? default_name(stem_of(data.instance)) : data.name);
     Resolved sub;
     if (!target) {
         log_.node_problem(*file, path, "instance \"" + data.instance + "\" is not a content path");
@@ -133,7 +139,7 @@ bool SceneResolver::build_instance(const SceneNodeData& data, const File& file, 
         log_.node_problem(
             *file, path, "instance \"" + data.instance + "\" could not be read; made a plain Node");
         out.type = "Node";
-        out.name = data.name.empty() ? stem_of(data.instance) : data.name;
+        out.name = data.name.empty() ? default_name(stem_of(data.instance)) : data.name;
         out.origin = {file, path};
         add_groups(out, data.groups);
         return true;

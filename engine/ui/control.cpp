@@ -576,9 +576,9 @@ void Control::draw(Canvas& canvas) {
     canvas.pop_clip();
 }
 
-void Control::draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const {
+void Control::draw_style(Canvas& canvas, const StyleBox* style, Rect2 r, Color tint) const {
     if (!style || !style->visible()) return;
-    style->draw(canvas, r, style_picture(style));
+    style->draw(canvas, r, style_picture(style), tint);
 }
 
 void Control::draw_style_kept(Canvas& canvas, const StyleBox* style, Rect2 r,

@@ -209,7 +209,7 @@ class Control : public CanvasItem, public Automatable {
     std::vector<Control*> layout_children_list() const;
     // Size of what the control anchors in: the parent control, or the canvas.
     Vec2 parent_area() const;
-    void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r) const;
+    void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r, Color tint = {}) const;
     // The same look, a flat one drawn from `kept` (see StyleBox::draw_kept).
     void draw_style_kept(Canvas& canvas, const StyleBox* style, Rect2 r, KeptDrawing& kept) const;
     // Canvas pixels a unit of the layer this control is drawn on (a camera's zoom),

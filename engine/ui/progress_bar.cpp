@@ -22,6 +22,35 @@ Vec2 ProgressBar::get_minimum_size() const {
     return {pad.x + 4.0f, pad.y + h};
 }
 
+void ProgressBar::set_fill_color(Color c) {
+    fill_color_ = c;
+    queue_redraw();
+}
+
+void ProgressBar::clear_fill_color() {
+    fill_color_.reset();
+    queue_redraw();
+}
+
+void ProgressBar::draw_fill(Canvas& canvas, const StyleBox& fill, Rect2 r) const {
+    if (!fill_color_) {
+        draw_style(canvas, &fill, r);
+        return;
+    }
+    const Color want = *fill_color_;
+    if (!style_picture(&fill).valid()) {
+        StyleBox flat = fill;
+        flat.bg = want;
+        draw_style(canvas, &flat, r);
+        return;
+    }
+    // The picture is painted in the style's flat colour; a channel it lacks stays as drawn.
+    auto towards = [](float from, float to) { return from > 0.0f ? to / from : 1.0f; };
+    Color tint{towards(fill.bg.r, want.r), towards(fill.bg.g, want.g), towards(fill.bg.b, want.b),
+               want.a};
+    draw_style(canvas, &fill, r, tint);
+}
+
 void ProgressBar::draw_control(Canvas& canvas) {
     const ThemeType& t = theme_type();
     Rect2 box{{}, size()};
@@ -32,12 +61,12 @@ void ProgressBar::draw_control(Canvas& canvas) {
     float caps = fill && style_picture(fill).valid()
                      ? fill->texture_margins.left + fill->texture_margins.right
                      : 0.0f;
-    if (w > 0 && w < caps) {
+    if (fill && w > 0 && w < caps) {
         canvas.push_clip({0, 0, w, size().y});
-        draw_style(canvas, fill, {0, 0, caps, size().y});
+        draw_fill(canvas, *fill, {0, 0, caps, size().y});
         canvas.pop_clip();
-    } else if (w > 0) {
-        draw_style(canvas, fill, {0, 0, w, size().y});
+    } else if (fill && w > 0) {
+        draw_fill(canvas, *fill, {0, 0, w, size().y});
     }
     if (!show_percentage_) return;
     std::string text = std::to_string(static_cast<int>(std::lround(ratio() * 100))) + "%";

@@ -18,9 +18,9 @@ Rect2 StyleBox::content_rect(Rect2 outer) const {
             std::max(0.0f, outer.size.y - content_height())};
 }
 
-void StyleBox::draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture) const {
+void StyleBox::draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture, Color tint) const {
     if (picture.valid()) {
-        canvas.draw_nine_slice(picture, rect, texture_margins);
+        canvas.draw_nine_slice(picture, rect, texture_margins, tint);
         return;
     }
     if (shadow.a > 0.0f && shadow_size > 0.0f) {

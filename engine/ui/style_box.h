@@ -32,8 +32,9 @@ struct StyleBox {
     Vec2 content_size() const { return {content_width(), content_height()}; }
     Rect2 content_rect(Rect2 outer) const;
 
-    // `picture` is the loaded `texture`, or an invalid region for the flat look.
-    void draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture = {}) const;
+    // `picture` is the loaded `texture`, or an invalid region for the flat look; `tint`
+    // colours the picture.
+    void draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture = {}, Color tint = {}) const;
     // The flat look drawn from `kept`, painted at `zoom` pixels a unit, and painted again
     // only when the look, the rect's size or the zoom changes.
     void draw_kept(Canvas& canvas, Rect2 rect, float zoom, KeptDrawing& kept) const;

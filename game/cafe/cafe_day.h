@@ -5,7 +5,7 @@
 // summary and sleep into the next day.
 
 #include "engine/core/signal.h"
-#include "game/cafe/day_summary_data.h"
+#include "game/day/day_summary_data.h"
 #include "game/state/arrival_entry.h"
 
 #include <cstdint>

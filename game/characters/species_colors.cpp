@@ -2,10 +2,10 @@
 
 namespace game {
 
-engine::Color species_color(std::string_view species) {
+engine::Color species_color(std::string_view species, engine::Color fallback) {
     for (const auto& [name, colour] : SPECIES_COLORS)
         if (name == species) return colour;
-    return OTHER_SPECIES_COLOR;
+    return fallback;
 }
 
 engine::Color head_color(engine::Color body) {

@@ -31,7 +31,8 @@ inline constexpr engine::Color OTHER_SPECIES_COLOR{0.7f, 0.5f, 0.3f};
 // The head is drawn this far toward white from the body.
 inline constexpr float HEAD_LIGHTEN = 0.15f;
 
-engine::Color species_color(std::string_view species);
+// `fallback` for a species the table lacks.
+engine::Color species_color(std::string_view species, engine::Color fallback = OTHER_SPECIES_COLOR);
 engine::Color head_color(engine::Color body);
 
 }  // namespace game

@@ -16,6 +16,7 @@ struct SeasonCalendar {
     static constexpr std::string_view SUNNY = "sunny";
     static constexpr std::string_view RAINY = "rainy";
     static constexpr std::string_view STORMY = "stormy";
+    static constexpr std::array<std::string_view, 3> WEATHERS = {SUNNY, RAINY, STORMY};
 
     // The season after `season`, winter turning to spring; an unknown id turns into
     // spring, so a broken save heals at its next turn.

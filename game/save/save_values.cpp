@@ -11,35 +11,10 @@ namespace {
 
 const nlohmann::json NULL_VALUE;
 
-// Brackets outside strings, counted before parsing so that no deep value is ever built.
-bool nesting_within(std::string_view text, int limit) {
-    int depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (in_string) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                in_string = false;
-            }
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<nlohmann::json> parse_save_object(std::string_view text) {
-    if (!nesting_within(text, MAX_SAVE_DEPTH)) return std::nullopt;
+    if (!engine::json_nesting_within(text, MAX_SAVE_DEPTH)) return std::nullopt;
     auto parsed = engine::parse_json(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     return parsed;

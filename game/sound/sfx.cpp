@@ -65,6 +65,10 @@ void Sfx::click_buttons() {
     });
 }
 
+void Sfx::play_hover_tick() {
+    play_file(SFX_HOVER.path({}), SFX_HOVER.volume_db, SFX_HOVER.pitch_min);
+}
+
 void Sfx::play_ui(std::string_view sound_name, double pitch) {
     play_file(SFX_UI.path(sound_name), SFX_UI.volume_db, pitch);
 }

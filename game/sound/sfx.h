@@ -32,6 +32,8 @@ class Sfx : public GlobalService {
 
     // A sound that is missing plays nothing.
     void play_ui(std::string_view sound_name, double pitch = 1.0);
+    // The soft tick of the pointer passing over a conversation's choice.
+    void play_hover_tick();
     void play_voice(std::string_view character_id);
     void play_babble(std::string_view character_id, int syllables = 4);
     void play_step(std::string_view surface = DEFAULT_STEP_SURFACE);

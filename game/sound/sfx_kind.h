@@ -17,6 +17,7 @@ inline constexpr int NOTE_VARIANTS = 8;
 
 inline constexpr double UI_VOLUME_DB = -6.0;
 inline constexpr double CLICK_VOLUME_DB = -16.0;
+inline constexpr double HOVER_VOLUME_DB = -10.0;
 inline constexpr double VOICE_VOLUME_DB = -8.0;
 inline constexpr double STEP_VOLUME_DB = -14.0;
 inline constexpr double NOTE_VOLUME_DB = -12.0;
@@ -37,6 +38,7 @@ struct SfxKind {
 
 inline constexpr SfxKind SFX_UI{"ui/%s.wav", 0, UI_VOLUME_DB, 1.0, 1.0};
 inline constexpr SfxKind SFX_CLICK{"ui/ui_click.wav", 0, CLICK_VOLUME_DB, 1.0, 1.0};
+inline constexpr SfxKind SFX_HOVER{"ui/choice_hover.wav", 0, HOVER_VOLUME_DB, 1.0, 1.0};
 inline constexpr SfxKind SFX_VOICE{"voice/voice_%s_%d.wav", VOICE_VARIANTS, VOICE_VOLUME_DB, 0.95,
                                    1.05};
 inline constexpr SfxKind SFX_STEP{"steps/step_%s_%d.wav", STEP_VARIANTS, STEP_VOLUME_DB, 0.9, 1.1};

@@ -13,12 +13,12 @@ namespace game {
 
 class ItemCatalogue;
 
-inline constexpr std::array<std::string_view, 29> UI_SOUNDS = {
-    "ui_click",   "door_chime",   "coin",           "resonance",  "plop",        "dish_pop",
-    "brew_stop",  "chime_1",      "chime_2",        "chime_3",    "page_turn",   "watering",
-    "purchase",   "prep_chop",    "prep_chop_miss", "prep_stir",  "prep_flip",   "coffee_grind",
-    "milk_pour",  "steam_hiss",   "cook_hiss",      "cook_stir",  "cook_sizzle", "cook_rumble",
-    "cook_whirr", "cook_whistle", "cook_chop",      "cook_toast", "cook_bubble"};
+inline constexpr std::array<std::string_view, 30> UI_SOUNDS = {
+    "ui_click",     "choice_hover", "door_chime",   "coin",           "resonance",  "plop",
+    "dish_pop",     "brew_stop",    "chime_1",      "chime_2",        "chime_3",    "page_turn",
+    "watering",     "purchase",     "prep_chop",    "prep_chop_miss", "prep_stir",  "prep_flip",
+    "coffee_grind", "milk_pour",    "steam_hiss",   "cook_hiss",      "cook_stir",  "cook_sizzle",
+    "cook_rumble",  "cook_whirr",   "cook_whistle", "cook_chop",      "cook_toast", "cook_bubble"};
 
 inline constexpr std::string_view DEFAULT_STEP_SURFACE = "wood";
 inline constexpr std::string_view DEFAULT_NOTE_FAMILY = "piano";

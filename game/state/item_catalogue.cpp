@@ -84,7 +84,7 @@ void ItemCatalogue::merge_file(const std::string& path, const ContentAccess& con
         report_.errors.push_back("GameState: failed to open " + path);
         return;
     }
-    Record parsed = Record::parse(*text, nullptr, false);
+    Record parsed = parse_record(*text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         report_.errors.push_back("GameState: " + path + " did not parse to a dictionary");
         return;

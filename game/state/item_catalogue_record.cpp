@@ -1,5 +1,7 @@
 #include "game/state/item_catalogue_record.h"
 
+#include "engine/io/json_util.h"
+
 #include <cmath>
 
 namespace game {
@@ -13,6 +15,10 @@ const Record* field(const Record& record, std::string_view key) {
 }
 
 }  // namespace
+
+Record parse_record(std::string_view text) {
+    return engine::parse_ordered_json(text).value_or(Record(Record::value_t::discarded));
+}
 
 std::string record_text(const Record& record, std::string_view key, std::string_view fallback) {
     const Record* value = field(record, key);

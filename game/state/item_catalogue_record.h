@@ -13,6 +13,10 @@ namespace game {
 // Ordered so that lists and records keep the order of their data file.
 using Record = nlohmann::ordered_json;
 
+// The text of a data file as a record; a discarded value when it does not parse or
+// nests deeper than any data file may (engine::MAX_JSON_DEPTH).
+Record parse_record(std::string_view text);
+
 std::string record_text(const Record& record, std::string_view key, std::string_view fallback = "");
 long long record_int(const Record& record, std::string_view key, long long fallback = 0);
 double record_real(const Record& record, std::string_view key, double fallback = 0.0);

@@ -1,6 +1,12 @@
 #include "game/state/text_fill.h"
 
+#include "game/state/locale.h"
+
 namespace game {
+
+Translate translator(const Locale& locale) {
+    return [&locale](std::string_view source) { return locale.t(source); };
+}
 
 std::string fill(const std::string& pattern, const std::vector<std::string>& values) {
     std::string out;

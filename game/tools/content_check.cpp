@@ -1,5 +1,6 @@
 #include "game/tools/content_check.h"
 
+#include "game/tools/dialogue_check.h"
 #include "game/tools/guest_check.h"
 #include "game/tools/quest_check.h"
 #include "game/tools/recipe_check.h"
@@ -204,6 +205,7 @@ class ContentChecker {
         count_ += check_quests(content_, lines_);
         count_ += check_senses(content_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
+        count_ += check_dialogue(content_, lines_);
         return count_;
     }
 
@@ -228,7 +230,7 @@ class ContentChecker {
         for (std::string_view path : ITEM_DATA_FILES) {
             std::optional<std::string> text = content_.read_text(std::string(path));
             if (!text) continue;
-            Record parsed = Record::parse(*text, nullptr, false);
+            Record parsed = parse_record(*text);
             if (!parsed.is_object()) continue;
             for (auto it = parsed.begin(); it != parsed.end(); ++it)
                 list_files_[it.key()] = file_name(path);
@@ -316,7 +318,7 @@ class ContentChecker {
         if (!content_.read_text) return;
         std::optional<std::string> text = content_.read_text(std::string(CHARACTERS_PATH));
         if (!text) return;  // the guest check reports a missing file
-        Record data = Record::parse(*text, nullptr, false);
+        Record data = parse_record(*text);
         const std::string file = file_name(CHARACTERS_PATH);
         for (const Record& batch : record_list(data, "batches")) {
             for (const Record& guest : record_list(batch, "characters")) {
@@ -345,7 +347,7 @@ class ContentChecker {
             problem(file, id, "art '" + path + "' does not exist");
             return;
         }
-        Record set = Record::parse(*text, nullptr, false);
+        Record set = parse_record(*text);
         auto animations = set.is_object() ? set.find("animations") : set.end();
         if (animations == set.end() || !animations->is_object() || animations->empty()) {
             problem(file, id, "animation set '" + path + "' holds no animations");
@@ -726,7 +728,7 @@ class ContentChecker {
     void check_translations() {
         std::optional<std::string> text;
         if (content_.read_text) text = content_.read_text(std::string(ZH_DICT_PATH));
-        Record dictionary = text ? Record::parse(*text, nullptr, false) : Record();
+        Record dictionary = text ? parse_record(*text) : Record();
         if (!dictionary.is_object()) {
             problem(file_name(ZH_DICT_PATH), "*", text ? "is not a JSON object" : "is missing");
             return;

@@ -387,7 +387,7 @@ int check_guests(const ContentAccess& content, const ItemCatalogue& catalogue,
         lines.push_back(std::string(FILE_NAME) + ": *: is missing");
         return 1;
     }
-    return check_guests(Record::parse(*text, nullptr, false), catalogue, lines);
+    return check_guests(parse_record(*text), catalogue, lines);
 }
 
 }  // namespace game

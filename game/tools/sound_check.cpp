@@ -13,7 +13,7 @@ std::vector<std::string> guest_ids(const ContentAccess& content) {
         content.read_text ? content.read_text(CHARACTERS_FILE) : std::nullopt;
     if (!text) return {};
     CharacterRoster roster;
-    roster.load(Record::parse(*text, nullptr, false));
+    roster.load(parse_record(*text));
     return roster.all_ids();
 }
 

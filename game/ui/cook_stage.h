@@ -140,7 +140,7 @@ class CookStage : public engine::Control, public StationStageView {
     // the sound word showing.
     mutable engine::KeptDrawing kitchen_, parts_, word_;
     // The appliance's picture or kept parts at each angle of its shake.
-    mutable engine::TurnedPicture turned_art_, turned_parts_;
+    mutable engine::TurnedPicture turned_art_, turned_parts_, turned_word_;
 
     engine::Rng own_rng_{OWN_SEED};
     engine::Rng* rng_ = &own_rng_;

@@ -144,7 +144,8 @@ void CookStage::draw_appliance(Canvas& canvas, const StationLayout& l) const {
     // The picture, or the drawn parts kept as one, at `at` in the box's pixels.
     auto draw_picture = [&](const engine::TextureRegion& picture, Rect2 at,
                             engine::TurnedPicture& turns) {
-        if (!shaking) {
+        // Turned pictures are kept for the software renderer only; a GPU turns them for free.
+        if (!shaking || !canvas.is_software()) {
             TransformScope there(canvas, place);
             canvas.draw_texture_rect(picture, at);
             return;
@@ -262,7 +263,6 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
                                         measured.y * 0.5f + pose.offset.y * su};
     // Its rise would carry it out of the panel's top while still fully shown.
     centre.y = std::max(centre.y, measured.y * 0.5f * pose.scale.y);
-    TransformScope at(canvas, Transform2D::make(centre, pose.turn * DEGREES, pose.scale));
     // Kept as one picture while it turns, grows and fades: its outlined glyphs cost the
     // software renderer far more each frame, and a fading picture keeps the white from
     // showing the outline through.
@@ -273,6 +273,19 @@ void CookStage::draw_word(Canvas& canvas, const StationLayout& l) const {
         [&] {
             canvas.draw_string({margin, margin}, text, style);
         });
+    // The software renderer copies an upright picture in memory; a GPU turns it for free.
+    if (picture.valid() && canvas.is_software()) {
+        const Vec2 scaled{std::round(size.x * pose.scale.x), std::round(size.y * pose.scale.y)};
+        const engine::TurnedPicture::Turned& turned =
+            turned_word_.get(canvas, picture, scaled, pose.turn);
+        if (turned.picture.valid()) {
+            TransformScope there(canvas, moved(centre - turned.half));
+            canvas.draw_texture_rect(turned.picture, {{0, 0}, turned.picture.size()},
+                                     Color(1, 1, 1, pose.opacity));
+            return;
+        }
+    }
+    TransformScope at(canvas, Transform2D::make(centre, pose.turn * DEGREES, pose.scale));
     if (picture.valid()) {
         canvas.draw_texture_rect(picture, {size * -0.5f, picture.size()},
                                  Color(1, 1, 1, pose.opacity));

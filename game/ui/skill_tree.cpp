@@ -28,20 +28,18 @@ constexpr float NOTE_MIN_WIDTH = 300;
 }  // namespace
 
 SkillTree::SkillTree(Services& services, std::unique_ptr<engine::Control> layout)
-    : LayoutPanel("SkillTree", LOG, "board"), services_(services) {
+    : ModalPanel("SkillTree", LOG, "board", services.game_state()), services_(services) {
     add_to_group(GROUP);
     if (!adopt_layout(std::move(layout),
                       "no board layout; skills can only be learned in the journal"))
         return;
     wire();
-    layer_->hide();
 }
 
 SkillTree::~SkillTree() = default;
 
-void SkillTree::find_parts(LayoutParts& parts) {
+void SkillTree::find_card_parts(LayoutParts& parts) {
     const std::string column = "Center/Plate/Column/";
-    parts.find(layer_, "");
     parts.find(tabs_, column + "Tabs");
     parts.find(head_, column + "HeadPlate/Head");
     parts.find(tiles_, column + "Scroll/Tiles");
@@ -50,7 +48,7 @@ void SkillTree::find_parts(LayoutParts& parts) {
 
 void SkillTree::wire() {
     close_button_->pressed.connect(this, [this] { close(); });
-    layer_->dismissed.connect(this, [this] { close(); });
+    layer()->dismissed.connect(this, [this] { close(); });
     auto refresh = [this] {
         if (is_open()) rebuild();
     };
@@ -61,21 +59,15 @@ void SkillTree::wire() {
     services_.locale().language_changed.connect(this, [refresh](const std::string&) { refresh(); });
 }
 
-bool SkillTree::is_open() const {
-    return layer_ && layer_->is_visible();
-}
-
 void SkillTree::open() {
     if (!wired()) return;
-    services_.game_state().interaction_active = true;
-    layer_->popup();
+    show_layer();
     rebuild();
 }
 
 void SkillTree::close() {
     if (!wired()) return;
-    services_.game_state().interaction_active = false;
-    layer_->hide();
+    hide_layer();
 }
 
 void SkillTree::show_skill(const std::string& skill) {
@@ -94,7 +86,7 @@ void SkillTree::rebuild() {
     head_->set_text(
         fill(tr("%s XP: %d"),
              {tr(label.name), std::to_string(services_.game_state().get_skill_xp(skill_))}));
-    while (!tiles_->children().empty()) tiles_->remove_child(tiles_->children().back().get());
+    tiles_->remove_all_children();
     std::vector<UpgradeEntry> nodes = services_.skill_system().nodes_for(skill_);
     if (nodes.empty()) {
         auto* empty = tiles_->make_child<engine::Label>("Empty", "Nothing to learn here yet.");
@@ -107,7 +99,7 @@ void SkillTree::rebuild() {
 
 void SkillTree::build_tabs() {
     if (tabs_->children().size() != SKILLS.size()) {
-        while (!tabs_->children().empty()) tabs_->remove_child(tabs_->children().back().get());
+        tabs_->remove_all_children();
         for (std::string_view skill : SKILLS) {
             auto* tab = tabs_->make_child<engine::Button>(std::string(skill));
             tab->set_auto_translate(false);

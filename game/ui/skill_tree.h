@@ -3,7 +3,7 @@
 // with what learning it takes. Built over the layout "scenes/ui/skill_tree.json"; it
 // joins the group "skill_tree" and starts hidden.
 
-#include "game/ui/layout_panel.h"
+#include "game/ui/modal_panel.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,6 @@ class Button;
 class Control;
 class HBoxContainer;
 class Label;
-class ModalLayer;
 class VBoxContainer;
 }  // namespace engine
 
@@ -23,7 +22,7 @@ namespace game {
 class Services;
 struct UpgradeEntry;
 
-class SkillTree : public LayoutPanel {
+class SkillTree : public ModalPanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/skill_tree.json";
     static constexpr const char* GROUP = "skill_tree";
@@ -38,7 +37,6 @@ class SkillTree : public LayoutPanel {
 
     void open();
     void close();
-    bool is_open() const;
 
     const std::string& current_skill() const { return skill_; }
     void show_skill(const std::string& skill);
@@ -51,7 +49,7 @@ class SkillTree : public LayoutPanel {
     engine::Button* close_button() const { return close_button_; }
 
   private:
-    void find_parts(LayoutParts& parts) override;
+    void find_card_parts(LayoutParts& parts) override;
     void wire();
     void build_tabs();
     void add_tile(const UpgradeEntry& node);
@@ -62,7 +60,6 @@ class SkillTree : public LayoutPanel {
     Services& services_;
     std::string skill_ = FIRST_TAB;
 
-    engine::ModalLayer* layer_ = nullptr;
     engine::HBoxContainer* tabs_ = nullptr;
     engine::Label* head_ = nullptr;
     engine::VBoxContainer* tiles_ = nullptr;

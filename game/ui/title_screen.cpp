@@ -17,10 +17,9 @@
 #include "game/state/locale.h"
 #include "game/state/services.h"
 #include "game/state/text_fill.h"
+#include "game/ui/day_title.h"
 #include "game/ui/file_transfer.h"
 #include "game/ui/settings.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -127,15 +126,13 @@ std::string TitleScreen::tr(const std::string& source) const {
     return services_.locale().t(source);
 }
 
-std::string TitleScreen::season_name(const std::string& season) const {
-    std::string name = season;
-    if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
-    return tr(name);
+std::string TitleScreen::season(const std::string& season_id) const {
+    return season_name(translator(services_.locale()), season_id);
 }
 
 void TitleScreen::rebuild_list() {
     if (!wired()) return;
-    while (!stories_->children().empty()) stories_->remove_child(stories_->children().back().get());
+    stories_->remove_all_children();
     std::vector<SaveSummary> saves = services_.save_system().list_saves();
     if (auto* scroll = dynamic_cast<engine::Control*>(stories_->get_parent()))
         scroll->set_visible(!saves.empty());
@@ -158,7 +155,7 @@ void TitleScreen::add_row(const SaveSummary& save, bool first) {
     go->set_auto_translate(false);
     go->set_text(save.season.empty() ? fill(tr("Continue · Day %d"), {std::to_string(save.day)})
                                      : fill(tr("Continue · Day %d · %s"),
-                                            {std::to_string(save.day), season_name(save.season)}));
+                                            {std::to_string(save.day), season(save.season)}));
     go->set_h_size_flags(engine::SIZE_EXPAND_FILL);
     go->set_theme_type_variation(first ? "PrimaryButton" : "IconButton");
     int slot = save.slot;
@@ -188,8 +185,8 @@ void TitleScreen::show_start_notices() {
             if (s.slot == slot) story = s;
         std::string day =
             story.season.empty()
-                ? fill(tr("Day %d"), {std::to_string(story.day)})
-                : fill(tr("Day %d (%s)"), {std::to_string(story.day), season_name(story.season)});
+                ? fill(tr(DAY_NUMBER), {std::to_string(story.day)})
+                : fill(tr("Day %d (%s)"), {std::to_string(story.day), season(story.season)});
         paragraphs.push_back(
             fill(tr("The story from %s was damaged, so it was brought back from its backup. "
                     "The last moments before its last save may be missing."),
@@ -265,7 +262,7 @@ void TitleScreen::open_delete(const SaveSummary& save) {
         save.season.empty() ? fill(tr("Delete the story from Day %d?\nThis can't be undone."),
                                    {std::to_string(save.day)})
                             : fill(tr("Delete the story from Day %d (%s)?\nThis can't be undone."),
-                                   {std::to_string(save.day), season_name(save.season)}));
+                                   {std::to_string(save.day), season(save.season)}));
     int slot = save.slot;
     delete_binding_ = delete_dialog_->confirmed.connect(this, [this, slot] {
         services_.save_system().delete_slot(slot);

@@ -109,7 +109,7 @@ class TitleScreen : public LayoutPanel {
     void choose(int slot);
     FileTransferPlace file_place() const;
     std::string tr(const std::string& source) const;
-    std::string season_name(const std::string& season) const;
+    std::string season(const std::string& season_id) const;
 
     Services& services_;
     TitleHost host_;

@@ -22,34 +22,28 @@ constexpr const char* LOG = "TravelPanel";
 }  // namespace
 
 TravelPanel::TravelPanel(Services& services, std::unique_ptr<engine::Control> layout)
-    : LayoutPanel("TravelPanel", LOG, "board"), services_(services) {
+    : ModalPanel("TravelPanel", LOG, "board", services.game_state()), services_(services) {
     add_to_group(GROUP);
     if (!adopt_layout(std::move(layout), "no board layout; the board stays closed")) return;
     close_button_->pressed.connect(this, [this] { close(); });
     // Escape, or any mouse button on the dimmed background.
-    layer_->set_close_on_backdrop(true);
-    layer_->dismissed.connect(this, [this] { close(); });
+    layer()->set_close_on_backdrop(true);
+    layer()->dismissed.connect(this, [this] { close(); });
     services_.locale().language_changed.connect(this, [this](const std::string&) {
         if (is_open()) rebuild();
     });
-    layer_->hide();
 }
 
 TravelPanel::~TravelPanel() = default;
 
-void TravelPanel::find_parts(LayoutParts& parts) {
+void TravelPanel::find_card_parts(LayoutParts& parts) {
     const std::string column = "Center/Plate/Column/";
-    parts.find(layer_, "");
     parts.find(areas_, column + "Areas");
     parts.find(close_button_, column + "Close");
 }
 
-bool TravelPanel::is_open() const {
-    return layer_ && layer_->is_visible();
-}
-
 void TravelPanel::rebuild() {
-    while (!areas_->children().empty()) areas_->remove_child(areas_->children().back().get());
+    areas_->remove_all_children();
     const std::vector<std::string>& unlocked = services_.game_state().unlocked_areas;
     const Locale& locale = services_.locale();
     for (const TravelDestination& area : AREAS) {
@@ -75,14 +69,12 @@ void TravelPanel::rebuild() {
 void TravelPanel::open() {
     if (!wired()) return;
     rebuild();
-    services_.game_state().interaction_active = true;
-    layer_->popup();
+    show_layer();
 }
 
 void TravelPanel::close() {
     if (!wired()) return;
-    services_.game_state().interaction_active = false;
-    layer_->hide();
+    hide_layer();
 }
 
 void TravelPanel::travel(std::string_view area_id) {

@@ -3,7 +3,7 @@
 // board's order, that takes the player to an unlocked room; a locked one says how
 // to open it. Built over the layout "scenes/ui/travel_panel.json".
 
-#include "game/ui/layout_panel.h"
+#include "game/ui/modal_panel.h"
 #include "game/world/openable_panel.h"
 
 #include <array>
@@ -13,7 +13,6 @@
 
 namespace engine {
 class Button;
-class ModalLayer;
 class VBoxContainer;
 }  // namespace engine
 
@@ -27,7 +26,7 @@ struct TravelDestination {
     const char* locked_hint;
 };
 
-class TravelPanel : public LayoutPanel, public OpenablePanel {
+class TravelPanel : public ModalPanel, public OpenablePanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/travel_panel.json";
     static constexpr const char* GROUP = "travel_panel";
@@ -48,7 +47,6 @@ class TravelPanel : public LayoutPanel, public OpenablePanel {
     void close();
     // Closes the board and asks the world to go there.
     void travel(std::string_view area_id);
-    bool is_open() const;
 
     engine::VBoxContainer* areas() const { return areas_; }
     engine::Button* close_button() const { return close_button_; }
@@ -57,11 +55,10 @@ class TravelPanel : public LayoutPanel, public OpenablePanel {
     bool automation_call(std::string_view action, std::string_view argument) override;
 
   private:
-    void find_parts(LayoutParts& parts) override;
+    void find_card_parts(LayoutParts& parts) override;
     void rebuild();
 
     Services& services_;
-    engine::ModalLayer* layer_ = nullptr;
     engine::VBoxContainer* areas_ = nullptr;
     engine::Button* close_button_ = nullptr;
 };

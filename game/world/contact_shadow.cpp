@@ -155,8 +155,7 @@ void ContactShadow::draw(engine::Canvas& canvas) {
     if (outline_.size() < 3) return;
     if (!picture_sought_ && shared_) {
         picture_sought_ = true;
-        const SharedShadows::RingPicture& rings =
-            shared_->ring_picture(outline_, centroid_, canvas);
+        const SharedShadows::RingPicture rings = shared_->ring_picture(outline_, centroid_, canvas);
         picture_ = rings.texture;
         picture_corner_ = rings.corner;
     }

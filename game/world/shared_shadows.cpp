@@ -38,8 +38,9 @@ std::vector<const engine::PointLight*> SharedShadows::lights(const engine::Scene
     return out;
 }
 
-const SharedShadows::RingPicture& SharedShadows::ring_picture(
-    const std::vector<engine::Vec2>& outline, engine::Vec2 centroid, engine::Canvas& canvas) {
+SharedShadows::RingPicture SharedShadows::ring_picture(const std::vector<engine::Vec2>& outline,
+                                                       engine::Vec2 centroid,
+                                                       engine::Canvas& canvas) {
     for (const Pictured& known : pictures_)
         if (known.canvas == &canvas && known.outline == outline) return known.picture;
     RingPicture made;

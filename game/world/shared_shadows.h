@@ -37,9 +37,10 @@ class SharedShadows {
     // A light freed since is left out.
     std::vector<const engine::PointLight*> lights(const engine::SceneTree& tree);
     engine::Rng& rng() { return rng_; }
-    // Made on the canvas the first time an outline is asked for.
-    const RingPicture& ring_picture(const std::vector<engine::Vec2>& outline, engine::Vec2 centroid,
-                                    engine::Canvas& canvas);
+    // Made on the canvas the first time an outline is asked for. Answered by value: a later
+    // outline can move the stored ones.
+    RingPicture ring_picture(const std::vector<engine::Vec2>& outline, engine::Vec2 centroid,
+                             engine::Canvas& canvas);
 
   private:
     struct Seen {

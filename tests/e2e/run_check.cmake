@@ -19,7 +19,8 @@
 # MODE full:    the script runs with all 64 story slots taken
 # MODE story:   the script runs with STORY saved in slot 0, in LANGUAGE when one is given,
 #               and takes the screenshots SHOTS lists (comma-separated; a name with
-#               "portrait" in it is 720 x 1280, any other 1280 x 720)
+#               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it saves
+#               matches SAVED when one is given
 
 # Runs in `dir` on the user folder it holds, as it stands.
 function(run_on dir out_code out_text)
@@ -226,6 +227,12 @@ elseif(MODE STREQUAL "story")
       expect_png(${WORK}/${shot} 00000500 000002d0)
     endif()
   endforeach()
+  if(DEFINED SAVED)
+    file(READ ${WORK}/user/save_0.json saved)
+    if(NOT saved MATCHES "${SAVED}")
+      message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
+    endif()
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -71,6 +71,13 @@ def ui_click(rng):
     return mix_into(tick, grain, gain=0.35)
 
 
+def choice_hover(rng):
+    # Softer and rounder than the click: the pointer only passed over a choice.
+    tick = partials(1180.0, 0.04, [(1.0, 1.0, 1.0), (2.0, 0.2, 0.6)], decay=0.009, attack=0.0015)
+    grain = burst(rng, 0.04, 2400.0, 1.2, 0.003)
+    return mix_into(tick, grain, gain=0.15)
+
+
 def chime(count):
     def make(rng):
         # G5, C6, E6: one, two or three stars climb the same bright triad.
@@ -340,6 +347,7 @@ def cook_bubble(rng):
 # Every interface sound the game asks for, by name.
 UI_SOUNDS = {
     "ui_click": ui_click,
+    "choice_hover": choice_hover,
     "door_chime": door_chime,
     "coin": coin,
     "resonance": resonance,

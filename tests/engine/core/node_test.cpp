@@ -4,9 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "tests/engine/core/recording_node.h"
 
 namespace engine {
 namespace {
+
+using test::EventLog;
+using test::RecordingNode;
 
 TEST(Node, SiblingNamesAreMadeUnique) {
     Node parent("Room");
@@ -75,6 +79,19 @@ TEST(Node, MoveAndRemoveChildKeepOrder) {
     EXPECT_EQ(b->get_index(), -1);
     EXPECT_EQ(parent.remove_child(b), nullptr);
     EXPECT_EQ(order_changes, 3);
+}
+
+TEST(Node, RemovingAllChildrenFreesThemLastFirstAndLeavesTheTree) {
+    SceneTree tree;
+    EventLog log;
+    Node* list = tree.root()->make_child<Node>("List");
+    for (const char* name : {"A", "B", "C"}) list->make_child<RecordingNode>(name, &log);
+    log.clear();
+    list->remove_all_children();
+    EXPECT_EQ(list->child_count(), 0u);
+    EXPECT_EQ(log, (EventLog{"C:exit", "B:exit", "A:exit"}));
+    list->remove_all_children();
+    EXPECT_EQ(list->child_count(), 0u);
 }
 
 TEST(Node, GroupsAreNamedOnceAndTracked) {

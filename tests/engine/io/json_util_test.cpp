@@ -30,6 +30,25 @@ TEST(JsonUtil, ParseRefusesBrokenTextWithoutThrowing) {
     EXPECT_TRUE(parse_json(" {\"a\": 1}\n").has_value());
 }
 
+TEST(JsonUtil, ParseRefusesNestingPastTheLimit) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"a\": " : "[";
+        text += "0";
+        for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+        return text;
+    };
+    EXPECT_TRUE(parse_json(nested(MAX_JSON_DEPTH)).has_value());
+    EXPECT_TRUE(parse_ordered_json(nested(MAX_JSON_DEPTH)).has_value());
+    EXPECT_FALSE(parse_json(nested(MAX_JSON_DEPTH + 1)).has_value());
+    EXPECT_FALSE(parse_ordered_json(nested(MAX_JSON_DEPTH + 1)).has_value());
+    // Brackets inside strings, escaped quotes included, are text.
+    const std::string in_string = "[\"\\\"" + std::string(2000, '[') + "\"]";
+    EXPECT_TRUE(parse_json(in_string).has_value());
+    EXPECT_TRUE(json_nesting_within(in_string, 1));
+    EXPECT_FALSE(json_nesting_within("[[]]", 1));
+}
+
 TEST(JsonUtil, OrderedParseKeepsInsertionOrderAndPlainSortsKeys) {
     const char* text = R"({"zucchini": 1, "apple": 2, "mint": 3})";
     auto ordered = parse_ordered_json(text);

@@ -110,6 +110,23 @@ TEST_F(SceneLoaderFixtures, MissingInstanceKeepsTheTreeAndItsPaths) {
     EXPECT_EQ(loader.log().lines().size(), 3u);
 }
 
+TEST_F(SceneLoaderFixtures, UnnamedNodesWhoseTypeOrFileCannotNameThemAreCalledNode) {
+    auto shelf = loader.instance("scenes/broken/unusable_default_names.json");
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(child_names(*shelf), (std::vector<std::string>{"Node", "Node2", "Kept"}));
+    for (const std::string& name : child_names(*shelf)) EXPECT_TRUE(shelf->get_node(name)) << name;
+    auto stored = loader.stored("scenes/broken/unusable_default_names.json");
+    ASSERT_TRUE(stored);
+    for (const auto& entry : stored->nodes()) EXPECT_TRUE(stored->find(entry.path)) << entry.path;
+}
+
+TEST_F(SceneLoaderFixtures, TextNestedPastTheJsonLimitGivesNoTree) {
+    EXPECT_FALSE(loader.instance("scenes/broken/deep_props.json"));
+    ASSERT_EQ(loader.log().lines().size(), 1u);
+    EXPECT_NE(loader.log().lines()[0].find("nested deeper than 512 levels"), std::string::npos)
+        << loader.log().lines()[0];
+}
+
 TEST_F(SceneLoaderFixtures, NoTreeForAMissingFileACycleOrTheWrongClass) {
     EXPECT_FALSE(loader.instance("scenes/props/nowhere.json"));
     EXPECT_FALSE(loader.instance("scenes/broken/uses_cycle.json"));

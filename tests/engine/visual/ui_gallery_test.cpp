@@ -90,6 +90,11 @@ const std::map<std::string, std::string, std::less<>>& chinese() {
         {"It goes back to the shop for 12 coins.", "它会以 12 枚金币退回商店。"},
         {"Sell", "卖掉"},
         {"Keep", "留着"},
+        {"Bring in a story", "带入一个故事"},
+        {"Bramblewick story", "Bramblewick 故事"},
+        {"All files", "所有文件"},
+        {"Cancel", "取消"},
+        {"Save", "保存"},
     };
     return zh;
 }

@@ -1,9 +1,11 @@
 // The game theme's pictured boxes as the software renderer draws them: corners
 // come out pixel for pixel as drawn at any box size, the slider's knob keeps its
-// size, and a progress fill narrower than its end caps is cut, not squeezed.
+// size, a progress fill narrower than its end caps is cut, not squeezed, and a fill
+// given its own colour keeps the picture's light and shade.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -135,6 +137,35 @@ TEST_F(UiSkin, AProgressFillNarrowerThanItsCapsIsCutNotSqueezed) {
     EXPECT_EQ(shot.get_rgba8(static_cast<int>(bar->global_rect().position.x) + 6,
                              static_cast<int>(bar->global_rect().position.y) + 8),
               track.get_rgba8(6, 8));
+}
+
+TEST_F(UiSkin, AFillInItsOwnColourKeepsThePicturesShade) {
+    auto* plain = place<ProgressBar>({20, 40, 200, 16});
+    auto* amber = place<ProgressBar>({20, 100, 200, 16});
+    for (ProgressBar* bar : {plain, amber}) bar->set_value(100);
+    const Color want(0.9f, 0.7f, 0.3f);
+    amber->set_fill_color(want);
+    Image shot = render();
+    auto pixel = [&](ProgressBar* bar, int x, int y) {
+        Vec2 p = bar->global_rect().position;
+        uint32_t v = shot.get_rgba8(static_cast<int>(p.x) + x, static_cast<int>(p.y) + y);
+        return std::array<int, 3>{int(v >> 24), int((v >> 16) & 0xff), int((v >> 8) & 0xff)};
+    };
+    // The middle of the picture is the style's flat colour, so it becomes the colour asked for.
+    std::array<int, 3> middle = pixel(amber, 100, 8);
+    EXPECT_NEAR(middle[0], Color::to8(want.r), 2);
+    EXPECT_NEAR(middle[1], Color::to8(want.g), 2);
+    EXPECT_NEAR(middle[2], Color::to8(want.b), 2);
+    // The outline stays darker than the middle, as on the plain bar, in the new colour.
+    std::array<int, 3> edge = pixel(amber, 100, 0);
+    std::array<int, 3> plain_edge = pixel(plain, 100, 0);
+    EXPECT_LT(edge[1], middle[1]);
+    EXPECT_LT(plain_edge[1], pixel(plain, 100, 8)[1]);
+    EXPECT_GT(edge[0], plain_edge[0]);
+
+    amber->clear_fill_color();
+    shot = render();
+    EXPECT_EQ(pixel(amber, 100, 8), pixel(plain, 100, 8));
 }
 
 }  // namespace

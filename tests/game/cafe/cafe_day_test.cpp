@@ -182,7 +182,7 @@ TEST_F(CafeDayTest, TheSummaryCountsTheDaysChangesAndSleepBeginsTheNextDayAndSav
     EXPECT_EQ(summary.day, 2);
     EXPECT_EQ(summary.storybook_added, 3);
     ASSERT_EQ(summary.relationships.size(), 1u);
-    EXPECT_EQ(summary.relationships[0], (DaySummaryData::Change{"Mochi", 4}));
+    EXPECT_EQ(summary.relationships[0], (RelationshipChange{"Mochi", 4}));
 
     cafe_day().summary_confirmed();
     EXPECT_EQ(state().day, 3);

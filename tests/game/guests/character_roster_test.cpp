@@ -1,6 +1,7 @@
 #include "tests/game/guests/character_fixture.h"
 
 #include "engine/core/log.h"
+#include "tests/engine/scene/scene_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -109,15 +110,16 @@ class CharacterFileTest : public ServicesTest {
 };
 
 TEST_F(CharacterFileTest, AMissingOrBrokenFileLeavesNobodyToArrive) {
-    for (const char* text : {static_cast<const char*>(nullptr), "[1, 2]", "{not json"}) {
+    const std::vector<std::optional<std::string>> texts = {
+        std::nullopt, "[1, 2]", "{not json",
+        engine::test::fixture_content().read_text("content/deep_nesting/characters.json").value()};
+    for (const std::optional<std::string>& text : texts) {
         engine::LogCapture log;
-        const std::string body = text != nullptr ? text : "";
-        start_with(text != nullptr ? &body : nullptr);
+        start_with(text ? &*text : nullptr);
         EXPECT_TRUE(services().character_manager().get_all_character_ids().empty());
         EXPECT_TRUE(services().character_manager().get_eligible_character_ids().empty());
-        EXPECT_TRUE(log.contains(text == nullptr
-                                     ? "CharacterManager: failed to open data/characters.json"
-                                     : "CharacterManager: data/characters.json is not"));
+        EXPECT_TRUE(log.contains(!text ? "CharacterManager: failed to open data/characters.json"
+                                       : "CharacterManager: data/characters.json is not"));
     }
 }
 

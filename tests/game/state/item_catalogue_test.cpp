@@ -1,5 +1,6 @@
 #include "game/state/item_catalogue.h"
 #include "engine/core/log.h"
+#include "tests/engine/scene/scene_fixtures.h"
 #include "tests/game/state/catalogue_files.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TEST(ItemCatalogueLoad, LaterFileReplacesAListWholeAndBrokenFilesAreSkippedWithE
                              }));
     EXPECT_TRUE(log.contains("GameState: failed to open data/lore_items.json"));
     EXPECT_TRUE(log.contains("GameState: data/seeds.json did not parse to a dictionary"));
+}
+
+TEST(ItemCatalogueLoad, AFileNestedPastTheJsonLimitIsSkippedAsBroken) {
+    Files files = empty_files();
+    files["data/ingredients.json"] = R"({"ingredients": [{"id": "milk"}]})";
+    files["data/menu.json"] =
+        engine::test::fixture_content().read_text("content/deep_nesting/menu.json").value();
+    ItemCatalogue catalogue;
+    const CatalogueReport& report = catalogue.load(memory_content(files));
+    EXPECT_EQ(
+        report.errors,
+        (std::vector<std::string>{"GameState: data/menu.json did not parse to a dictionary"}));
+    EXPECT_TRUE(catalogue.get_drinks().empty());
+    EXPECT_FALSE(catalogue.get_ingredient_by_id("milk").empty());
 }
 
 TEST(ItemCatalogueLoad, ReloadingStartsFromAnEmptyCatalogue) {

@@ -67,6 +67,8 @@ TEST(ContentCheck, ReportsEachKindOfBrokenReference) {
         std::optional<std::string> text = shipped.read_text(path);
         if (!text) return text;
         Record data = Record::parse(*text, nullptr, false);
+        // Text files (the stories) pass as they are.
+        if (data.is_discarded()) return text;
         if (path == "data/furniture.json") {
             data["furniture"].push_back(
                 {{"id", "odd_set"}, {"name", "Odd Set"}, {"price", 9}, {"bundle", {"no_piece"}}});
@@ -135,6 +137,8 @@ TEST(ContentCheck, ReportsRecipesTheOrderBoardCannotMake) {
         std::optional<std::string> text = shipped.read_text(path);
         if (!text) return text;
         Record data = Record::parse(*text, nullptr, false);
+        // Text files (the stories) pass as they are.
+        if (data.is_discarded()) return text;
         auto drink = [](const char* id, Record ingredients) {
             return Record{
                 {"id", id}, {"name", "Hot Cocoa"}, {"ingredients", ingredients}, {"base_price", 9}};
@@ -190,6 +194,8 @@ TEST(ContentCheck, ReportsArtThatDoesNotExist) {
         std::optional<std::string> text = shipped.read_text(path);
         if (!text) return text;
         Record data = Record::parse(*text, nullptr, false);
+        // Text files (the stories) pass as they are.
+        if (data.is_discarded()) return text;
         if (path == "data/furniture.json") {
             for (Record& piece : data["furniture"]) {
                 if (piece.value("id", "") == "cafe_table")
@@ -250,6 +256,8 @@ TEST(ContentCheck, ReportsGapsInWhatTheCafeOffers) {
         std::optional<std::string> text = shipped.read_text(path);
         if (!text) return text;
         Record data = Record::parse(*text, nullptr, false);
+        // Text files (the stories) pass as they are.
+        if (data.is_discarded()) return text;
         if (path == "data/menu.json") {
             for (Record& dish : data["food"]) {
                 if (dish.value("station", "") == "steamer") dish.erase("station");
@@ -325,6 +333,8 @@ TEST(ContentCheck, ReportsEverySoundFileTheGameCannotFind) {
         std::optional<std::string> text = shipped.read_text(path);
         if (!text || path != "data/furniture.json") return text;
         Record data = Record::parse(*text, nullptr, false);
+        // Text files (the stories) pass as they are.
+        if (data.is_discarded()) return text;
         for (Record& piece : data["furniture"]) {
             if (piece.value("id", "") == "rocking_chair") piece["seat_sounds"] = {"harp", "bells"};
         }

@@ -49,18 +49,15 @@ class FriendshipPanelPicture : public testing::TestWithParam<Shot> {
         Services& services = *rig_.services;
         services.save_system().current_slot = 0;
         ASSERT_TRUE(services.save_system().load_save());
-        engine::SceneLoader loader = rig_.loader();
         if (shot.board == &QUEST_BOARD) {
-            auto* board = rig_.layer->make_child<QuestPanel>(
-                services, loader.instance_as<engine::Control>(QuestPanel::LAYOUT_PATH));
-            board->open();
-            panel_ = board;
+            auto& board = rig_.add_panel<QuestPanel>();
+            board.open();
+            panel_ = &board;
         } else {
-            auto* dialog = rig_.layer->make_child<SensePanel>(
-                services, loader.instance_as<engine::Control>(SensePanel::LAYOUT_PATH));
-            dialog->open_for("maple");
-            dialog->press_sense();
-            panel_ = dialog;
+            auto& dialog = rig_.add_panel<SensePanel>();
+            dialog.open_for("maple");
+            dialog.press_sense();
+            panel_ = &dialog;
         }
     }
 

@@ -32,7 +32,8 @@ namespace game::test {
 
 class PanelPictureRig {
   public:
-    PanelPictureRig(int width, int height, bool zh) : screen_(width, height) {
+    PanelPictureRig(int width, int height, bool zh)
+        : width_(width), height_(height), screen_(width, height) {
         engine::register_scene_types(types);
         engine::register_ui_types(types);
         tree = std::make_unique<engine::SceneTree>();
@@ -55,14 +56,28 @@ class PanelPictureRig {
     const engine::Content& content() const { return screen_.content(); }
     engine::SceneLoader loader() { return engine::SceneLoader(types, content()); }
 
+    // A panel of the game screen over its stored layout, on the layer.
+    template <class Panel>
+    Panel& add_panel() {
+        return *layer->make_child<Panel>(*services,
+                                         loader().instance_as<engine::Control>(Panel::LAYOUT_PATH));
+    }
+
     // A few frames, then the picture, written to the build folder as `file`.
-    void render(const std::string& file) {
+    engine::Image render(const std::string& file) {
         for (int i = 0; i < 3; ++i) tree->frame(1.0 / 60.0);
         screen_.canvas().clear(engine::Color(0.55f, 0.42f, 0.33f, 1));
         renderer_.draw(*tree, screen_.canvas());
         screen_.canvas().flush();
+        engine::Image image = screen_.canvas().read_pixels();
         const std::filesystem::path out = engine::test::env_path("BW_BUILD_DIR") / file;
-        EXPECT_TRUE(screen_.canvas().read_pixels().save_png(out.string())) << out;
+        EXPECT_TRUE(image.save_png(out.string())) << out;
+        return image;
+    }
+
+    bool on_canvas(engine::Rect2 r) const {
+        return r.position.x >= 0 && r.position.y >= 0 && r.end().x <= width_ &&
+               r.end().y <= height_;
     }
 
     // The shown texts under `root` that are still an English source of the dictionary;
@@ -83,6 +98,19 @@ class PanelPictureRig {
         return found;
     }
 
+    // The shown texts under `root` that hold a Latin letter: on a Chinese screen of
+    // composed lines, a source text that slipped through untranslated.
+    std::vector<std::string> latin_texts(engine::Node& root) const {
+        std::vector<std::string> found;
+        each_control(&root, [&](engine::Control& c) {
+            const std::string text = c.automation_text();
+            if (text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                std::string::npos)
+                found.push_back(c.get_path() + " shows \"" + text + "\"");
+        });
+        return found;
+    }
+
     template <class Fn>
     static void each_control(engine::Node* n, Fn&& fn) {
         if (auto* c = dynamic_cast<engine::Control*>(n); c && c->is_visible_in_tree()) fn(*c);
@@ -97,6 +125,7 @@ class PanelPictureRig {
     engine::CanvasLayer* layer = nullptr;
 
   private:
+    int width_, height_;
     engine::test::OffscreenCanvas screen_;
     engine::TestClock clock_;
     engine::Rng rng_{20261231};

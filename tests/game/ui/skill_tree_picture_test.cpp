@@ -32,8 +32,7 @@ class SkillTreePicture : public testing::TestWithParam<Shot> {
         GameState& state = rig_.services->game_state();
         state.add_skill_xp("barista", 45);
         state.grant_upgrade("steady_hands");
-        panel_ = rig_.layer->make_child<SkillTree>(
-            *rig_.services, rig_.loader().instance_as<engine::Control>(SkillTree::LAYOUT_PATH));
+        panel_ = &rig_.add_panel<SkillTree>();
         panel_->open();
     }
 

@@ -142,7 +142,7 @@ TEST(ContactShadowPicture, TheRingsFadeOutwardAndOnlyAConvexOutlineIsPictured) {
     // Every shadow of one outline shares one picture, made once.
     engine::test::SoftCanvas soft(8, 8);
     SharedShadows shared;
-    const SharedShadows::RingPicture& first = shared.ring_picture(box, {0, 0}, soft.canvas());
+    const SharedShadows::RingPicture first = shared.ring_picture(box, {0, 0}, soft.canvas());
     ASSERT_TRUE(first.texture.valid());
     EXPECT_EQ(first.corner, corner);
     EXPECT_EQ(shared.ring_picture(box, {0, 0}, soft.canvas()).texture, first.texture);

@@ -86,8 +86,8 @@ TEST_F(DecorVisualTest, OnlyStandingFurnitureGetsASolidBoxAndAGhostNeverDoes) {
         EXPECT_FLOAT_EQ(picture->modulate().a, c.ghost ? DecorVisual::GHOST_OPACITY : 1.0f);
         EXPECT_EQ(picture->z_index(), c.ghost ? DecorVisual::GHOST_DEPTH : 0);
     }
-    auto* box =
-        visuals_.make_item_visual("lamp")->get_node_as<engine::CollisionShape2D>("Body/Shape");
+    std::unique_ptr<ItemPicture> lamp = visuals_.make_item_visual("lamp");
+    auto* box = lamp->get_node_as<engine::CollisionShape2D>("Body/Shape");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->local_bounds().position + box->position(), DecorVisual::SOLID_BOX_START);
     EXPECT_EQ(box->local_bounds().end() + box->position(), DecorVisual::SOLID_BOX_END);
