@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/pixel_blends.h"
 #include "engine/render/shape_points.h"
@@ -484,11 +485,12 @@ void Canvas::sdl_draws(const SDL_Rect* rect) {
 
 template <class PassList>
 bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
-                      const PassList& passes, const Texture* known) {
+                      const PassList& passes, const Texture* known, int flip) {
     if (!own_blits_ || target_override_ || !memory_.bound()) return false;
     for (const Pass& pass : passes) {
         const SDL_Color k = to_sdl(pass.color);
         const bool plain = (k.r & k.g & k.b) == 255;
+        if (flip != 0 && pass.mode != BlendMode::MIX) return false;
         const bool drawable = pass.mode == BlendMode::MIX ||
                               (pass.mode == BlendMode::MULTIPLY && plain) ||
                               (pass.mode == BlendMode::REPLACE && plain && k.a == 255);
@@ -510,7 +512,11 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     if (SDL_IntersectRect(&dst, &clip, &out) != SDL_TRUE) return true;
     uint32_t* pixels = own_pixels();
     const int stride = memory_.pitch(), texel_stride = pitch / 4;
-    const int left = src.x + out.x - dst.x, top = src.y + out.y - dst.y;
+    const bool flip_h = (flip & SDL_FLIP_HORIZONTAL) != 0, flip_v = (flip & SDL_FLIP_VERTICAL) != 0;
+    // The part of `src` that lands in `out`, mirrored where the copy flips.
+    const int left = flip_h ? src.x + src.w - (out.x - dst.x) - out.w : src.x + out.x - dst.x;
+    const int top = flip_v ? src.y + src.h - (out.y - dst.y) - out.h : src.y + out.y - dst.y;
+    std::vector<uint32_t> mirrored;
     const bool ink = known && static_cast<int>(known->ink.size()) == h;
     // Blending a fully opaque picture copies it.
     const bool opaque =
@@ -520,18 +526,24 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
         const SDL_Color k = to_sdl(pass.color);
         const pixels::Modulation m{k.r, k.g, k.b, k.a};
         for (int row = 0; row < out.h; ++row) {
+            const int src_row = flip_v ? top + out.h - 1 - row : top + row;
             int from = left, to_end = left + out.w;
             // Fully clear pixels leave a blend's target as it was.
             if (ink && pass.mode == BlendMode::MIX) {
-                from = std::max(from, known->ink[top + row].first);
-                to_end = std::min(to_end, known->ink[top + row].end);
+                from = std::max(from, known->ink[src_row].first);
+                to_end = std::min(to_end, known->ink[src_row].end);
                 if (from >= to_end) continue;
             }
             const int count = to_end - from;
-            uint32_t* to =
-                pixels + static_cast<size_t>(out.y + row) * stride + out.x + (from - left);
+            uint32_t* to = pixels + static_cast<size_t>(out.y + row) * stride + out.x +
+                           (flip_h ? left + out.w - to_end : from - left);
             const uint32_t* in = static_cast<const uint32_t*>(locked) +
-                                 static_cast<size_t>(top + row) * texel_stride + from;
+                                 static_cast<size_t>(src_row) * texel_stride + from;
+            if (flip_h) {
+                mirrored.assign(std::make_reverse_iterator(in + count),
+                                std::make_reverse_iterator(in));
+                in = mirrored.data();
+            }
             if (pass.mode == BlendMode::MULTIPLY)
                 pixels::multiply(to, in, count);
             else if (pass.mode == BlendMode::REPLACE || (opaque && m.none()))
@@ -671,7 +683,7 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush_batch();
     const Passes passes = tint_passes(c, blend_);
-    if (flip == 0 && s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged)) return;
+    if (s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged, flip)) return;
     sdl_draws(&d);
     for (const Pass& pass : passes) {
         SDL_Color k = to_sdl(pass.color);

@@ -214,10 +214,11 @@ class Canvas {
     void sdl_draws(const SDL_Rect* rect = nullptr);
     // `src` of `tex` (the same size as `dst`) drawn in memory pass by pass;
     // false, with nothing drawn, when a pass or the texture needs SDL. `known`
-    // is the texture's own record, when at hand (its opaque parts and ink).
+    // is the texture's own record, when at hand (its opaque parts and ink). `flip`
+    // takes SDL's flip bits; a flipped copy is drawn in memory when it blends (MIX).
     template <class PassList>
     bool own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst,
-                  const PassList& passes, const Texture* known = nullptr);
+                  const PassList& passes, const Texture* known = nullptr, int flip = 0);
     bool own_fill(const SDL_Rect& rect, SDL_Color colour, BlendMode mode);
     bool own_triangles();
     // The batch's vertices' bounding box in whole pixels, with a margin.

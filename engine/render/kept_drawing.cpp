@@ -1,6 +1,7 @@
 #include "engine/render/kept_drawing.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/render/canvas.h"
 
@@ -17,6 +18,34 @@ TextureRegion KeptDrawing::get(Canvas& canvas, const std::string& key, Vec2 size
         key_ = key;
     }
     return TextureRegion::whole(texture_);
+}
+
+std::string KeptDrawing::key_of(std::initializer_list<float> values) {
+    std::string key;
+    for (float v : values) {
+        char value[24];
+        std::snprintf(value, sizeof value, "%a,", static_cast<double>(v));
+        key += value;
+    }
+    return key;
+}
+
+void KeptDrawing::draw(Canvas& canvas, const std::string& key, Rect2 bounds, float zoom,
+                       const std::function<void()>& paint) {
+    if (!(zoom > 0.0f) || !std::isfinite(zoom)) {
+        paint();
+        return;
+    }
+    const TextureRegion picture =
+        get(canvas, key + "@" + std::to_string(zoom), bounds.size * zoom, [&] {
+            canvas.set_transform(Transform2D::make(bounds.position * -zoom, 0.0f, {zoom, zoom}));
+            paint();
+        });
+    if (!picture.valid()) {
+        paint();
+        return;
+    }
+    canvas.draw_texture_rect(picture, {bounds.position, picture.size() / zoom});
 }
 
 }  // namespace engine

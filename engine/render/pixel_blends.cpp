@@ -192,11 +192,16 @@ void fill(uint32_t* dst, int count, uint32_t argb) {
 }
 
 void fill_blend(uint32_t* dst, int count, Modulation c) {
-    int i = 0;
-#if defined(__SSE2__)
     const Modulation premultiplied{static_cast<uint8_t>(div255(c.r * c.a)),
                                    static_cast<uint8_t>(div255(c.g * c.a)),
                                    static_cast<uint8_t>(div255(c.b * c.a)), c.a};
+    const uint64_t lanes = static_cast<uint64_t>(premultiplied.a) << 48 |
+                           static_cast<uint64_t>(premultiplied.r) << 32 |
+                           static_cast<uint64_t>(premultiplied.g) << 16 | premultiplied.b;
+    int i = avx2::available()
+                ? avx2::fill_blend(dst, count, lanes, static_cast<uint16_t>(255 - c.a))
+                : 0;
+#if defined(__SSE2__)
     const __m128i add = lanes_of(premultiplied), keep = _mm_set1_epi16(255 - c.a);
     each_four(dst, dst, count, i, [&](__m128i, __m128i d) {
         return _mm_add_epi16(div255(_mm_mullo_epi16(d, keep)), add);

@@ -108,6 +108,21 @@ int multiply(uint32_t* dst, const uint32_t* src, int count) {
     return i;
 }
 
+int fill_blend(uint32_t* dst, int count, uint64_t add_lanes, uint16_t keep) {
+    const __m256i add = _mm256_set1_epi64x(static_cast<long long>(add_lanes));
+    const __m256i kept = _mm256_set1_epi16(static_cast<short>(keep));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = load(dst + i);
+        const __m256i lo =
+            _mm256_add_epi16(div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, ZERO), kept)), add);
+        const __m256i hi =
+            _mm256_add_epi16(div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, ZERO), kept)), add);
+        store(dst + i, _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 #else
 
 bool available() {
@@ -120,6 +135,9 @@ int blend_modulated(uint32_t*, const uint32_t*, int, uint64_t) {
     return 0;
 }
 int multiply(uint32_t*, const uint32_t*, int) {
+    return 0;
+}
+int fill_blend(uint32_t*, int, uint64_t, uint16_t) {
     return 0;
 }
 

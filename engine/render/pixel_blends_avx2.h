@@ -13,5 +13,7 @@ bool available();
 int blend(uint32_t* dst, const uint32_t* src, int count);
 int blend_modulated(uint32_t* dst, const uint32_t* src, int count, uint64_t modulation_lanes);
 int multiply(uint32_t* dst, const uint32_t* src, int count);
+// A colour blended over the row: each lane times `keep`, plus the premultiplied colour.
+int fill_blend(uint32_t* dst, int count, uint64_t add_lanes, uint16_t keep);
 
 }  // namespace engine::pixels::avx2

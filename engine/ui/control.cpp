@@ -581,6 +581,20 @@ void Control::draw_style(Canvas& canvas, const StyleBox* style, Rect2 r, Color t
     style->draw(canvas, r, style_picture(style), tint);
 }
 
+void Control::draw_style_kept(Canvas& canvas, const StyleBox* style, Rect2 r,
+                              KeptDrawing& kept) const {
+    if (!style || !style->visible()) return;
+    if (const TextureRegion picture = style_picture(style); picture.valid())
+        style->draw(canvas, r, picture);
+    else
+        style->draw_kept(canvas, r, layer_zoom(canvas), kept);
+}
+
+float Control::layer_zoom(const Canvas& canvas) const {
+    const Transform2D view = canvas.transform() * get_global_transform().affine_inverse();
+    return view.x.length();
+}
+
 TextureRegion Control::style_picture(const StyleBox* style) const {
     if (!style || style->texture.empty() || !gui_ || !gui_->textures()) return {};
     return gui_->textures()->get(style->texture);

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Gui;
+class KeptDrawing;
 class TextMeasurer;
 
 enum Side { SIDE_LEFT = 0, SIDE_TOP = 1, SIDE_RIGHT = 2, SIDE_BOTTOM = 3 };
@@ -209,6 +210,11 @@ class Control : public CanvasItem, public Automatable {
     // Size of what the control anchors in: the parent control, or the canvas.
     Vec2 parent_area() const;
     void draw_style(Canvas& canvas, const StyleBox* style, Rect2 r, Color tint = {}) const;
+    // The same look, a flat one drawn from `kept` (see StyleBox::draw_kept).
+    void draw_style_kept(Canvas& canvas, const StyleBox* style, Rect2 r, KeptDrawing& kept) const;
+    // Canvas pixels a unit of the layer this control is drawn on (a camera's zoom),
+    // whatever its own and its holders' scale; for a drawing kept as sharp as the live one.
+    float layer_zoom(const Canvas& canvas) const;
     // The style's nine-slice picture, or an invalid region for the flat look.
     TextureRegion style_picture(const StyleBox* style) const;
 

@@ -24,7 +24,10 @@ void PanelContainer::layout_children() {
 }
 
 void PanelContainer::draw_control(Canvas& canvas) {
-    draw_style(canvas, theme_type().style("panel"), {{}, size()});
+    if (kept_)
+        draw_style_kept(canvas, theme_type().style("panel"), {{}, size()}, drawing_);
+    else
+        draw_style(canvas, theme_type().style("panel"), {{}, size()});
 }
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include "engine/ui/style_box.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/render/kept_drawing.h"
+
 namespace engine {
 
 bool StyleBox::visible() const {
@@ -30,6 +35,37 @@ void StyleBox::draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture, Co
     }
     if (bg.a <= 0.0f && (border.a <= 0.0f || border_width <= 0.0f)) return;
     canvas.draw_rounded_box(rect, corner_radius, bg, border_width, border);
+}
+
+void StyleBox::draw_kept(Canvas& canvas, Rect2 rect, float zoom, KeptDrawing& kept) const {
+    // Whole units round the rect, for the shadow and the edges' smoothing.
+    const float overhang =
+        std::ceil(shadow_size + std::max(std::fabs(shadow_offset.x), std::fabs(shadow_offset.y))) +
+        2.0f;
+    const Rect2 bounds{rect.position - Vec2{overhang, overhang},
+                       rect.size + Vec2{2 * overhang, 2 * overhang}};
+    const std::string key = KeptDrawing::key_of({bg.r,
+                                                 bg.g,
+                                                 bg.b,
+                                                 bg.a,
+                                                 border.r,
+                                                 border.g,
+                                                 border.b,
+                                                 border.a,
+                                                 border_width,
+                                                 corner_radius,
+                                                 shadow.r,
+                                                 shadow.g,
+                                                 shadow.b,
+                                                 shadow.a,
+                                                 shadow_size,
+                                                 shadow_offset.x,
+                                                 shadow_offset.y,
+                                                 rect.position.x,
+                                                 rect.position.y,
+                                                 rect.size.x,
+                                                 rect.size.y});
+    kept.draw(canvas, key, bounds, zoom, [&] { draw(canvas, rect); });
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class KeptDrawing;
+
 struct StyleBox {
     Color bg{0, 0, 0, 0};
     Color border{0, 0, 0, 0};
@@ -33,6 +35,9 @@ struct StyleBox {
     // `picture` is the loaded `texture`, or an invalid region for the flat look; `tint`
     // colours the picture.
     void draw(Canvas& canvas, Rect2 rect, const TextureRegion& picture = {}, Color tint = {}) const;
+    // The flat look drawn from `kept`, painted at `zoom` pixels a unit, and painted again
+    // only when the look, the rect's size or the zoom changes.
+    void draw_kept(Canvas& canvas, Rect2 rect, float zoom, KeptDrawing& kept) const;
 };
 
 }  // namespace engine

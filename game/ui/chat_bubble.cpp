@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/render/canvas.h"
+#include "engine/render/kept_drawing.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -52,12 +53,24 @@ class BubbleTail : public engine::Control {
     const char* theme_type_name() const override { return "ChatBubble"; }
     void draw_control(engine::Canvas& canvas) override {
         const Vec2 left{0, 0}, right{size().x, 0}, tip{size().x * 0.5f, size().y};
-        canvas.draw_polygon({left, right, tip}, theme_type().color("tail_fill"));
+        const engine::Color fill = theme_type().color("tail_fill");
         const engine::Color side = theme_type().color("tail_border");
         const float width = theme_type().constant("tail_border_width", 2.0f);
-        canvas.draw_line(left, tip, side, width, true);
-        canvas.draw_line(right, tip, side, width, true);
+        // Room round the tail for its sides' width.
+        const float edge = std::ceil(width) + 1.0f;
+        const engine::Rect2 drawn{{-edge, -edge}, size() + Vec2{2 * edge, 2 * edge}};
+        const std::string key =
+            engine::KeptDrawing::key_of({fill.r, fill.g, fill.b, fill.a, side.r, side.g, side.b,
+                                         side.a, width, size().x, size().y});
+        drawing_.draw(canvas, key, drawn, layer_zoom(canvas), [&] {
+            canvas.draw_polygon({left, right, tip}, fill);
+            canvas.draw_line(left, tip, side, width, true);
+            canvas.draw_line(right, tip, side, width, true);
+        });
     }
+
+  private:
+    engine::KeptDrawing drawing_;
 };
 
 }  // namespace
@@ -69,6 +82,8 @@ ChatBubble::ChatBubble() : engine::WorldControl(NODE_NAME) {
     set_scale({POP_FROM, POP_FROM});
     panel_ = make_child<engine::PanelContainer>("Panel");
     panel_->set_theme_type_variation("ChatBubble");
+    // A room full of guests redraws every bubble every frame.
+    panel_->set_kept(true);
     panel_->set_custom_minimum_size({WIDTH, 0});
     content_ = panel_->make_child<engine::VBoxContainer>("Content");
     content_->set_theme_type_variation("ChatBubbleList");

@@ -22,6 +22,8 @@ constexpr Vec2 SHADOW_OFFSET{0.0f, 5.85f};
 constexpr float TAIL_TOP = 12.0f;
 constexpr float TAIL_HALF_WIDTH = 4.5f;
 constexpr float TAIL_TIP = 19.0f;
+// Round the badge, its shadow and its tail, with a pixel for the edges' smoothing.
+constexpr engine::Rect2 DRAWN{-2.0f, -2.0f, BOX + 4.0f, BOX + 11.0f};
 
 }  // namespace
 
@@ -118,20 +120,28 @@ void HintBubble::move() {
     set_scale({scale, scale});
 }
 
+// Kept as a picture, since a room's badges bob over it every frame.
 void HintBubble::draw_control(engine::Canvas& canvas) {
-    const Vec2 centre{RADIUS, RADIUS};
     const engine::Color border = colours_of(shown_.variant).border;
     const engine::Color fill = theme_type().color("fill", {1.0f, 0.97f, 0.93f});
-    canvas.draw_circle(centre + SHADOW_OFFSET, RADIUS,
-                       theme_type().color("shadow", {0, 0, 0, 0.2f}));
-    const Vec2 left = centre + Vec2{-TAIL_HALF_WIDTH, TAIL_TOP};
-    const Vec2 right = centre + Vec2{TAIL_HALF_WIDTH, TAIL_TOP};
-    const Vec2 tip = centre + Vec2{0.0f, TAIL_TIP};
-    canvas.draw_polygon({left, right, tip}, fill);
-    canvas.draw_line(left, tip, border, BORDER_W * 0.75f, true);
-    canvas.draw_line(right, tip, border, BORDER_W * 0.75f, true);
-    canvas.draw_circle(centre, RADIUS, fill);
-    canvas.draw_ring(centre, RADIUS - BORDER_W, RADIUS, border);
+    const engine::Color shadow = theme_type().color("shadow", {0, 0, 0, 0.2f});
+    const std::string key =
+        engine::KeptDrawing::key_of({border.r, border.g, border.b, border.a, fill.r, fill.g, fill.b,
+                                     fill.a, shadow.r, shadow.g, shadow.b, shadow.a});
+    // A pulsing badge changes size every frame, so it is drawn live at each one.
+    const float zoom = shown_.pulse ? 0.0f : layer_zoom(canvas);
+    drawing_.draw(canvas, key, DRAWN, zoom, [&] {
+        const Vec2 centre{RADIUS, RADIUS};
+        canvas.draw_circle(centre + SHADOW_OFFSET, RADIUS, shadow);
+        const Vec2 left = centre + Vec2{-TAIL_HALF_WIDTH, TAIL_TOP};
+        const Vec2 right = centre + Vec2{TAIL_HALF_WIDTH, TAIL_TOP};
+        const Vec2 tip = centre + Vec2{0.0f, TAIL_TIP};
+        canvas.draw_polygon({left, right, tip}, fill);
+        canvas.draw_line(left, tip, border, BORDER_W * 0.75f, true);
+        canvas.draw_line(right, tip, border, BORDER_W * 0.75f, true);
+        canvas.draw_circle(centre, RADIUS, fill);
+        canvas.draw_ring(centre, RADIUS - BORDER_W, RADIUS, border);
+    });
 }
 
 }  // namespace game

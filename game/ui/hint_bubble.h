@@ -4,6 +4,7 @@
 // calls for on every refresh; an unchanged spec leaves the badge and its motion alone.
 
 #include "engine/core/math.h"
+#include "engine/render/kept_drawing.h"
 #include "engine/ui/world_control.h"
 #include "game/state/hint_spec.h"
 #include "game/world/hint_badges.h"
@@ -79,6 +80,7 @@ class HintBubble : public engine::WorldControl {
     void move();
 
     engine::Label* glyph_label_ = nullptr;
+    engine::KeptDrawing drawing_;
     HintSpec shown_;
     engine::Vec2 anchor_ = DEFAULT_ANCHOR;
     double clock_ = 0.0;

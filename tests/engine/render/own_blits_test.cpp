@@ -131,6 +131,22 @@ void pictures_at_scales(Rig& r) {
     }
 }
 
+// Mirrored, partly past the edges and enlarged too; tinted ones are SDL's to draw.
+void flipped_pictures(Rig& r) {
+    Canvas& c = *r.canvas;
+    c.draw_texture(r.pictures[2], {0, 0}, Color(), true);
+    c.draw_texture(r.pictures[0], {5, 7}, Color(), true);
+    c.draw_texture(r.pictures[0], {35, 7}, Color(), false, true);
+    c.draw_texture(r.pictures[1], {65, 7}, Color(), true, true);
+    c.draw_texture(r.pictures[0], {-6, 100}, Color(), true);
+    c.draw_texture(r.pictures[0], {150, -4}, Color(), true, true);
+    c.draw_texture(r.pictures[0], {95, 7}, Color(0.5f, 0.8f, 0.3f, 0.7f), true);
+    c.draw_texture(r.pictures[1], {125, 7}, Color(1, 1, 1, 0.74f), true);
+    c.draw_texture(r.pictures[0], {125, 40}, Color(1, 1, 1, 0.6f), false, true);
+    c.set_transform(Transform2D::make({30, 40}, 0.0f, {2, 2}));
+    c.draw_texture(r.pictures[0], {0, 0}, Color(), true);
+}
+
 void tinted_pictures(Rig& r) {
     Canvas& c = *r.canvas;
     c.draw_texture(r.pictures[0], {4, 4}, Color(0.5f, 0.8f, 0.3f));
@@ -272,6 +288,7 @@ void lit_room(Rig& r) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, OwnBlits,
     testing::Values(Case{"pictures_at_scales", pictures_at_scales},
+                    Case{"flipped_pictures", flipped_pictures},
                     Case{"tinted_pictures", tinted_pictures},
                     Case{"over_a_clear_target", over_a_clear_target}, Case{"shapes", shapes},
                     Case{"fills", fills}, Case{"whole_target_passes", whole_target_passes},
