@@ -6,6 +6,7 @@
 #include "game/state/text_fill.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,14 +34,20 @@ struct SummaryStat {
     // A source text.
     const char* label;
 
-    bool operator==(const SummaryStat&) const = default;
+    // By text: one literal can sit at two addresses in two units.
+    bool operator==(const SummaryStat& o) const {
+        return std::string_view(name) == o.name && value == o.value &&
+               std::string_view(label) == o.label;
+    }
 };
 
 struct SummaryMoment {
     const char* glyph;
     std::string text;
 
-    bool operator==(const SummaryMoment&) const = default;
+    bool operator==(const SummaryMoment& o) const {
+        return std::string_view(glyph) == o.glyph && text == o.text;
+    }
 };
 
 const char* summary_title(int orders_served);
