@@ -27,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* LOG = "MainRoomFloor";
 constexpr const char* MARKS_NODE = "FloorMarks";
 constexpr const char* CARRIED_NODE = "Carried";
 
