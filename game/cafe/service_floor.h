@@ -78,7 +78,7 @@ struct FloorHints {
     std::vector<std::pair<std::string, std::string>> cards;
 };
 
-// The floor's hint bubbles by key; an unknown key gives the empty spec.
+// The floor's hint bubbles by key; an unknown key gives no badge.
 HintSpec floor_hint(const std::string& key);
 
 class ServiceFloor : public engine::Trackable {

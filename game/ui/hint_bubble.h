@@ -1,7 +1,7 @@
 #pragma once
 // A round badge with one glyph that bobs over a guest or an object to say what it
-// wants, a child named "HintBubble" of its node. Callers apply the spec their state
-// calls for on every refresh; an unchanged spec leaves the badge and its motion alone.
+// wants, a child named "HintBubble" of its node. Callers apply the look their state
+// calls for on every refresh; an unchanged look leaves the badge and its motion alone.
 
 #include "engine/core/math.h"
 #include "engine/render/kept_drawing.h"
@@ -45,7 +45,7 @@ class HintBubble : public engine::WorldControl {
     // Any other variant draws as "b-heart".
     static Colours colours_of(std::string_view variant);
 
-    // Creates, updates or (for the empty spec) removes the node's badge, which then
+    // Creates, updates or (for an empty look) removes the node's badge, which then
     // rests at `at` in the node's space. Returns the badge, or null once removed.
     static HintBubble* apply(engine::Node2D& node, const HintSpec& spec, engine::Vec2 at);
     // The world's badges (the surface hints of the item pictures) drawn as hint bubbles;

@@ -1,6 +1,6 @@
-// The café's pieces on the runner's bases: the choice grid's place on wide and narrow
-// screens, the placeholder portrait's colours, initial and covered square, and the
-// character entries made from the guest data.
+// The café's own dialogue controls on the runner's bases: the choice grid's place on wide and
+// narrow screens, the placeholder portrait's colours, initial and covered square, and the character
+// entries made from the guest data.
 
 #include "engine/core/log.h"
 #include "engine/io/content.h"
