@@ -50,7 +50,7 @@ class EditRoom {
     virtual bool has_fixtures() const { return false; }
 
     // Geometry. An empty id is a fixture.
-    virtual engine::Vec2 clamp_to_floor(std::string_view item_id, engine::Vec2 point) const = 0;
+    virtual engine::Vec2 floor_clamp(std::string_view item_id, engine::Vec2 point) const = 0;
     virtual const NavBake::Outline& edit_wall_zone() const = 0;
     virtual bool over_surface_host(std::string_view item_id, engine::Vec2 point) const = 0;
 

@@ -54,6 +54,8 @@ void MainRoom::ready() {
 }
 
 void MainRoom::process(double dt) {
+    // Edit mode stops the day's work in the room.
+    if (edit_frame(dt)) return;
     if (floor_) floor_->tick(dt, tree() ? tree()->time_scale() : 1.0);
 }
 
@@ -62,6 +64,7 @@ void MainRoom::rest() {
 }
 
 void MainRoom::unhandled_input(const engine::InputEvent& event) {
+    if (edit_unhandled_input(event)) return;
     if (!floor_ || !event.is_button_press(engine::MOUSE_LEFT)) return;
     const engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
     if (ClickCover::covers(*tree(), at)) return;
@@ -69,6 +72,7 @@ void MainRoom::unhandled_input(const engine::InputEvent& event) {
 }
 
 std::optional<std::string> MainRoom::automation_property(std::string_view name) const {
+    if (std::optional<std::string> edit = CafeRoom::automation_property(name)) return edit;
     if (!floor_) return std::nullopt;
     const ServiceFloor& floor = floor_->floor();
     if (name.starts_with("served:"))
@@ -105,7 +109,7 @@ bool MainRoom::automation_call(std::string_view action, std::string_view argumen
         state.current_hour = std::max(hour, state.current_hour);
         return true;
     }
-    if (action != "seat") return false;
+    if (action != "seat") return CafeRoom::automation_call(action, argument);
     const size_t space = argument.find(' ');
     const std::string id(argument.substr(0, space));
     if (space == std::string_view::npos) return services()->day_loop().seat_named(id);

@@ -4,7 +4,6 @@
 // travel board, and its service floor and the café's day (main_room_floor.h), which
 // hear the room's presses before its avatar walks. Its edit mode comes later.
 
-#include "engine/core/automatable.h"
 #include "game/cafe/cafe_room.h"
 #include "game/cafe/resting_room.h"
 
@@ -16,7 +15,7 @@ class FloorPanels;
 class GuestVoices;
 class MainRoomFloor;
 
-class MainRoom : public CafeRoom, public RestingRoom, public engine::Automatable {
+class MainRoom : public CafeRoom, public RestingRoom {
   public:
     static constexpr const char* AREA_ID = "main_room";
     static constexpr const char* GARDEN_DOOR_NODE = "GardenDoor";
@@ -50,9 +49,13 @@ class MainRoom : public CafeRoom, public RestingRoom, public engine::Automatable
     // Scripts "seat" a named guest (argument "ID" or "ID AREA") through the real arrival
     // path, skip ahead with "set_hour H" (never back) and read "served:ID", "cards", "dishes",
     // "orders", "pending" and the station labels "label:machine" and "label:stove".
-    engine::Rect2 automation_rect() const override { return {}; }
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
+
+    // Edit mode's hooks for the main room (main_room_edit.cpp).
+    std::string edit_refusal() const override;
+    double hold_step(double dt) const override;
+    engine::Vec2 floor_clamp(std::string_view item_id, engine::Vec2 point) const override;
 
   protected:
     void ready() override;

@@ -104,7 +104,7 @@ void RoomEditMode::frame(double dt, engine::Vec2 pointer) {
 }
 
 engine::Vec2 RoomEditMode::carried_spot(engine::Vec2 pointer) const {
-    if (carried_->kind == EditCarried::Kind::fixture) return room_.clamp_to_floor({}, pointer);
+    if (carried_->kind == EditCarried::Kind::fixture) return room_.floor_clamp({}, pointer);
     return clamp_drop(carried_->item_id, pointer);
 }
 
@@ -195,7 +195,7 @@ void RoomEditMode::drop_moving_object(engine::Vec2 point, bool chain) {
         const EditCarried fixture = *carried_;
         room_.release_carried(false);
         carried_.reset();
-        room_.set_fixture_down(fixture.fixture, room_.clamp_to_floor({}, point), fixture.flipped);
+        room_.set_fixture_down(fixture.fixture, room_.floor_clamp({}, point), fixture.flipped);
         set_tray_carrying(false);
         return;
     }
@@ -228,7 +228,7 @@ engine::Vec2 RoomEditMode::clamp_drop(std::string_view item_id, engine::Vec2 poi
     const NavBake::Outline& wall = room_.edit_wall_zone();
     if (anchor == "center" && wall.size() >= 3) return NavBake::clamp_to_outline(point, wall);
     if (placement == "surface" && room_.over_surface_host(item_id, point)) return point;
-    return room_.clamp_to_floor(item_id, point);
+    return room_.floor_clamp(item_id, point);
 }
 
 // Tray.
@@ -279,8 +279,8 @@ bool RoomEditMode::take_from_tray(const std::string& id, bool flipped, int varia
 
 void RoomEditMode::begin_fixture(const std::string& key, bool from_storage, bool flipped) {
     if (from_storage) room_.take_out_fixture(key);
-    carried_ = EditCarried{EditCarried::Kind::fixture,        {}, 0, false, key, flipped,
-                           room_.clamp_to_floor({}, pointer_)};
+    carried_ = EditCarried{EditCarried::Kind::fixture,     {}, 0, false, key, flipped,
+                           room_.floor_clamp({}, pointer_)};
     room_.carry_picture(*carried_, std::nullopt);
     if (from_storage) {
         room_.move_carried(*carried_);

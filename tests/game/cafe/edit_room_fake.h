@@ -32,7 +32,7 @@ class FakeEditRoom : public EditRoom {
     std::string edit_refusal() const override { return refusal; }
     bool has_skins() const override { return skins; }
     bool has_fixtures() const override { return !fixtures.empty(); }
-    engine::Vec2 clamp_to_floor(std::string_view, engine::Vec2 p) const override {
+    engine::Vec2 floor_clamp(std::string_view, engine::Vec2 p) const override {
         return {std::clamp(p.x, 0.0f, 1000.0f), std::clamp(p.y, 200.0f, 700.0f)};
     }
     const NavBake::Outline& edit_wall_zone() const override { return wall; }
