@@ -7,6 +7,7 @@
 #include "engine/render/shape_2d.h"
 #include "engine/render/sprite.h"
 #include "game/cafe/room_edit_mode.h"
+#include "game/cafe/room_skins.h"
 #include "game/day/day_loop.h"
 #include "game/day/day_world.h"
 #include "game/decor/decoration_system.h"
@@ -69,6 +70,11 @@ void CafeRoom::ready() {
         });
     services_->locale().language_changed.connect(this,
                                                  [this](const std::string&) { show_title(); });
+    if (has_skins()) {
+        skins_ = std::make_unique<RoomSkins>(*this, area_id_, area_id_ == DEFAULT_DECOR_AREA);
+        skins_->apply(services_->game_state(), *visuals_);
+    }
+    dress_room();
     visibility_changed.connect(this, [this] {
         // Paths and nearest points see the shown room alone.
         if (region_) region_->set_enabled(is_visible());

@@ -37,6 +37,7 @@ class DecorVisual;
 class FloorWalker;
 class ItemPicture;
 class RoomEditMode;
+class RoomSkins;
 class Services;
 
 class CafeRoom : public engine::Node2D,
@@ -136,6 +137,7 @@ class CafeRoom : public engine::Node2D,
     void show_surface_hints(std::string_view item_id) override;
     void show_toast(const std::string& text) override;
     void show_feedback(const std::string& text) override { show_toast(text); }
+    void skins_changed() override;
 
   protected:
     void set_area_id(std::string area) { area_id_ = std::move(area); }
@@ -160,6 +162,8 @@ class CafeRoom : public engine::Node2D,
     // The piece of the room a press lands on (its node's name or the room's own tag), or
     // null: the door, for a room with one.
     virtual const char* piece_under_press(const engine::InputEvent& event) const = 0;
+    // Before the first rebuild, once the room has its services: its own scene pieces.
+    virtual void dress_room() {}
     // In edit mode the room's button presses are the edit mode's; true when taken.
     bool edit_unhandled_input(const engine::InputEvent& event);
     // The edit mode's frame, when it is on in the shown room; true when it ran.
@@ -190,6 +194,7 @@ class CafeRoom : public engine::Node2D,
     engine::Label2D* title_ = nullptr;
     bool registered_ = false;
     std::unique_ptr<RoomEditMode> edit_;
+    std::unique_ptr<RoomSkins> skins_;
     // The carried piece's picture, in the placed pieces; the fixture's own otherwise.
     ItemPicture* carried_picture_ = nullptr;
     std::optional<EditCarried> carried_fixture_;

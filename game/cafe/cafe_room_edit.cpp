@@ -6,6 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/sprite.h"
 #include "game/cafe/room_edit_mode.h"
+#include "game/cafe/room_skins.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/decor_visual.h"
@@ -179,6 +180,10 @@ void CafeRoom::show_surface_hints(std::string_view item_id) {
     } else {
         visuals_->show_surface_hints(*placed_, item_id);
     }
+}
+
+void CafeRoom::skins_changed() {
+    if (skins_) skins_->apply(services_->game_state(), *visuals_);
 }
 
 void CafeRoom::show_toast(const std::string& text) {

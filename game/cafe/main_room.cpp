@@ -3,6 +3,7 @@
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/label_2d.h"
+#include "game/cafe/main_room_fixtures.h"
 #include "game/cafe/main_room_floor.h"
 #include "game/cafe/seat_point.h"
 #include "game/day/day_loop.h"

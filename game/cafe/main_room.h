@@ -2,7 +2,8 @@
 // The café's main room as the world shows it: its seats from the tables and chairs
 // placed there, the garden door out to the patio and the areas sign that opens the
 // travel board, and its service floor and the café's day (main_room_floor.h), which
-// hear the room's presses before its avatar walks. Its edit mode comes later.
+// hear the room's presses before its avatar walks. In edit mode its built-in fixtures
+// move, store and take colours too (main_room_fixtures.h).
 
 #include "game/cafe/cafe_room.h"
 #include "game/cafe/resting_room.h"
@@ -12,6 +13,8 @@
 namespace game {
 
 class FloorPanels;
+class MainRoomFixtures;
+struct FixtureGroup;
 class GuestVoices;
 class MainRoomFloor;
 
@@ -52,10 +55,23 @@ class MainRoom : public CafeRoom, public RestingRoom {
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
 
-    // Edit mode's hooks for the main room (main_room_edit.cpp).
+    // Edit mode's hooks for the main room and its fixtures (main_room_edit.cpp).
     std::string edit_refusal() const override;
     double hold_step(double dt) const override;
     engine::Vec2 floor_clamp(std::string_view item_id, engine::Vec2 point) const override;
+    bool has_fixtures() const override { return fixtures_ != nullptr; }
+    std::optional<std::string> fixture_near(engine::Vec2 point) const override;
+    bool fixture_standing(std::string_view key) const override;
+    bool fixture_stored(std::string_view key) const override;
+    void take_out_fixture(std::string_view key) override;
+    void set_fixture_down(std::string_view key, engine::Vec2 at, bool flipped) override;
+    bool store_fixture(std::string_view key) override;
+    bool recolour_fixture(std::string_view key, int variant) override;
+    std::vector<EditTrayEntry> fixture_tray_entries() const override;
+    // The items board's lists, through the group "cafe_room".
+    std::vector<FixtureGroup> get_placed_fixtures() const;
+    std::vector<FixtureGroup> get_unplaced_fixtures() const;
+    MainRoomFixtures* fixtures() const { return fixtures_.get(); }
 
   protected:
     void ready() override;
@@ -64,11 +80,15 @@ class MainRoom : public CafeRoom, public RestingRoom {
     const char* piece_under_press(const engine::InputEvent& event) const override;
     // The previous seat markers go and one per seat takes their place.
     void seats_rebuilt(const std::vector<SeatDef>& seats) override;
+    void dress_room() override;
+    void carry_fixture_picture(const EditCarried& carried, bool on) override;
+    void move_fixture_picture(const EditCarried& carried) override;
 
   private:
     friend class MainRoomFloor;
 
     std::unique_ptr<MainRoomFloor> floor_;
+    std::unique_ptr<MainRoomFixtures> fixtures_;
     FloorPanels* screen_panels_ = nullptr;
     GuestVoices* voices_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "game/cafe/main_room.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/cafe/main_room_fixtures.h"
 #include "game/day/day_loop.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
@@ -33,6 +34,64 @@ engine::Vec2 MainRoom::floor_clamp(std::string_view item_id, engine::Vec2 point)
         !item_id.empty() && services()->game_state().get_item_field(item_id, "placement") != "wall";
     if (on_floor && floor_outline().size() >= 3) return CafeRoom::floor_clamp(item_id, point);
     return clamp_to_floor(point);
+}
+
+void MainRoom::dress_room() {
+    fixtures_ = std::make_unique<MainRoomFixtures>(services()->game_state(), visuals());
+    fixtures_->register_all(*this);
+}
+
+std::optional<std::string> MainRoom::fixture_near(engine::Vec2 point) const {
+    return fixtures_->nearest_standing(point, OBJECT_CLICK_RADIUS);
+}
+
+bool MainRoom::fixture_standing(std::string_view key) const {
+    return fixtures_->standing(key);
+}
+
+bool MainRoom::fixture_stored(std::string_view key) const {
+    return fixtures_->stored(key);
+}
+
+void MainRoom::take_out_fixture(std::string_view key) {
+    fixtures_->take_out(key);
+}
+
+// A fixture set down, stored or taken out changes where walkers go as well as the seats.
+void MainRoom::set_fixture_down(std::string_view key, engine::Vec2 at, bool flipped) {
+    fixtures_->set_down(key, at, flipped);
+    rebuild();
+}
+
+bool MainRoom::store_fixture(std::string_view key) {
+    if (!fixtures_->store(key)) return false;
+    rebuild();
+    return true;
+}
+
+bool MainRoom::recolour_fixture(std::string_view key, int variant) {
+    return fixtures_->recolour(key, variant);
+}
+
+std::vector<EditTrayEntry> MainRoom::fixture_tray_entries() const {
+    return fixtures_->tray_entries();
+}
+
+std::vector<FixtureGroup> MainRoom::get_placed_fixtures() const {
+    return fixtures_ ? fixtures_->placed_groups() : std::vector<FixtureGroup>{};
+}
+
+std::vector<FixtureGroup> MainRoom::get_unplaced_fixtures() const {
+    return fixtures_ ? fixtures_->unplaced_groups() : std::vector<FixtureGroup>{};
+}
+
+void MainRoom::carry_fixture_picture(const EditCarried& carried, bool on) {
+    fixtures_->lift(carried.fixture, on);
+    if (on) move_fixture_picture(carried);
+}
+
+void MainRoom::move_fixture_picture(const EditCarried& carried) {
+    fixtures_->move(carried.fixture, carried.at, carried.flipped);
 }
 
 }  // namespace game

@@ -79,9 +79,10 @@ TEST_F(EditPanelTest, ATapCarriesThePieceAndTheTrayFoldsAfterTheDrop) {
 
 TEST_F(EditPanelTest, APressOnTheTrayStaysOffTheRoomAndAnEmptyTraySaysSo) {
     EditPanel& tray = start({});
-    decor().place_decor("cafe_chair", {640, 600});
+    // Under the hint line.
+    decor().place_decor("cafe_chair", {300, 512});
     frame();
-    press({640, 600});
+    press({300, 512});
     frame();
     EXPECT_EQ(room("MainRoom").automation_property("carrying").value_or(""), "");
     EXPECT_EQ(decor().get_placed().size(), 2u);
