@@ -118,7 +118,8 @@ class CafeRoom : public engine::Node2D,
     // Does nothing unless the room is shown.
     void toggle_edit_mode();
 
-    // Scripts call "toggle_edit_mode" and read "edit_mode" and "carrying".
+    // Scripts call "toggle_edit_mode" and read "edit_mode", "carrying" (an item id or
+    // "fixture:" and its key), "owned:ID", "placed:ID", "skin:LAYER" and "fixture:KEY".
     engine::Rect2 automation_rect() const override { return {}; }
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
@@ -173,6 +174,11 @@ class CafeRoom : public engine::Node2D,
         (void)carried, (void)on;
     }
     virtual void move_fixture_picture(const EditCarried& carried) { (void)carried; }
+    // Where a fixture stands for scripts: "x,y", " mirrored" after it, or "stored".
+    virtual std::optional<std::string> fixture_state(std::string_view key) const {
+        (void)key;
+        return std::nullopt;
+    }
 
   private:
     void draw_placed();

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/cafe/room_edit_mode.h"
 #include "game/cafe/room_skins.h"
+#include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 #include "game/world/decor_visual.h"
@@ -14,6 +15,7 @@
 #include "game/world/item_picture.h"
 #include "game/world/toast_display.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -77,6 +79,24 @@ void CafeRoom::process(double dt) {
 std::optional<std::string> CafeRoom::automation_property(std::string_view name) const {
     if (!services_) return std::nullopt;
     if (name == "edit_mode") return services_->game_state().edit_mode() ? "true" : "false";
+    // Copies of an item owned, and placed in the room.
+    if (name.starts_with("owned:")) {
+        const std::vector<std::string>& owned = services_->game_state().owned_items;
+        return std::to_string(std::count(owned.begin(), owned.end(), name.substr(6)));
+    }
+    if (name.starts_with("placed:")) {
+        int count = 0;
+        for (const PlacedDecor& piece : services_->decoration_system().get_placed_in(area_id_))
+            count += piece.item_id == name.substr(7) ? 1 : 0;
+        return std::to_string(count);
+    }
+    // The picture a skin layer shows ("skin:wall"), "" when hidden or skipped.
+    if (name.starts_with("skin:")) {
+        const engine::Sprite* picture = skins_ ? skins_->picture(name.substr(5)) : nullptr;
+        return picture && picture->is_visible() ? picture->texture_path() : std::string();
+    }
+    if (name.starts_with(RoomEditMode::FIXTURE_PREFIX))
+        return fixture_state(name.substr(std::string_view(RoomEditMode::FIXTURE_PREFIX).size()));
     if (name == "carrying") {
         if (!edit_ || !edit_->carried()) return "";
         const EditCarried& carried = *edit_->carried();

@@ -83,6 +83,7 @@ class MainRoom : public CafeRoom, public RestingRoom {
     void dress_room() override;
     void carry_fixture_picture(const EditCarried& carried, bool on) override;
     void move_fixture_picture(const EditCarried& carried) override;
+    std::optional<std::string> fixture_state(std::string_view key) const override;
 
   private:
     friend class MainRoomFloor;

@@ -3,6 +3,7 @@
 
 #include "game/cafe/main_room.h"
 
+#include "engine/core/node_2d.h"
 #include "engine/core/scene_tree.h"
 #include "game/cafe/main_room_fixtures.h"
 #include "game/day/day_loop.h"
@@ -10,6 +11,7 @@
 #include "game/state/services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -92,6 +94,15 @@ void MainRoom::carry_fixture_picture(const EditCarried& carried, bool on) {
 
 void MainRoom::move_fixture_picture(const EditCarried& carried) {
     fixtures_->move(carried.fixture, carried.at, carried.flipped);
+}
+
+std::optional<std::string> MainRoom::fixture_state(std::string_view key) const {
+    if (!fixtures_ || (!fixtures_->standing(key) && !fixtures_->stored(key))) return std::nullopt;
+    if (fixtures_->stored(key)) return "stored";
+    const engine::Node2D* piece = fixtures_->node(key);
+    const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return whole(piece->position().x) + "," + whole(piece->position().y) +
+           (piece->scale().x < 0.0f ? " mirrored" : "");
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 // a piece is carried and stays folded after it is set down. Its group is "edit_panel";
 // built over "scenes/ui/edit_panel.json", hidden at start.
 
-#include "engine/core/automatable.h"
 #include "game/ui/edit_tray_tiles.h"
 #include "game/ui/layout_panel.h"
 #include "game/world/edit_tray.h"
@@ -25,7 +24,7 @@ namespace game {
 
 class Services;
 
-class EditPanel : public LayoutPanel, public EditTray, public engine::Automatable {
+class EditPanel : public LayoutPanel, public EditTray {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/edit_panel.json";
     static constexpr const char* HINT =
@@ -53,7 +52,6 @@ class EditPanel : public LayoutPanel, public EditTray, public engine::Automatabl
 
     // Scripts read "open", "strip" and "show_button" as true or false, and "tiles", the
     // tap ids in order.
-    engine::Rect2 automation_rect() const override { return {}; }
     std::optional<std::string> automation_property(std::string_view name) const override;
 
   private:
