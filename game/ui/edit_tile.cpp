@@ -3,13 +3,11 @@
 #include "engine/io/content.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/state/locale.h"
 #include "game/state/text_fill.h"
 #include "game/ui/edit_tray_tiles.h"
-#include "game/ui/touch_scroll.h"
 
 namespace game {
 
@@ -26,15 +24,10 @@ engine::Button* tile_button(engine::Node& row, const char* name, const char* gly
 
 EditTile::EditTile(const EditTrayEntry& entry, EditTrayTiles& tiles, const Locale& locale,
                    const TouchScroll& taps, const engine::Content* content)
-    : PanelContainer(tiles.view(entry).tap_id),
-      entry_(entry),
-      tiles_(tiles),
-      taps_(taps),
-      content_(content) {
+    : TapTile(tiles.view(entry).tap_id, taps), entry_(entry), tiles_(tiles), content_(content) {
     const EditTileView view = tiles.view(entry);
     set_theme_type_variation("TrayTile");
     set_custom_minimum_size({MIN_WIDTH, 0});
-    set_cursor_shape(engine::CursorShape::POINTING_HAND);
 
     auto* column = make_child<engine::VBoxContainer>("Column");
     column->set_separation(3);
@@ -105,30 +98,9 @@ void EditTile::show_picture(const std::string& path, bool mirrored) {
     picture_->set_flip_h(mirrored);
 }
 
-bool EditTile::gui_input(const engine::InputEvent& event) {
-    if (event.is_button_press(engine::MOUSE_LEFT)) {
-        held_ = true;
-        queue_redraw();
-        if (gui()) gui()->button_down.emit(this);
-        return true;
-    }
-    if (!event.is_button_release(engine::MOUSE_LEFT) || !held_) return false;
-    held_ = false;
-    queue_redraw();
-    if (has_point(event.position) && taps_.is_tap(event)) {
-        const EditTileTap tap = tiles_.tap(entry_);
-        tapped.emit(tap.id, tap.flipped, tap.variant);
-    }
-    return true;
-}
-
-void EditTile::hover_changed(bool) {
-    queue_redraw();
-}
-
-void EditTile::draw_control(engine::Canvas& canvas) {
-    const char* state = held_ ? "pressed" : is_hovered() ? "hover" : "normal";
-    draw_style(canvas, theme_type().style(state), {{}, size()});
+void EditTile::tap() {
+    const EditTileTap tap = tiles_.tap(entry_);
+    tapped.emit(tap.id, tap.flipped, tap.variant);
 }
 
 }  // namespace game

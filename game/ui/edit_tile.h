@@ -4,8 +4,8 @@
 // its own buttons nor the end of a drag, selects it. Named after its tap id.
 
 #include "engine/core/signal.h"
-#include "engine/ui/panel_container.h"
 #include "game/decor/edit_tray_entry.h"
+#include "game/ui/tap_tile.h"
 
 namespace engine {
 class Button;
@@ -17,9 +17,7 @@ namespace game {
 
 class EditTrayTiles;
 class Locale;
-class TouchScroll;
-
-class EditTile : public engine::PanelContainer {
+class EditTile : public TapTile {
   public:
     static constexpr float MIN_WIDTH = 88.0f;
     static constexpr engine::Vec2 THUMB_SIZE{72.0f, 52.0f};
@@ -37,26 +35,22 @@ class EditTile : public engine::PanelContainer {
     engine::Button* mirror_button() const { return mirror_; }
     engine::Button* colour_button() const { return colour_; }
 
-    bool gui_input(const engine::InputEvent& event) override;
-    void press_cancelled() override { held_ = false; }
-    void hover_changed(bool hovered) override;
-    void draw_control(engine::Canvas& canvas) override;
-
     // The tile's tap, with its mirror and colour; a placed tile's recolour.
     engine::Signal<const std::string&, bool, int> tapped;
     engine::Signal<const std::string&, int> recoloured;
+
+  protected:
+    void tap() override;
 
   private:
     void show_picture(const std::string& path, bool mirrored);
 
     EditTrayEntry entry_;
     EditTrayTiles& tiles_;
-    const TouchScroll& taps_;
     const engine::Content* content_;
     engine::TextureRect* picture_ = nullptr;
     engine::Button* mirror_ = nullptr;
     engine::Button* colour_ = nullptr;
-    bool held_ = false;
 };
 
 }  // namespace game

@@ -27,9 +27,9 @@ class EditTrayTilesTest : public ServicesTest {
         tiles_ = std::make_unique<EditTrayTiles>(state());
     }
     std::unique_ptr<EditTrayTiles> tiles_;
-    EditTrayEntry armchair_{"armchair", "Armchair", 2, "a.png"};
-    EditTrayEntry stool_{"stool", "Stool", 1, "stool.png"};
-    EditTrayEntry skin_{"ivy_paper", "Ivy", 1, "ivy.png"};
+    EditTrayEntry armchair_{"armchair", "Armchair", 2, "a.png", false, "", 0, false};
+    EditTrayEntry stool_{"stool", "Stool", 1, "stool.png", false, "", 0, false};
+    EditTrayEntry skin_{"ivy_paper", "Ivy", 1, "ivy.png", false, "", 0, false};
     EditTrayEntry placed_armchair_{"armchair", "Armchair", 3, "a.png", true, "armchair", 2, true};
 };
 
@@ -39,7 +39,8 @@ TEST_F(EditTrayTilesTest, EachKindOfTileShowsItsOwnButtons) {
         EditTrayEntry entry;
         EditTileView view;
     };
-    const EditTrayEntry stored_fixture{"fixture:plant", "Plant", 1, "p.png", false, "armchair"};
+    const EditTrayEntry stored_fixture{"fixture:plant", "Plant",    1, "p.png",
+                                       false,           "armchair", 0, false};
     const EditTrayEntry plain_placed{"stool", "Stool", 2, "stool.png", true, "stool", 0, false};
     const Case cases[] = {
         {"owned, in colours", armchair_, {"armchair", "a0.png", false, false, true, true, false}},
