@@ -47,6 +47,7 @@ void MainRoom::ready() {
     floor_ = std::make_unique<MainRoomFloor>(*this, *services());
     floor_->attach_screen(screen_panels_, voices_);
     floor_->floor().set_seats(seats());
+    floor_->day().set_edit_mode_exit([this] { leave_edit_mode(); });
     set_process(true);
     // After the whole screen is ready, so the day's first card finds its panel.
     tree()->call_deferred([this] {

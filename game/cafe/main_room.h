@@ -84,6 +84,8 @@ class MainRoom : public CafeRoom, public RestingRoom {
     void carry_fixture_picture(const EditCarried& carried, bool on) override;
     void move_fixture_picture(const EditCarried& carried) override;
     std::optional<std::string> fixture_state(std::string_view key) const override;
+    // The evening's wind-down leaves edit mode in whichever room holds it, saving.
+    void leave_edit_mode();
 
   private:
     friend class MainRoomFloor;

@@ -6,7 +6,9 @@
 #include "engine/core/node_2d.h"
 #include "engine/core/scene_tree.h"
 #include "game/cafe/main_room_fixtures.h"
+#include "game/cafe/room_edit_mode.h"
 #include "game/day/day_loop.h"
+#include "game/save/save_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
 
@@ -94,6 +96,16 @@ void MainRoom::carry_fixture_picture(const EditCarried& carried, bool on) {
 
 void MainRoom::move_fixture_picture(const EditCarried& carried) {
     fixtures_->move(carried.fixture, carried.at, carried.flipped);
+}
+
+void MainRoom::leave_edit_mode() {
+    for (CafeRoom* room : tree()->nodes_in_group<CafeRoom>(DECOR_GROUP))
+        if (room->edit()) room->edit()->exit();
+    GameState& state = services()->game_state();
+    if (!state.edit_mode()) return;
+    // No shown room holds it: nothing is carried to set down.
+    state.set_edit_mode(false);
+    services()->save_system().save();
 }
 
 std::optional<std::string> MainRoom::fixture_state(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "game/cafe/area_room.h"
+#include "game/cafe/main_room.h"
 #include "game/cafe/room_edit_mode.h"
 #include "game/day/day_loop.h"
 #include "game/state/services.h"
@@ -70,6 +71,22 @@ TEST_F(RoomEditTest, PressesInTheShownRoomPickUpAndSetDown) {
     EXPECT_EQ(room("MainRoom").customer_seat_count(), 1);
     room("MainRoom").toggle_edit_mode();
     EXPECT_FALSE(state().edit_mode());
+}
+
+TEST_F(RoomEditTest, TheEveningsRestLeavesEditModeSettingTheCarriedPieceDown) {
+    state().owned_items = {"side_table", "side_table"};
+    open_world();
+    tree_.frame(0.05);
+    CafeRoom& cafe = room("MainRoom");
+    cafe.toggle_edit_mode();
+    cafe.edit()->item_selected("side_table");
+    cafe.edit()->frame(0.05, {640, 500});
+    state().current_hour = 21.5;
+    static_cast<MainRoom&>(cafe).rest();
+    EXPECT_FALSE(state().edit_mode());
+    ASSERT_EQ(decor().get_placed().size(), 1u);
+    EXPECT_EQ(decor().get_placed()[0].position(), (Vec2{640, 500}));
+    EXPECT_EQ(state().owned_items.size(), 1u);
 }
 
 TEST_F(RoomEditTest, TheNooksSkinLineStaysUntilAfterEditModeEnds) {

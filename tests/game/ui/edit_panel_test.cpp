@@ -48,7 +48,12 @@ TEST_F(EditPanelTest, HiddenAtStartThenOpenedWithTheRoomsTiles) {
     frame();
     EXPECT_EQ(prop(opened, "open"), "true");
     const std::string tiles = prop(opened, "tiles");
-    EXPECT_TRUE(tiles.starts_with("cafe_chair,wallpaper_ivy,placed:cafe_table")) << tiles;
+    EXPECT_TRUE(
+        tiles.starts_with("cafe_chair,wallpaper_ivy,placed:cafe_table,"
+                          "placed:fixture:counter"))
+        << tiles;
+    EXPECT_TRUE(tiles.ends_with("placed:fixture:plant,placed:fixture:door,placed:fixture:window"))
+        << tiles;
     ASSERT_NE(tile(opened, "cafe_chair"), nullptr);
     // The skin tile has a colour button but no mirror.
     auto* skin = dynamic_cast<EditTile*>(tile(opened, "wallpaper_ivy"));
