@@ -89,7 +89,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
         auto* screen = panels.make_child<FloorScreen>(*room);
-        room->attach_screen(screen, screen);
+        room->attach_screen({screen, screen, screen, screen});
     }
     // Last, so a conversation shows over every panel.
     panels.add_child(std::make_unique<DialogueBox>(services));

@@ -34,10 +34,9 @@ const char* MainRoom::piece_under_press(const engine::InputEvent& event) const {
 
 MainRoom::~MainRoom() = default;
 
-void MainRoom::attach_screen(FloorPanels* panels, GuestVoices* voices) {
-    screen_panels_ = panels;
-    voices_ = voices;
-    if (floor_) floor_->attach_screen(panels, voices);
+void MainRoom::attach_screen(const ScreenLinks& screen) {
+    screen_ = screen;
+    if (floor_) floor_->attach_screen(screen);
 }
 
 void MainRoom::ready() {
@@ -45,7 +44,7 @@ void MainRoom::ready() {
     if (!services()) return;
     add_to_group(RestingRoom::GROUP);
     floor_ = std::make_unique<MainRoomFloor>(*this, *services());
-    floor_->attach_screen(screen_panels_, voices_);
+    floor_->attach_screen(screen_);
     floor_->floor().set_seats(seats());
     floor_->day().set_edit_mode_exit([this] { leave_edit_mode(); });
     set_process(true);
@@ -89,6 +88,8 @@ std::optional<std::string> MainRoom::automation_property(std::string_view name) 
         return seats;
     }
     if (name == "orders") return std::to_string(floor.day_orders());
+    if (name == "reorders") return std::to_string(floor.tally().reorders);
+    if (name == "washed") return std::to_string(floor.tally().dishes_washed);
     if (name == "pending") return floor.pending().char_id;
     // The labels under the machine and the stove.
     if (name == "label:machine" || name == "label:stove") {

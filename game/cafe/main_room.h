@@ -6,16 +6,15 @@
 // move, store and take colours too (main_room_fixtures.h).
 
 #include "game/cafe/cafe_room.h"
+#include "game/cafe/floor_links.h"
 #include "game/cafe/resting_room.h"
 
 #include <memory>
 
 namespace game {
 
-class FloorPanels;
 class MainRoomFixtures;
 struct FixtureGroup;
-class GuestVoices;
 class MainRoomFloor;
 
 class MainRoom : public CafeRoom, public RestingRoom {
@@ -43,15 +42,17 @@ class MainRoom : public CafeRoom, public RestingRoom {
     void unhandled_input(const engine::InputEvent& event) override;
     void process(double dt) override;
 
-    // The screen's panels and the guests' voices, before the room enters the tree.
-    void attach_screen(FloorPanels* panels, GuestVoices* voices);
+    // The screen's panels, the guests' voices and the conversations, before the room
+    // enters the tree.
+    void attach_screen(const ScreenLinks& screen);
     // Null until the room is ready with its services.
     MainRoomFloor* service() const { return floor_.get(); }
     void rest() override;
 
     // Scripts "seat" a named guest (argument "ID" or "ID AREA") through the real arrival
     // path, skip ahead with "set_hour H" (never back) and read "served:ID", "cards", "dishes",
-    // "orders", "pending" and the station labels "label:machine" and "label:stove".
+    // "orders", "reorders", "washed", "pending" and the station labels "label:machine" and
+    // "label:stove".
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;
 
@@ -92,8 +93,7 @@ class MainRoom : public CafeRoom, public RestingRoom {
 
     std::unique_ptr<MainRoomFloor> floor_;
     std::unique_ptr<MainRoomFixtures> fixtures_;
-    FloorPanels* screen_panels_ = nullptr;
-    GuestVoices* voices_ = nullptr;
+    ScreenLinks screen_;
 };
 
 }  // namespace game
