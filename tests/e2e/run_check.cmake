@@ -22,8 +22,8 @@
 #               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it
 #               saves matches SAVED when given
 # MODE kept:    STORY in slot 0, SCRIPT changes it; then two starts of SCRIPT2, each on a copy
-#               of the folder SCRIPT left, take the screenshots SHOTS, byte-identical between
-#               them; the story SCRIPT saved matches SAVED when given
+#               of the folder SCRIPT left, take the screenshots SHOTS, byte-identical to the
+#               ones SCRIPT took; the story SCRIPT saved matches SAVED when given
 # MODE simulate: DAYS days of STORY by the pilot, undrawn, twice with seed 1 and once with
 #               seed 2: the two runs of one seed report the same days, the other seed other
 #               days, each run ends on the day after its last in the save; a story on day 1
@@ -263,11 +263,13 @@ elseif(MODE STREQUAL "kept")
   string(REPLACE "," ";" shots "${SHOTS}")
   foreach(shot ${shots})
     expect_png(${WORK}/a/${shot} 00000500 000002d0)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${shot} ${WORK}/b/${shot}
-                    RESULT_VARIABLE differ)
-    if(NOT differ EQUAL 0)
-      message(FATAL_ERROR "${shot} differs between two starts of the kept story")
-    endif()
+    foreach(run a b)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first/${shot}
+                              ${WORK}/${run}/${shot} RESULT_VARIABLE differ)
+      if(NOT differ EQUAL 0)
+        message(FATAL_ERROR "${shot} of start ${run} differs from the one the story was left with")
+      endif()
+    endforeach()
   endforeach()
 elseif(MODE STREQUAL "simulate")
   # The report of one run, wall seconds left out.
