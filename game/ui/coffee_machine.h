@@ -112,6 +112,7 @@ class CoffeeMachine : public CoffeeStageView {
     };
 
     explicit CoffeeMachine(MinigamePorts ports = {});
+    void set_ports(MinigamePorts ports) { ports_ = std::move(ports); }
 
     // --- the board's calls
     void attach_meter(BrewMeterView* meter) override { meter_ = meter; }
@@ -173,6 +174,8 @@ class CoffeeMachine : public CoffeeStageView {
         std::string_view title, prompt, hint;
     };
     static StepTexts texts(Step step);
+    // "IDLE", "BEANS_IN" … for automation.
+    static std::string_view step_name(Step step);
 
   private:
     void clear();

@@ -42,7 +42,17 @@ constexpr std::array<T, 30> STEP_TEXTS = {{
     {"Quality", "There it is.", "done"},
     {"", "", ""},
 }};
+constexpr std::array<std::string_view, 30> STEP_NAMES = {
+    "IDLE",          "BEANS_IN",  "GRIND_WAIT", "GRINDING",  "DOSE_WAIT", "DOSING",
+    "LOCK_WAIT",     "LOCKING",   "PULL_WAIT",  "COUNTDOWN", "PULL",      "MACHINE",
+    "CONTAINER_OUT", "MIX_WAIT",  "MIX_ADD",    "STIR_WAIT", "STIR",      "CUP_POUR",
+    "MILK_WAIT",     "MILK_IN",   "STEAM_WAIT", "STEAM",     "FOAM",      "ART_WAIT",
+    "ART",           "MILK_COLD", "ICE_WAIT",   "ICE_DROP",  "FINISH",    "DONE"};
 }  // namespace
+
+std::string_view CoffeeMachine::step_name(Step step) {
+    return STEP_NAMES[static_cast<size_t>(step)];
+}
 
 CoffeeMachine::StepTexts CoffeeMachine::texts(Step step) {
     return STEP_TEXTS[static_cast<size_t>(step)];

@@ -138,10 +138,9 @@ void PrepPlay::begin(const std::string& game, const PrepParams& params, engine::
     tint_ = tint;
     subject_ = subject;
     if (game_ == "chop") lay_marks();
-    if (!shown_) {
-        shown_ = true;
-        shown_changed.emit(true);
-    }
+    // Told even when a preview showed it already: play now takes frames and input.
+    shown_ = true;
+    shown_changed.emit(true);
     refresh();
 }
 

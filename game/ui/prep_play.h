@@ -62,6 +62,7 @@ class PrepPlay : public PrepStageView {
     };
 
     explicit PrepPlay(MinigamePorts ports = {});
+    void set_ports(MinigamePorts ports) { ports_ = std::move(ports); }
 
     // The game a station plays, if any.
     static bool plays(std::string_view station);
@@ -103,6 +104,7 @@ class PrepPlay : public PrepStageView {
     double swing() const { return swing_; }  // negative while the knife rests
     double speed() const { return speed_; }
     double progress() const { return progress_; }
+    double play_time() const { return play_; }
     bool in_band() const;
     double stir_angle() const { return angle_; }
     double whisk() const { return whisk_; }
