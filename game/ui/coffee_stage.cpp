@@ -108,6 +108,7 @@ std::optional<std::string> CoffeeStage::automation_property(std::string_view nam
     if (name == "step") return std::string(CoffeeMachine::step_name(machine_.step()));
     if (name == "shown") return machine_.shown() ? "true" : "false";
     if (name == "word") return machine_.sound_word();
+    if (name == "countdown") return std::to_string(machine_.countdown());
     if (name == "gauge") return std::to_string(std::lround(machine_.gauge()));
     if (name == "band") {
         std::ostringstream out;

@@ -43,9 +43,9 @@ class CoffeeStage : public engine::Control {
     void input(const engine::InputEvent& event) override;
     bool gui_input(const engine::InputEvent& event) override;
     void draw_control(engine::Canvas& canvas) override;
-    // "step", "shown", "scores", "art", "word", "strokes", "gauge", "band" (lo hi speed);
-    // "rect:NAME" a prop's rectangle on screen as "x y w h", hidden ones too. Scripts press the
-    // props by their paths under "Layout".
+    // "step", "shown", "scores", "art", "word", "strokes", "gauge", "countdown", "band" (lo hi
+    // speed); "rect:NAME" a prop's rectangle on screen as "x y w h", hidden ones too. Scripts press
+    // the props by their paths under "Layout".
     std::optional<std::string> automation_property(std::string_view name) const override;
 
   private:
