@@ -4,6 +4,7 @@
 #include "engine/ui/gui.h"
 #include "game/ui/cook_stage.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace game {
@@ -90,6 +91,8 @@ std::optional<std::string> PrepStage::automation_property(std::string_view name)
     if (name == "phase") return PHASES[static_cast<size_t>(play_.phase())];
     if (name == "game") return play_.game();
     if (name == "cuts") return std::to_string(play_.cuts().size());
+    if (name == "knife") return std::to_string(std::lround(play_.knife() * 100));
+    if (name == "speed") return std::to_string(play_.params().speed);
     if (name == "side") return std::to_string(play_.current_side());
     if (name == "burnt") return play_.burnt() ? "true" : "false";
     if (name == "progress") {

@@ -47,7 +47,8 @@ class PrepStage : public engine::Control {
     void input(const engine::InputEvent& event) override;
     bool gui_input(const engine::InputEvent& event) override;
     void draw_control(engine::Canvas& canvas) override;
-    // "phase", "game", "cuts", "progress", "side", "burnt".
+    // "phase", "game", "cuts", "progress", "side", "burnt", "knife" (in hundredths of the
+    // subject), "speed" (the knife's).
     std::optional<std::string> automation_property(std::string_view name) const override;
 
   private:
