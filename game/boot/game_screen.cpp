@@ -21,6 +21,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/prep_stage.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
@@ -72,6 +73,9 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     auto* order = add_panel<OrderPanel>(panels, services, loader);
     if (app.content().exists(CoffeeStage::LAYOUT_SCENE))
         order->set_coffee_layout(loader.instance_as<engine::Control>(CoffeeStage::LAYOUT_SCENE));
+    if (app.content().exists(PrepStage::SCENE))
+        if (std::unique_ptr<PrepStage> tuned = loader.instance_as<PrepStage>(PrepStage::SCENE))
+            order->prep_stage()->take_grips(*tuned);
     order->set_station_scenes(
         [&app](std::string_view path) -> std::optional<engine::StoredScene> {
             // Most stations keep the default place and have no scene.

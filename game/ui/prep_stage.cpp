@@ -27,6 +27,13 @@ void PrepStage::shown_changed(bool shown) {
     queue_redraw();
 }
 
+void PrepStage::take_grips(const PrepStage& from) {
+    knife_grip = from.knife_grip;
+    whisk_grip = from.whisk_grip;
+    matcha_whisk_grip = from.matcha_whisk_grip;
+    pin_grip = from.pin_grip;
+}
+
 CookStage* PrepStage::cook() const {
     return get_node_as<CookStage>(cook_path_);
 }

@@ -41,6 +41,10 @@ class PrepStage : public engine::Control {
     ToolGrip matcha_whisk_grip{{95, 230}, -12.0f};
     ToolGrip pin_grip{{127, 169}, -10.0f};
 
+    static constexpr const char* SCENE = "scenes/ui/prep_stage.json";
+    // The tool grips of a stage loaded from the scene.
+    void take_grips(const PrepStage& from);
+
     // False without a station stage (the games run on the last layout).
     bool measure();
     void process(double dt) override;
