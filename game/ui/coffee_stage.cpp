@@ -36,7 +36,7 @@ void CoffeeStage::shown_changed(bool shown) {
     set_process(shown);
     set_process_input(shown);
     set_mouse_filter(shown ? engine::MouseFilter::STOP : engine::MouseFilter::IGNORE);
-    touch_inside_ = false;
+    touch_.forget();
     if (shown) measure();
     queue_redraw();
 }
@@ -77,25 +77,11 @@ void CoffeeStage::process(double dt) {
     queue_redraw();
 }
 
-engine::InputEvent CoffeeStage::local(const engine::InputEvent& event) const {
-    engine::InputEvent e = event;
-    e.position = to_local(event.position);
-    return e;
-}
-
 void CoffeeStage::input(const engine::InputEvent& event) {
-    // Touches reach no control's input: the stage watches them itself.
-    if (event.type != engine::InputType::TOUCH || !is_visible_in_tree()) return;
-    const engine::InputEvent e = local(event);
-    if (event.touch_phase == engine::TouchPhase::PRESSED) {
-        touch_inside_ = has_point(e.position);
-        if (!touch_inside_) return;
-    } else if (!touch_inside_) {
-        return;
+    if (const std::optional<engine::InputEvent> touch = touch_.follow(*this, event)) {
+        measure();
+        machine_.input(*touch);
     }
-    if (event.touch_phase == engine::TouchPhase::RELEASED) touch_inside_ = false;
-    measure();
-    machine_.input(e);
 }
 
 bool CoffeeStage::gui_input(const engine::InputEvent& event) {

@@ -7,6 +7,7 @@
 
 #include "engine/ui/control.h"
 #include "game/ui/coffee_machine.h"
+#include "game/ui/touch_watch.h"
 
 #include <map>
 #include <memory>
@@ -53,7 +54,6 @@ class CoffeeStage : public engine::Control {
     CookStage* cook() const;
     StationProp* prop(const char* name) const;
     engine::TextureRegion picture(const char* name) const;
-    engine::InputEvent local(const engine::InputEvent& event) const;
 
     // Drawing (coffee_stage_drawing.cpp).
     void draw_stream(engine::Canvas& canvas) const;
@@ -76,7 +76,7 @@ class CoffeeStage : public engine::Control {
     CoffeeMachine machine_;
     std::string cook_path_ = "../Cook";
     engine::Control* layout_ = nullptr;
-    bool touch_inside_ = false;
+    TouchWatch touch_;
     mutable std::map<std::string, engine::TextureRegion> latte_;
 };
 

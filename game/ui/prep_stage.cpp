@@ -22,7 +22,7 @@ void PrepStage::shown_changed(bool shown) {
     set_process(running);
     set_process_input(running);
     set_mouse_filter(running ? engine::MouseFilter::STOP : engine::MouseFilter::IGNORE);
-    touch_inside_ = false;
+    touch_.forget();
     measure();
     queue_redraw();
 }
@@ -59,19 +59,10 @@ void PrepStage::process(double dt) {
 }
 
 void PrepStage::input(const engine::InputEvent& event) {
-    // Touches reach no control's input: the surface watches them itself.
-    if (event.type != engine::InputType::TOUCH || !is_visible_in_tree()) return;
-    engine::InputEvent e = event;
-    e.position = to_local(event.position);
-    if (event.touch_phase == engine::TouchPhase::PRESSED) {
-        touch_inside_ = has_point(e.position);
-        if (!touch_inside_) return;
-    } else if (!touch_inside_) {
-        return;
+    if (const std::optional<engine::InputEvent> touch = touch_.follow(*this, event)) {
+        measure();
+        play_.input(*touch);
     }
-    if (event.touch_phase == engine::TouchPhase::RELEASED) touch_inside_ = false;
-    measure();
-    play_.input(e);
 }
 
 bool PrepStage::gui_input(const engine::InputEvent& event) {

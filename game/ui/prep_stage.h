@@ -6,6 +6,7 @@
 
 #include "engine/ui/control.h"
 #include "game/ui/prep_play.h"
+#include "game/ui/touch_watch.h"
 
 #include <array>
 #include <map>
@@ -69,7 +70,7 @@ class PrepStage : public engine::Control {
 
     PrepPlay play_;
     std::string cook_path_ = "../Cook";
-    bool touch_inside_ = false;
+    TouchWatch touch_;
     mutable std::array<std::optional<engine::TextureRegion>, 5> tools_;
 };
 

@@ -26,20 +26,8 @@ def banded(r, x0, x1):
 
 def machine_body(cv):
     """The espresso machine without its cup and handle: the stage brings both."""
-    cu = R(C.P["copper"])
-    dark = R(HX("3a2a2a"))
     steel = R(C.P["silver"])
-    stations.shadow(cv, 100, 137, 66)
-    layer(cv, lambda t: fill(t, *rounded(36, 20, 164, 137, 8), banded(cu, 36, 164)))
-    layer(cv, lambda t: fill(t, *rounded(40, 16, 160, 24, 3), banded(steel, 40, 160)))
-    layer(cv, lambda t: fill(t, *rounded(56, 32, 144, 62, 6), dark[1]))
-    layer(cv, lambda t: fill(t, *oval(100, 47, 10, 10), lambda x, y: steel[2] if x + y < 147 else steel[1]))
-    fill(cv, *oval(100, 47, 7, 7), HX("fbefd9"))
-    cv.line(100, 47, 104, 43, C.P["red"])
-    for bx, c in ((72, HX("e07a86")), (128, HX("6a9ac8"))):
-        layer(cv, lambda t, bx=bx, c=c: fill(t, *oval(bx, 47, 5, 5), lambda x, y: R(c)[2] if x + y < bx + 47 else R(c)[1]))
-    fill(cv, *rounded(70, 68, 130, 132, 6), dark[0])
-    layer(cv, lambda t: fill(t, *rounded(72, 126, 128, 133, 2), banded(steel, 72, 128)))
+    stations.espresso_front(cv)
     layer(cv, lambda t: fill(t, *rounded(84, 70, 116, 80, 4), banded(steel, 84, 116)))
     # the steam wand on the right
     layer(cv, lambda t: fill(t, (150, 60, 154, 112), lambda x, y: True, steel[1]))
