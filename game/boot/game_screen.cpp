@@ -16,6 +16,7 @@
 #include "game/ui/customer_chat.h"
 #include "game/ui/day_summary.h"
 #include "game/ui/dialogue_box.h"
+#include "game/ui/edit_panel.h"
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
@@ -70,6 +71,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     engine::Node& panels = world->panels();
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
+    add_panel<EditPanel>(panels, services, loader);
     auto* order = add_panel<OrderPanel>(panels, services, loader);
     if (app.content().exists(CoffeeStage::LAYOUT_SCENE))
         order->set_coffee_layout(loader.instance_as<engine::Control>(CoffeeStage::LAYOUT_SCENE));
@@ -94,7 +96,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
         auto* screen = panels.make_child<FloorScreen>(*room);
-        room->attach_screen(screen, screen);
+        room->attach_screen({screen, screen, screen, screen});
     }
     // Last, so a conversation shows over every panel.
     panels.add_child(std::make_unique<DialogueBox>(services));
