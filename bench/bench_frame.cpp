@@ -4,7 +4,8 @@
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
 // Then the busy room of the game's own art (see busy_room.h), the order board while a
-// dish cooks (see cooking_board.h), the board's station stage alone cooking and serving,
+// dish cooks and while a latte is poured as art at the coffee machine (see
+// cooking_board.h), the board's station stage alone cooking and serving,
 // with its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main
 // room as the game builds it (see furnished_main_room.h), its evening lamps and tint on,
 // twelve guest bodies walking it under their bubbles and badges and the avatar carrying a
@@ -113,6 +114,8 @@ class Rig {
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
         board_ =
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
+        latte_ =
+            std::make_unique<bench::LatteBoard>(latte_scene_->tree, content_, *text_, *textures_);
         cooking_ =
             std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
         drawn_cooking_ =
@@ -128,6 +131,8 @@ class Rig {
         // The board's services hold its clock and translation: the tree goes first.
         board_scene_.reset();
         board_.reset();
+        latte_scene_.reset();
+        latte_.reset();
         cafe_.reset();
         busy_.reset();
         cooking_scene_.reset();
@@ -148,7 +153,7 @@ class Rig {
 
     bool ready() const {
         return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
-               board_->cooking() && visitors_ && visitors_->ready();
+               board_->cooking() && latte_ && latte_->pouring() && visitors_ && visitors_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -198,6 +203,10 @@ class Rig {
     void cooking_board_frame() {
         board_->step();
         draw(*board_scene_, false);
+    }
+    void latte_art_frame() {
+        latte_->step();
+        draw(*latte_scene_, false);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -286,6 +295,8 @@ class Rig {
     std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
+    std::unique_ptr<Scene> latte_scene_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::LatteBoard> latte_;
     std::unique_ptr<bench::FurnishedMainRoom> main_room_;
     std::unique_ptr<bench::MainRoomVisitors> visitors_;
     std::vector<Label2D*> tickers_;
@@ -336,6 +347,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
+    cases.push_back({"LatteArtBoardFrame", &Rig::latte_art_frame, Ratio::TO_FLOOR});
     cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,

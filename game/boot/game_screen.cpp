@@ -12,6 +12,7 @@
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/chat_favours.h"
+#include "game/ui/coffee_stage.h"
 #include "game/ui/customer_chat.h"
 #include "game/ui/day_summary.h"
 #include "game/ui/dialogue_box.h"
@@ -21,6 +22,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/prep_stage.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
@@ -70,14 +72,19 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
     add_panel<EditPanel>(panels, services, loader);
-    add_panel<OrderPanel>(panels, services, loader)
-        ->set_station_scenes(
-            [&app](std::string_view path) -> std::optional<engine::StoredScene> {
-                // Most stations keep the default place and have no scene.
-                if (!app.content().exists(path)) return std::nullopt;
-                return engine::SceneLoader(app.types(), app.content()).stored(path);
-            },
-            &app.types());
+    auto* order = add_panel<OrderPanel>(panels, services, loader);
+    if (app.content().exists(CoffeeStage::LAYOUT_SCENE))
+        order->set_coffee_layout(loader.instance_as<engine::Control>(CoffeeStage::LAYOUT_SCENE));
+    if (app.content().exists(PrepStage::SCENE))
+        if (std::unique_ptr<PrepStage> tuned = loader.instance_as<PrepStage>(PrepStage::SCENE))
+            order->prep_stage()->take_grips(*tuned);
+    order->set_station_scenes(
+        [&app](std::string_view path) -> std::optional<engine::StoredScene> {
+            // Most stations keep the default place and have no scene.
+            if (!app.content().exists(path)) return std::nullopt;
+            return engine::SceneLoader(app.types(), app.content()).stored(path);
+        },
+        &app.types());
     add_panel<MorningPrep>(panels, services, loader);
     add_panel<ArrivalsPopup>(panels, services, loader);
     add_panel<DaySummary>(panels, services, loader);

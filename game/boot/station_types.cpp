@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/ui/cook_stage.h"
+#include "game/ui/prep_stage.h"
 #include "game/ui/station_prop.h"
 
 #include <cmath>
@@ -73,6 +74,25 @@ void register_station_types(engine::TypeRegistry& types) {
         },
         [](const CookStage& s) { return s.tuning().entry_style; });
 
+    // Each tool's tip and lean, which the art generator writes beside the pictures.
+    auto prep = types.add<PrepStage>("PrepStage", "Control");
+    for (const auto& [name, grip] :
+         {std::pair{"knife", &PrepStage::knife_grip}, std::pair{"whisk", &PrepStage::whisk_grip},
+          std::pair{"matcha_whisk", &PrepStage::matcha_whisk_grip},
+          std::pair{"pin", &PrepStage::pin_grip}}) {
+        prep.prop(
+            std::string(name) + "_tip",
+            [g = grip](PrepStage& stage, engine::Vec2 tip) { (stage.*g).tip = tip; },
+            [g = grip](const PrepStage& stage) { return (stage.*g).tip; });
+        prep.prop(
+            std::string(name) + "_lean",
+            [g = grip](PrepStage& stage, double lean) {
+                if (!std::isfinite(lean)) return false;
+                (stage.*g).lean = static_cast<float>(lean);
+                return true;
+            },
+            [g = grip](const PrepStage& stage) { return static_cast<double>((stage.*g).lean); });
+    }
     types.add<StationProp>("StationProp", "Control")
         .prop("texture_path", &StationProp::set_texture_path,
               [](const StationProp& p) { return p.texture_path(); })

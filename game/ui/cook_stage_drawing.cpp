@@ -10,6 +10,7 @@
 #include "game/ui/drawn_appliances.h"
 #include "game/ui/drawn_kitchen.h"
 #include "game/ui/stage_palette.h"
+#include "game/ui/transform_scope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,26 +33,6 @@ constexpr float PUFF_OPACITY = 0.9f;
 constexpr float PUFF_SOOT_ABOVE = 0.72f, PUFF_WHITE_ABOVE = 0.4f;
 constexpr Color PUFF_SOOT = Color::rgba8(0x9a, 0x8e, 0x90);
 constexpr const char* WORD_FONT = "display";
-
-Transform2D moved(Vec2 to) {
-    return Transform2D::make(to, 0.0f, {1, 1});
-}
-
-// The canvas's transform for as long as it lives, then the one before.
-class TransformScope {
-  public:
-    TransformScope(Canvas& canvas, const Transform2D& local)
-        : canvas_(canvas), before_(canvas.transform()) {
-        canvas.set_transform(before_ * local);
-    }
-    ~TransformScope() { canvas_.set_transform(before_); }
-    TransformScope(const TransformScope&) = delete;
-    TransformScope& operator=(const TransformScope&) = delete;
-
-  private:
-    Canvas& canvas_;
-    Transform2D before_;
-};
 
 // The picture's size with its longer side `across` long.
 Vec2 sized(const engine::TextureRegion& picture, float across) {

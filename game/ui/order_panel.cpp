@@ -22,7 +22,9 @@
 #include "game/state/services.h"
 #include "game/state/text_fill.h"
 #include "game/ui/brew_meter.h"
+#include "game/ui/coffee_stage.h"
 #include "game/ui/cook_stage.h"
+#include "game/ui/prep_stage.h"
 
 #include <SDL_keycode.h>
 
@@ -100,6 +102,18 @@ OrderPanel::OrderPanel(Services& services, std::unique_ptr<engine::Control> layo
     if (!adopt_layout(std::move(layout), "no board layout; the board never opens")) return;
     stage_ = stage_slot_->make_child<CookStage>("Stage");
     stage_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    MinigamePorts ports;
+    ports.sounds = &board_services_;
+    ports.clock = &services_.clock();
+    ports.rng = &services_.rng();
+    ports.perfect_accuracy = [this] { return services_.order_system().perfect_accuracy(); };
+    ports.tr = [this](std::string_view source) { return tr(source); };
+    prep_ = stage_slot_->make_child<PrepStage>("Prep", ports);
+    prep_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    prep_->set_cook_path("../Stage");
+    coffee_ = stage_slot_->make_child<CoffeeStage>("Coffee", ports);
+    coffee_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    coffee_->set_cook_path("../Stage");
     meter_ = meter_slot_->make_child<BrewMeter>("Meter");
     meter_->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
     meter_->set_perfect_accuracy([this] { return services_.order_system().perfect_accuracy(); });
@@ -110,6 +124,8 @@ OrderPanel::OrderPanel(Services& services, std::unique_ptr<engine::Control> layo
     links.pictures = pictures_.get();
     links.stage = stage_;
     links.meter = meter_;
+    links.prep = &prep_->play();
+    links.coffee = &coffee_->machine();
     board_ = std::make_unique<OrderBoard>(links, services_.rng());
     wire_buttons();
     hear_board();
@@ -215,6 +231,10 @@ StationStageView* OrderPanel::stage() const {
 
 void OrderPanel::set_station_scenes(ReadStoredScene read, const engine::TypeRegistry* types) {
     if (stage_) stage_->set_layout_scenes(std::move(read), types);
+}
+
+void OrderPanel::set_coffee_layout(std::unique_ptr<engine::Control> layout) {
+    if (coffee_) coffee_->set_layout(std::move(layout));
 }
 
 bool OrderPanel::is_shown() const {

@@ -32,7 +32,9 @@ class Tween;
 namespace game {
 
 class BrewMeter;
+class CoffeeStage;
 class CookStage;
+class PrepStage;
 class Services;
 
 class OrderPanel : public LayoutPanel {
@@ -73,6 +75,11 @@ class OrderPanel : public LayoutPanel {
     StationStageView* stage() const;
     // Where the stage finds the station layout scenes; both must outlive the panel.
     void set_station_scenes(ReadStoredScene read, const engine::TypeRegistry* types);
+    // The coffee machine's props, placed in the design frame; without it the machine
+    // stands in its fallback arrangement.
+    void set_coffee_layout(std::unique_ptr<engine::Control> layout);
+    CoffeeStage* coffee_stage() const { return coffee_; }
+    PrepStage* prep_stage() const { return prep_; }
     bool is_shown() const;
     BrewMeter* meter() const { return meter_; }
     bool portrait() const { return portrait_; }
@@ -121,6 +128,8 @@ class OrderPanel : public LayoutPanel {
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<OrderBoard> board_;
     CookStage* stage_ = nullptr;
+    CoffeeStage* coffee_ = nullptr;
+    PrepStage* prep_ = nullptr;
     BrewMeter* meter_ = nullptr;
     bool portrait_ = false;
     std::shared_ptr<engine::Tween> pulse_;

@@ -205,15 +205,20 @@ struct FakeMeter : BrewMeterView {
         hi = hi_;
         ++configures;
     }
-    void configure_prep(const std::vector<MeterBand>&, const std::string&, const std::string&,
-                        const std::string&) override {}
+    void configure_prep(const std::vector<MeterBand>& bands_, const std::string& style_,
+                        const std::string&, const std::string&) override {
+        bands = bands_;
+        style = style_;
+    }
     void set_value(double v) override { value = v; }
     void set_stopped(bool s) override { stopped = s; }
-    void set_ghost(double) override {}
-    void set_fill(double) override {}
+    void set_ghost(double g) override { ghost = g; }
+    void set_fill(double f) override { fill = f; }
     void set_meter_opacity(float o) override { opacity = o; }
 
-    double lo = -1, hi = -1, value = -1;
+    double lo = -1, hi = -1, value = -1, ghost = -1, fill = -1;
+    std::vector<MeterBand> bands;
+    std::string style;
     bool stopped = false;
     float opacity = 0;
     int configures = 0;

@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import areas, avatar, bar, books, furniture, garden, guests, hud, items, journal, journal_decor, lights, photo, plants, rooms, sheets, stations, storybook, ui_skin
+from . import areas, avatar, bar, books, coffee, furniture, garden, guests, hud, items, journal, journal_decor, lights, photo, plants, rooms, sheets, stations, storybook, ui_skin
 from .registry import Registry
 
 # (group, recipe, shares): a recipe with shares > 1 takes share=(k, n) and is drawn in n parts.
@@ -16,6 +16,7 @@ RECIPES = [("guests", guests.build, 1), ("items", items.build, 1),
            ("avatar", avatar.build, 1),
            ("ui_skin", ui_skin.build, 1),
            ("stations", stations.build, 1),
+           ("coffee", coffee.build, 1),
            ("hud", hud.build, 1),
            ("journal", journal.build, 2),
            ("journal_decor", journal_decor.build, 1),

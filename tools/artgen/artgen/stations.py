@@ -161,7 +161,8 @@ def oven(cv):
     fill(cv, (44, 100, 156, 102), lambda x, y: True, body[0])
 
 
-def espresso(cv):
+def espresso_front(cv):
+    """The machine's body, dial and recess, shared with the coffee stage's own machine."""
     cu = R(C.P["copper"])
     dark = R(HX("3a2a2a"))
     steel = R(C.P["silver"])
@@ -176,11 +177,18 @@ def espresso(cv):
     cv.line(100, 47, 104, 43, C.P["red"])
     for bx, c in ((72, HX("e07a86")), (128, HX("6a9ac8"))):
         layer(cv, lambda t, bx=bx, c=c: fill(t, *oval(bx, 47, 5, 5), lambda x, y: R(c)[2] if x + y < bx + 47 else R(c)[1]))
-    # the recess the cup stands in, the drip plate, the group head and its handle
+    # the recess the cup stands in and the drip plate
     fill(cv, *rounded(70, 68, 130, 132, 6), dark[0])
     layer(cv, lambda t: fill(t, *rounded(72, 126, 128, 133, 2), banded(steel, 72, 128)))
     for x in range(76, 126, 4):
         cv.rect(x, 128, x + 2, 129, steel[0])
+
+
+def espresso(cv):
+    dark = R(HX("3a2a2a"))
+    steel = R(C.P["silver"])
+    espresso_front(cv)
+    # the group head and its handle
     layer(cv, lambda t: (fill(t, *rounded(82, 70, 118, 86, 4), banded(steel, 82, 118)),
                          fill(t, *rounded(108, 80, 152, 86, 3), banded(dark, 108, 152))))
     spout = px(ESPRESSO_SPOUT_Y)
