@@ -5,7 +5,7 @@
 namespace game {
 
 bool ArrivalCards::arrive(std::string_view area_id, std::string_view guest_id) {
-    for (ArrivalCard& card : cards_) {
+    for (SideRoomGuest& card : cards_) {
         if (card.guest_id != guest_id) continue;
         card.area_id = std::string(area_id);
         return false;
@@ -15,7 +15,7 @@ bool ArrivalCards::arrive(std::string_view area_id, std::string_view guest_id) {
 }
 
 bool ArrivalCards::leave(std::string_view guest_id) {
-    const auto it = std::find_if(cards_.begin(), cards_.end(), [guest_id](const ArrivalCard& c) {
+    const auto it = std::find_if(cards_.begin(), cards_.end(), [guest_id](const SideRoomGuest& c) {
         return c.guest_id == guest_id;
     });
     if (it == cards_.end()) return false;
@@ -23,14 +23,14 @@ bool ArrivalCards::leave(std::string_view guest_id) {
     return true;
 }
 
-const ArrivalCard* ArrivalCards::find(std::string_view guest_id) const {
-    for (const ArrivalCard& card : cards_)
+const SideRoomGuest* ArrivalCards::find(std::string_view guest_id) const {
+    for (const SideRoomGuest& card : cards_)
         if (card.guest_id == guest_id) return &card;
     return nullptr;
 }
 
 std::optional<std::string> ArrivalCards::destination(std::string_view guest_id) const {
-    const ArrivalCard* card = find(guest_id);
+    const SideRoomGuest* card = find(guest_id);
     if (!card || card->area_id.empty()) return std::nullopt;
     return card->area_id;
 }

@@ -14,7 +14,7 @@ namespace game {
 inline constexpr const char* ARRIVAL_TOOLTIP = "Go to %s";
 inline constexpr const char* ARRIVAL_ROOM_LINE = "📍 %s";
 
-struct ArrivalCard {
+struct SideRoomGuest {
     std::string guest_id;
     std::string area_id;
 };
@@ -25,13 +25,13 @@ class ArrivalCards {
     bool arrive(std::string_view area_id, std::string_view guest_id);
     // False when the guest had no card.
     bool leave(std::string_view guest_id);
-    const ArrivalCard* find(std::string_view guest_id) const;
-    const std::vector<ArrivalCard>& cards() const { return cards_; }
+    const SideRoomGuest* find(std::string_view guest_id) const;
+    const std::vector<SideRoomGuest>& cards() const { return cards_; }
     // Where a press on the guest's card goes; nothing without a card or an area.
     std::optional<std::string> destination(std::string_view guest_id) const;
 
   private:
-    std::vector<ArrivalCard> cards_;
+    std::vector<SideRoomGuest> cards_;
 };
 
 // Both take the area's name as the player reads it.

@@ -43,8 +43,8 @@ std::string info_line(const GameState& state, const Translate& tr) {
                                 clock_text(state.current_hour)});
 }
 
-std::string gold_text(const GameState& state) {
-    return fill(GOLD_TEXT, {std::to_string(state.gold)});
+std::string gold_text(const GameState& state, const Translate& tr) {
+    return fill(tr(GOLD_TEXT), {std::to_string(state.gold)});
 }
 
 std::vector<HeartLook> heart_looks(const GameState& state, int marks) {

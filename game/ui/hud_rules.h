@@ -47,7 +47,7 @@ bool rest_allowed(const GameState& state);
 // "%02d:%02d" of the whole hours and minutes; an evening run past midnight reads 00:xx.
 std::string clock_text(double hour);
 std::string info_line(const GameState& state, const Translate& tr);
-std::string gold_text(const GameState& state);
+std::string gold_text(const GameState& state, const Translate& tr);
 
 struct HeartLook {
     bool visible = false;

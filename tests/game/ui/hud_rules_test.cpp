@@ -190,13 +190,15 @@ TEST_F(HudRulesTest, TheInfoLineNamesTheDaySeasonAndClockAndGoldItsCoins) {
     state().current_hour = 24.5;
     state().gold = 1234;
     EXPECT_EQ(info_line(state(), same), "Day 12 · Autumn · 00:30");
-    EXPECT_EQ(gold_text(state()), "1234g");
+    EXPECT_EQ(gold_text(state(), same), "1234g");
     const Translate zh = [](std::string_view s) -> std::string {
         if (s == INFO_LINE) return "第%d天 · %s · %s";
+        if (s == GOLD_TEXT) return "%d金币";
         if (s == "Autumn") return "秋";
         return std::string(s);
     };
     EXPECT_EQ(info_line(state(), zh), "第12天 · 秋 · 00:30");
+    EXPECT_EQ(gold_text(state(), zh), "1234金币");
 }
 
 TEST_F(HudRulesTest, HeartsShowUpToTheMaximumAndFillForEachChargeLeft) {

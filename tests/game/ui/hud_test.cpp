@@ -12,6 +12,7 @@
 #include "game/ui/order_ticket_text.h"
 #include "tests/game/ui/panel_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ class HudTest : public PanelTest {
     }
     const engine::Label* line(const std::string& guest, const char* path) {
         return hud().ticket(guest)->get_node_as<engine::Label>(path);
+    }
+    // A story past every hint but those named, with the icon menu open to reach its row;
+    // before the display's first frame, which shows the first hint due.
+    void tutorial_seen_but(const std::vector<std::string>& shown) {
+        state().tutorial_seen.clear();
+        for (const std::string& id : GuidedTutorial().step_ids())
+            if (std::find(shown.begin(), shown.end(), id) == shown.end())
+                state().tutorial_seen.push_back(id);
+        hud().set_menu_open(true);
     }
     void seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) frame();
@@ -191,6 +201,7 @@ TEST_F(HudTest, ATicketIsToldAgainInANewLanguage) {
 
 TEST_F(HudTest, PilotWaitsForDayTwoAndTogglesWithAToast) {
     state().day = 1;
+    tutorial_seen_but({});
     engine::Button* pilot = hud().pilot_button();
     ASSERT_NE(pilot, nullptr);
     EXPECT_EQ(pilot->get_index() + 1, hud().rest_button()->get_index()) << "right before Rest";
@@ -223,21 +234,28 @@ TEST_F(HudTest, PilotWaitsForDayTwoAndTogglesWithAToast) {
 
 TEST_F(HudTest, RestAsksTheCafeRoomOnlyInTheEvening) {
     auto* room = tree_.root()->make_child<FakeRoom>();
+    tutorial_seen_but({"shop_restock"});
     engine::Button* rest = hud().rest_button();
     state().current_hour = 8.5;
     frame();
     EXPECT_TRUE(rest->is_disabled());
     click(rest);
     EXPECT_EQ(room->rests, 0);
+    // The shop's hint locks everything but the Shop.
     state().current_hour = 21.5;
-    state().tutorial_lock = {"hud_shop"};
     frame();
+    ASSERT_EQ(state().tutorial_lock, std::vector<std::string>{"hud_shop"});
     EXPECT_TRUE(rest->is_disabled());
-    state().tutorial_lock.clear();
+    click(hud().hint_close());
     frame();
+    EXPECT_TRUE(state().tutorial_lock.empty());
     EXPECT_FALSE(rest->is_disabled());
     click(rest);
     EXPECT_EQ(room->rests, 1);
+    // Rest in the nook would do nothing, yet count as the tutorial's rest.
+    state().current_area = "reading_nook";
+    frame();
+    EXPECT_TRUE(rest->is_disabled());
 }
 
 }  // namespace
