@@ -29,6 +29,11 @@ constexpr float ROW_GAP = 6.0f;
 constexpr float HINT_GAP = 8.0f;
 constexpr float ARRIVALS_TOP = 84.0f;
 constexpr float ARRIVALS_RIGHT = 14.0f;
+
+// Moving a control lays its parent out again; the column is checked every frame.
+void set_offset_if_moved(engine::Control& control, engine::Side side, float value) {
+    if (control.offset(side) != value) control.set_offset(side, value);
+}
 }  // namespace
 
 void HUD::subscribe() {
@@ -130,8 +135,9 @@ void HUD::show_top_bar() {
         hearts_[i]->set_modulate(looks[i].colour);
     }
     const bool portrait = size().y > size().x;
-    arrivals_->set_offset(engine::SIDE_RIGHT, -ARRIVALS_RIGHT);
-    arrivals_->set_offset(engine::SIDE_LEFT, -ARRIVALS_RIGHT - arrivals_->get_minimum_size().x);
+    set_offset_if_moved(*arrivals_, engine::SIDE_RIGHT, -ARRIVALS_RIGHT);
+    set_offset_if_moved(*arrivals_, engine::SIDE_LEFT,
+                        -ARRIVALS_RIGHT - arrivals_->get_minimum_size().x);
     if (laid_out_ && portrait == portrait_) return;
     laid_out_ = true;
     portrait_ = portrait;

@@ -99,9 +99,13 @@ TEST_P(HintPicture, EveryHintShowsOnTheBarClearOfTheTopBar) {
         const engine::Rect2 bar = hud.hint_bar()->global_rect();
         EXPECT_TRUE(rig.on_canvas(bar)) << bar.position.x << "," << bar.position.y;
         // Edit mode hides the top bar; elsewhere the bar sits below it.
-        if (!state.edit_mode()) EXPECT_GE(bar.position.y, hud.menu_button()->global_rect().end().y);
+        if (!state.edit_mode()) {
+            EXPECT_GE(bar.position.y, hud.menu_button()->global_rect().end().y);
+        }
         EXPECT_FALSE(hud.hint_text()->text().empty());
-        if (canvas.zh) EXPECT_EQ(rig.latin_texts(*hud.hint_bar()), std::vector<std::string>{});
+        if (canvas.zh) {
+            EXPECT_EQ(rig.latin_texts(*hud.hint_bar()), std::vector<std::string>{});
+        }
     }
 }
 
