@@ -102,6 +102,7 @@ int simulate_days(engine::App& app, Services& services, AppTimeControl& time,
         return EXIT_SETUP_FAILED;
     }
     World* world = open_world(app, services, time);
+    if (auto* hud = app.tree().first_in_group<HUD>(HUD::GROUP)) hud->set_guiding(false);
     auto* room = world ? world->current_scene()->get_node_as<MainRoom>(World::START_ROOM) : nullptr;
     if (!room || !room->service()) {
         std::fprintf(stderr, "the game screen has no main room to simulate\n");

@@ -203,6 +203,12 @@ TutorialChange GuidedTutorial::dismiss() {
     return change;
 }
 
+TutorialChange GuidedTutorial::hide_quietly() {
+    TutorialChange change;
+    if (on_screen_) hide(change);
+    return change;
+}
+
 TutorialChange GuidedTutorial::rest_pressed(const std::vector<std::string>& seen) {
     TutorialChange change;
     std::vector<std::string> known = seen;

@@ -105,6 +105,8 @@ class GuidedTutorial {
     TutorialChange update(const TutorialSnapshot& snapshot);
     // The close button: the step on screen is over.
     TutorialChange dismiss();
+    // The step on screen put away unmarked, as a panel does.
+    TutorialChange hide_quietly();
     // Rest on any evening counts as the rest step; shown, it stays until the evening ends.
     TutorialChange rest_pressed(const std::vector<std::string>& seen);
 

@@ -66,6 +66,9 @@ class HUD : public LayoutPanel, public ToastDisplay, public OrderTicketRail {
     ~HUD() override;
 
     void set_exit(Exit exit) { exit_ = std::move(exit); }
+    // Off, no hint shows and nothing is locked: days played undrawn have no one to read
+    // them, and a locking hint would hold their clock for good.
+    void set_guiding(bool on);
 
     void flash_toast(const std::string& text) override;
 
@@ -149,6 +152,7 @@ class HUD : public LayoutPanel, public ToastDisplay, public OrderTicketRail {
     bool menu_open_ = false;
     bool portrait_ = false;
     bool laid_out_ = false;
+    bool guiding_ = true;
 
     engine::Control* toast_box_ = nullptr;
     engine::Label* toast_text_ = nullptr;

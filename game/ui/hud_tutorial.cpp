@@ -53,8 +53,15 @@ TutorialSnapshot snapshot_of(const Services& services, int tickets) {
 
 }  // namespace
 
+void HUD::set_guiding(bool on) {
+    guiding_ = on;
+    if (on) return;
+    apply_tutorial(tutorial_.hide_quietly());
+}
+
 void HUD::step_tutorial(double dt) {
-    apply_tutorial(tutorial_.update(snapshot_of(services_, int(rail_->children().size()))));
+    if (guiding_)
+        apply_tutorial(tutorial_.update(snapshot_of(services_, int(rail_->children().size()))));
     hint_fade_.advance(dt);
     hint_bar_->set_visible(hint_fade_.visible());
     hint_bar_->set_modulate(engine::Color(1, 1, 1, float(hint_fade_.opacity())));

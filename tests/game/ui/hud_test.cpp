@@ -460,5 +460,18 @@ TEST_F(HudTest, TheBarsReadTheRoomAndTheWornOutToastComesOnce) {
     EXPECT_FALSE(hud().hearts()[3]->is_visible());
 }
 
+TEST_F(HudTest, WithoutGuidingNoHintShowsAndNothingIsLocked) {
+    hud();
+    ASSERT_TRUE(hud().tutorial().on_screen());
+    ASSERT_FALSE(state().tutorial_lock.empty());
+    hud().set_guiding(false);
+    frame();
+    seconds(0.3);
+    EXPECT_FALSE(hud().tutorial().on_screen());
+    EXPECT_TRUE(state().tutorial_lock.empty());
+    EXPECT_FALSE(hud().hint_bar()->is_visible());
+    EXPECT_TRUE(state().tutorial_seen.empty());
+}
+
 }  // namespace
 }  // namespace game::test
