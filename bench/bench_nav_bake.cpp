@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/furnished_main_room.h"
+#include "bench/furnished_room_rig.h"
 
 #include "engine/core/math.h"
 #include "engine/core/scene_tree.h"
@@ -115,43 +115,8 @@ BENCHMARK(BM_GrowAndBakeFurnishedRoom)->Unit(benchmark::kMillisecond);
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
-// The furnished main room on a software canvas, which its pictures need.
-class RoomRig {
-  public:
-    RoomRig()
-        : content_(engine::Content::find_root({})),
-          surface_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-        if (!renderer_) return;
-        canvas_ = std::make_unique<engine::Canvas>(renderer_);
-        textures_ = std::make_unique<engine::TextureCache>(*canvas_, content_);
-        room_ = std::make_unique<bench::FurnishedMainRoom>(*tree_, *textures_, content_);
-    }
-    ~RoomRig() {
-        tree_.reset();
-        room_.reset();
-        textures_.reset();
-        canvas_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    RoomRig(const RoomRig&) = delete;
-    RoomRig& operator=(const RoomRig&) = delete;
-
-    game::CafeRoom* room() const { return room_ && room_->ready() ? room_->room() : nullptr; }
-
-  private:
-    engine::Content content_;
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<engine::Canvas> canvas_;
-    std::unique_ptr<engine::TextureCache> textures_;
-    std::unique_ptr<engine::SceneTree> tree_ = std::make_unique<engine::SceneTree>();
-    std::unique_ptr<bench::FurnishedMainRoom> room_;
-};
-
 void BM_RebakeFurnishedMainRoom(benchmark::State& state) {
-    RoomRig rig;
+    bench::FurnishedRoomRig rig;
     game::CafeRoom* room = rig.room();
     if (!room) {
         state.SkipWithError("the main room could not be built");

@@ -15,6 +15,7 @@
 #include "game/ui/customer_chat.h"
 #include "game/ui/day_summary.h"
 #include "game/ui/dialogue_box.h"
+#include "game/ui/edit_panel.h"
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
@@ -68,6 +69,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     engine::Node& panels = world->panels();
     add_panel<HUD>(panels, services, loader);
     add_panel<TravelPanel>(panels, services, loader);
+    add_panel<EditPanel>(panels, services, loader);
     add_panel<OrderPanel>(panels, services, loader)
         ->set_station_scenes(
             [&app](std::string_view path) -> std::optional<engine::StoredScene> {
@@ -87,7 +89,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
         auto* screen = panels.make_child<FloorScreen>(*room);
-        room->attach_screen(screen, screen);
+        room->attach_screen({screen, screen, screen, screen});
     }
     // Last, so a conversation shows over every panel.
     panels.add_child(std::make_unique<DialogueBox>(services));

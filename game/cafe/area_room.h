@@ -2,7 +2,7 @@
 // The frame of the two indoor side rooms, the reading nook and the moonlit terrace;
 // each room's scene sets its values. It answers the room protocol, builds its seats
 // from the pieces placed in its area and lets the player leave through its door.
-// Its guest host, bar, shelf, weather layer and edit mode come later.
+// Its guest host, bar, shelf and weather layer come later.
 
 #include "game/cafe/cafe_room.h"
 
@@ -18,6 +18,8 @@ class AreaRoom : public CafeRoom {
   public:
     static constexpr std::array<std::string_view, 2> AREAS = {"reading_nook", "moonlit_terrace"};
     static constexpr float DOOR_CLICK_RADIUS = 48.0f;
+    static constexpr const char* FEEDBACK_NODE = "NamePlate/Feedback";
+    static constexpr double FEEDBACK_SECONDS = 2.5;
 
     AreaRoom();
 
@@ -36,10 +38,20 @@ class AreaRoom : public CafeRoom {
     // Pulled onto the floor outline when it falls outside.
     std::optional<engine::Vec2> door_approach() const override;
 
+    // The room's feedback line for FEEDBACK_SECONDS, which run only outside edit mode.
+    void show_feedback(const std::string& text) override;
+    std::string feedback() const;
+    void process(double dt) override;
+    // Also "feedback", the line's text.
+    std::optional<std::string> automation_property(std::string_view name) const override;
+
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     void visibility_turned(bool visible) override;
     const char* piece_under_press(const engine::InputEvent& event) const override;
+
+  private:
+    double feedback_left_ = 0.0;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/render/label_2d.h"
 #include "engine/render/shape_2d.h"
 #include "engine/render/sprite.h"
+#include "game/cafe/room_edit_mode.h"
+#include "game/cafe/room_skins.h"
 #include "game/day/day_loop.h"
 #include "game/day/day_world.h"
 #include "game/decor/decoration_system.h"
@@ -14,6 +16,7 @@
 #include "game/state/services.h"
 #include "game/world/click_cover.h"
 #include "game/world/decor_visual.h"
+#include "game/world/edit_tray.h"
 #include "game/world/floor_walker.h"
 #include "game/world/service_lookup.h"
 
@@ -25,6 +28,7 @@ CafeRoom::CafeRoom(std::string name) : Node2D(std::move(name)) {
     add_to_group(DECOR_GROUP);
     add_to_group(CUSTOMER_GROUP);
     set_process_unhandled_input(true);
+    set_process_input(true);
 }
 
 CafeRoom::~CafeRoom() = default;
@@ -51,13 +55,26 @@ void CafeRoom::ready() {
     show_title();
     services_->day_loop().add_hosting_room(this);
     registered_ = true;
-    // Hidden rooms still hear this, so their seat counts stay right for the day loop.
+    edit_ = std::make_unique<RoomEditMode>(*services_, *this);
+    // The screen's tray may join after the rooms.
+    tree()->call_deferred([this] {
+        if (edit_ && !edit_->tray())
+            edit_->attach_tray(tree()->first_in_group<EditTray>(EditTray::GROUP));
+    });
+    set_process(true);
+    // Hidden rooms still hear this, so their seat counts stay right for the day loop. An
+    // edit-mode drop rebuilds once itself, after the placement is announced.
     services_->decoration_system().decor_placed.connect(
         this, [this](const std::string&, const std::string& area) {
-            if (area == area_id_) rebuild();
+            if (area == area_id_ && !edit_->placing()) rebuild();
         });
     services_->locale().language_changed.connect(this,
                                                  [this](const std::string&) { show_title(); });
+    if (has_skins()) {
+        skins_ = std::make_unique<RoomSkins>(*this, area_id_, area_id_ == DEFAULT_DECOR_AREA);
+        skins_->apply(services_->game_state(), *visuals_);
+    }
+    dress_room();
     visibility_changed.connect(this, [this] {
         // Paths and nearest points see the shown room alone.
         if (region_) region_->set_enabled(is_visible());
@@ -79,14 +96,14 @@ void CafeRoom::exit_tree() {
 
 void CafeRoom::rebuild() {
     if (!services_) return;
-    rebuild_placed();
+    draw_placed();
     visuals_->apply_surface_anchors(*placed_);
     seats_ = build_seats(*visuals_);
     seats_rebuilt(seats_);
     rebake_navigation();
 }
 
-void CafeRoom::rebuild_placed() {
+void CafeRoom::draw_placed() {
     while (placed_->child_count() > 0) placed_->remove_child(placed_->get_child(0));
     for (const PlacedDecor& piece : services_->decoration_system().get_placed_in(area_id_)) {
         std::unique_ptr<ItemPicture> picture =
@@ -173,7 +190,7 @@ bool CafeRoom::piece_pressed(const engine::InputEvent& event, const char* piece,
 }
 
 void CafeRoom::unhandled_input(const engine::InputEvent& event) {
-    if (!piece_under_press(event)) return;
+    if (edit_unhandled_input(event) || !piece_under_press(event)) return;
     tree()->set_input_as_handled();
     // The avatar walking there first comes with the floor's interactions.
     leave_for_main_room();

@@ -6,8 +6,13 @@
 // its area in its depth-sorted layer, builds its seats from them, and bakes its
 // walkable region after every rebuild, enabled only while the room is shown. Its art,
 // floor outline ("NavFloor"), fixtures, lights and name plate are scene content.
+//
+// Each room owns its decoration edit mode and answers its hooks (cafe_room_edit.cpp):
+// while it is on, the room's presses and frames go to the edit mode alone.
 
+#include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
+#include "game/cafe/edit_room.h"
 #include "game/guests/hosting_room.h"
 #include "game/world/decor_visual_user.h"
 #include "game/world/nav_bake.h"
@@ -30,12 +35,17 @@ namespace game {
 
 class DecorVisual;
 class FloorWalker;
+class ItemPicture;
+class RoomEditMode;
+class RoomSkins;
 class Services;
 
 class CafeRoom : public engine::Node2D,
                  public HostingRoom,
                  public DecorVisualUser,
-                 public PressClaim {
+                 public PressClaim,
+                 public EditRoom,
+                 public engine::Automatable {
   public:
     static constexpr const char* CUSTOMER_GROUP = "customer_room";
     static constexpr const char* DECOR_GROUP = "decor_room";
@@ -100,6 +110,35 @@ class CafeRoom : public engine::Node2D,
     }
     // A press on the door leaves for the main room.
     void unhandled_input(const engine::InputEvent& event) override;
+    void input(const engine::InputEvent& event) override;
+    void process(double dt) override;
+
+    // Null until the room is ready with its services.
+    RoomEditMode* edit() const { return edit_.get(); }
+    // Does nothing unless the room is shown.
+    void toggle_edit_mode();
+
+    // Scripts call "toggle_edit_mode" and read "edit_mode", "carrying" (an item id or
+    // "fixture:" and its key), "owned:ID", "placed:ID", "skin:LAYER" and "fixture:KEY".
+    engine::Rect2 automation_rect() const override { return {}; }
+    std::optional<std::string> automation_property(std::string_view name) const override;
+    bool automation_call(std::string_view action, std::string_view argument) override;
+
+    // Edit mode's hooks, common to every room.
+    std::string edit_area() const override { return area_id_; }
+    bool edit_visible() const override;
+    engine::Vec2 floor_clamp(std::string_view item_id, engine::Vec2 point) const override;
+    const NavBake::Outline& edit_wall_zone() const override { return wall_zone_; }
+    bool over_surface_host(std::string_view item_id, engine::Vec2 point) const override;
+    std::optional<PlacedHit> placed_at(engine::Vec2 point) const override;
+    void rebuild_placed() override { rebuild(); }
+    void carry_picture(const EditCarried& carried, const std::optional<PlacedHit>& hit) override;
+    void move_carried(const EditCarried& carried) override;
+    void release_carried(bool discard) override;
+    void show_surface_hints(std::string_view item_id) override;
+    void show_toast(const std::string& text) override;
+    void show_feedback(const std::string& text) override { show_toast(text); }
+    void skins_changed() override;
 
   protected:
     void set_area_id(std::string area) { area_id_ = std::move(area); }
@@ -124,9 +163,25 @@ class CafeRoom : public engine::Node2D,
     // The piece of the room a press lands on (its node's name or the room's own tag), or
     // null: the door, for a room with one.
     virtual const char* piece_under_press(const engine::InputEvent& event) const = 0;
+    // Before the first rebuild, once the room has its services: its own scene pieces.
+    virtual void dress_room() {}
+    // In edit mode the room's button presses are the edit mode's; true when taken.
+    bool edit_unhandled_input(const engine::InputEvent& event);
+    // The edit mode's frame, when it is on in the shown room; true when it ran.
+    bool edit_frame(double dt);
+    // A fixture carried in edit mode: its picture, moved with the pointer. Main room only.
+    virtual void carry_fixture_picture(const EditCarried& carried, bool on) {
+        (void)carried, (void)on;
+    }
+    virtual void move_fixture_picture(const EditCarried& carried) { (void)carried; }
+    // Where a fixture stands for scripts: "x,y", " mirrored" after it, or "stored".
+    virtual std::optional<std::string> fixture_state(std::string_view key) const {
+        (void)key;
+        return std::nullopt;
+    }
 
   private:
-    void rebuild_placed();
+    void draw_placed();
     void dress_furniture();
     void show_title();
     const engine::Shape2D* nav_floor() const;
@@ -144,6 +199,13 @@ class CafeRoom : public engine::Node2D,
     NavBake::Outline wall_zone_;
     engine::Label2D* title_ = nullptr;
     bool registered_ = false;
+    std::unique_ptr<RoomEditMode> edit_;
+    std::unique_ptr<RoomSkins> skins_;
+    // The carried piece's picture, in the placed pieces; the fixture's own otherwise.
+    ItemPicture* carried_picture_ = nullptr;
+    std::optional<EditCarried> carried_fixture_;
+    // Where the pointer was last seen, in the room's objects' coordinates.
+    engine::Vec2 pointer_;
 };
 
 }  // namespace game

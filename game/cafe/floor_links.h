@@ -16,6 +16,7 @@
 
 namespace game {
 
+class GuestVoices;
 struct DaySummaryData;
 
 // Bodies are found by guest id; a body that walks out no longer answers to it.
@@ -161,6 +162,14 @@ struct FloorLinks {
     FloorDialogue* dialogue = nullptr;
     FloorChat* chat = nullptr;
     FloorPanels* panels = nullptr;
+};
+
+// What the screen above the main room lends its floor; any of it may be missing.
+struct ScreenLinks {
+    FloorPanels* panels = nullptr;
+    GuestVoices* voices = nullptr;
+    FloorDialogue* dialogue = nullptr;
+    FloorChat* chat = nullptr;
 };
 
 }  // namespace game

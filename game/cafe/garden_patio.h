@@ -13,6 +13,9 @@ class GardenPatio : public CafeRoom {
 
     GardenPatio();
 
+    // The patio takes no wall or floor skins.
+    bool has_skins() const override { return false; }
+
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     void visibility_turned(bool visible) override;

@@ -3,6 +3,7 @@
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/label_2d.h"
+#include "game/cafe/main_room_fixtures.h"
 #include "game/cafe/main_room_floor.h"
 #include "game/cafe/seat_point.h"
 #include "game/day/day_loop.h"
@@ -33,10 +34,9 @@ const char* MainRoom::piece_under_press(const engine::InputEvent& event) const {
 
 MainRoom::~MainRoom() = default;
 
-void MainRoom::attach_screen(FloorPanels* panels, GuestVoices* voices) {
-    screen_panels_ = panels;
-    voices_ = voices;
-    if (floor_) floor_->attach_screen(panels, voices);
+void MainRoom::attach_screen(const ScreenLinks& screen) {
+    screen_ = screen;
+    if (floor_) floor_->attach_screen(screen);
 }
 
 void MainRoom::ready() {
@@ -44,8 +44,9 @@ void MainRoom::ready() {
     if (!services()) return;
     add_to_group(RestingRoom::GROUP);
     floor_ = std::make_unique<MainRoomFloor>(*this, *services());
-    floor_->attach_screen(screen_panels_, voices_);
+    floor_->attach_screen(screen_);
     floor_->floor().set_seats(seats());
+    floor_->day().set_edit_mode_exit([this] { leave_edit_mode(); });
     set_process(true);
     // After the whole screen is ready, so the day's first card finds its panel.
     tree()->call_deferred([this] {
@@ -54,6 +55,8 @@ void MainRoom::ready() {
 }
 
 void MainRoom::process(double dt) {
+    // Edit mode stops the day's work in the room.
+    if (edit_frame(dt)) return;
     if (floor_) floor_->tick(dt, tree() ? tree()->time_scale() : 1.0);
 }
 
@@ -62,6 +65,7 @@ void MainRoom::rest() {
 }
 
 void MainRoom::unhandled_input(const engine::InputEvent& event) {
+    if (edit_unhandled_input(event)) return;
     if (!floor_ || !event.is_button_press(engine::MOUSE_LEFT)) return;
     const engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
     if (ClickCover::covers(*tree(), at)) return;
@@ -69,6 +73,7 @@ void MainRoom::unhandled_input(const engine::InputEvent& event) {
 }
 
 std::optional<std::string> MainRoom::automation_property(std::string_view name) const {
+    if (std::optional<std::string> edit = CafeRoom::automation_property(name)) return edit;
     if (!floor_) return std::nullopt;
     const ServiceFloor& floor = floor_->floor();
     if (name.starts_with("served:"))
@@ -83,6 +88,8 @@ std::optional<std::string> MainRoom::automation_property(std::string_view name) 
         return seats;
     }
     if (name == "orders") return std::to_string(floor.day_orders());
+    if (name == "reorders") return std::to_string(floor.tally().reorders);
+    if (name == "washed") return std::to_string(floor.tally().dishes_washed);
     if (name == "pending") return floor.pending().char_id;
     // The labels under the machine and the stove.
     if (name == "label:machine" || name == "label:stove") {
@@ -105,7 +112,7 @@ bool MainRoom::automation_call(std::string_view action, std::string_view argumen
         state.current_hour = std::max(hour, state.current_hour);
         return true;
     }
-    if (action != "seat") return false;
+    if (action != "seat") return CafeRoom::automation_call(action, argument);
     const size_t space = argument.find(' ');
     const std::string id(argument.substr(0, space));
     if (space == std::string_view::npos) return services()->day_loop().seat_named(id);

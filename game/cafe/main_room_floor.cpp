@@ -10,6 +10,7 @@
 #include "game/characters/character_base.h"
 #include "game/day/day_world.h"
 #include "game/guests/character_manager.h"
+#include "game/sound/sfx.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
@@ -58,17 +59,14 @@ MainRoomFloor::MainRoomFloor(MainRoom& room, Services& services)
     links.avatar = this;
     links.place = this;
     links.display = this;
+    links.dialogue = this;
+    links.chat = this;
     links.panels = this;
     floor_ = std::make_unique<ServiceFloor>(services, links);
     day_ = std::make_unique<CafeDay>(services, *floor_, this);
 }
 
 MainRoomFloor::~MainRoomFloor() = default;
-
-void MainRoomFloor::attach_screen(FloorPanels* panels, GuestVoices* voices) {
-    screen_panels_ = panels;
-    voices_ = voices;
-}
 
 void MainRoomFloor::tick(double dt, double time_scale) {
     floor_->tick(dt, time_scale);
@@ -227,16 +225,16 @@ void MainRoomFloor::clear_patience_bar(const std::string& id) {
 }
 
 void MainRoomFloor::pop_emote(const std::string& id, const std::string& emote) {
-    if (CharacterBase* b = body(id); b && voices_) voices_->pop_emote(*b, emote);
+    if (CharacterBase* b = body(id); b && screen_.voices) screen_.voices->pop_emote(*b, emote);
 }
 
 void MainRoomFloor::say(const std::string& id, const std::string& line) {
-    if (CharacterBase* b = body(id); b && voices_) voices_->say(*b, line, id);
+    if (CharacterBase* b = body(id); b && screen_.voices) screen_.voices->say(*b, line, id);
 }
 
 void MainRoomFloor::show_speech(const std::string& id, const BoardText& line) {
-    if (CharacterBase* b = body(id); b && voices_)
-        voices_->say(*b, told(services_.locale(), line), "");
+    if (CharacterBase* b = body(id); b && screen_.voices)
+        screen_.voices->say(*b, told(services_.locale(), line), "");
 }
 
 // The counter's cards and the seats' dishes as the floor holds them now, and the marks
@@ -405,7 +403,9 @@ void MainRoomFloor::set_station_label(RoomObject station, const BoardText& label
 }
 
 void MainRoomFloor::play_seat_sound(const std::string& chair_item_id) {
-    (void)chair_item_id;
+    const std::string family =
+        services_.game_state().catalogue().get_item_field(chair_item_id, "seat_sound");
+    if (!family.empty()) services_.sfx().play_notes(family);
 }
 
 // --- the display
@@ -440,15 +440,29 @@ void MainRoomFloor::clear_order_tickets() {
     if (OrderTicketRail* rail = ticket_rail()) rail->clear_order_tickets();
 }
 
+// --- the screen's conversations
+
+bool MainRoomFloor::play_visit(const std::string& id, const std::string& moment) {
+    return screen_.dialogue && screen_.dialogue->play_visit(id, moment);
+}
+
+std::string MainRoomFloor::pick_line(const std::string& id, const std::string& moment) {
+    return screen_.dialogue ? screen_.dialogue->pick_line(id, moment) : std::string();
+}
+
+void MainRoomFloor::chat(const std::string& id) {
+    if (screen_.chat) screen_.chat->chat(id);
+}
+
 // --- the screen's panels
 
 bool MainRoomFloor::open_arrivals(const std::vector<ArrivalEntry>& arrivals,
                                   const std::string& forecast) {
-    return screen_panels_ && screen_panels_->open_arrivals(arrivals, forecast);
+    return screen_.panels && screen_.panels->open_arrivals(arrivals, forecast);
 }
 
 bool MainRoomFloor::open_menu_board(const std::vector<ArrivalEntry>& arrivals) {
-    return screen_panels_ && screen_panels_->open_menu_board(arrivals);
+    return screen_.panels && screen_.panels->open_menu_board(arrivals);
 }
 
 void MainRoomFloor::open_travel() {
@@ -465,22 +479,22 @@ void MainRoomFloor::show_garden() {
 
 void MainRoomFloor::show_rest_choice(const BoardText& kicker, const BoardText& title,
                                      const BoardText& line) {
-    if (screen_panels_)
-        screen_panels_->show_rest_choice(kicker, title, line);
+    if (screen_.panels)
+        screen_.panels->show_rest_choice(kicker, title, line);
     else
         day_->go_to_next_day();
 }
 
 void MainRoomFloor::hide_rest_choice() {
-    if (screen_panels_) screen_panels_->hide_rest_choice();
+    if (screen_.panels) screen_.panels->hide_rest_choice();
 }
 
 bool MainRoomFloor::open_shop() {
-    return screen_panels_ && screen_panels_->open_shop();
+    return screen_.panels && screen_.panels->open_shop();
 }
 
 bool MainRoomFloor::open_summary(const DaySummaryData& summary) {
-    return screen_panels_ && screen_panels_->open_summary(summary);
+    return screen_.panels && screen_.panels->open_summary(summary);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 // guest id, the avatar, the room's fixtures and their "Approach" markers, the walking
 // region's last bake), draws the floor's marks (cookware icons, waiting bars, counter
 // cards, dishes, hint badges, station labels), and hands the floor its seats, frames
-// and the bodies' answers. The screen's panels and the guests' voices come from the UI
-// above; until they are attached the floor skips them.
+// and the bodies' answers. The screen's panels, the guests' voices, the dialogue box and
+// the chat menu come from the UI above; until they are attached the floor skips them.
 
 #include "game/cafe/cafe_day.h"
 #include "game/cafe/floor_links.h"
@@ -36,6 +36,8 @@ class MainRoomFloor : public FloorBodies,
                       public FloorAvatar,
                       public FloorPlace,
                       public FloorDisplay,
+                      public FloorDialogue,
+                      public FloorChat,
                       public FloorPanels {
   public:
     static constexpr const char* HUD_GROUP = "hud";
@@ -57,8 +59,8 @@ class MainRoomFloor : public FloorBodies,
     const ServiceFloor& floor() const { return *floor_; }
     CafeDay& day() { return *day_; }
 
-    // The screen's panels and voices; either may be null.
-    void attach_screen(FloorPanels* panels, GuestVoices* voices);
+    // The screen's panels, voices and conversations; any may be null.
+    void attach_screen(const ScreenLinks& screen) { screen_ = screen; }
 
     // Every frame while the room stands: the floor's tick, then its marks drawn anew.
     void tick(double dt, double time_scale);
@@ -117,6 +119,11 @@ class MainRoomFloor : public FloorBodies,
     void remove_order_ticket(const std::string& id) override;
     void clear_order_tickets() override;
 
+    // FloorDialogue and FloorChat, passed on to the screen's
+    bool play_visit(const std::string& id, const std::string& moment) override;
+    std::string pick_line(const std::string& id, const std::string& moment) override;
+    void chat(const std::string& id) override;
+
     // FloorPanels: the travel board and the garden door through the world's groups, the
     // rest passed on to the screen's
     bool open_arrivals(const std::vector<ArrivalEntry>& arrivals,
@@ -148,8 +155,7 @@ class MainRoomFloor : public FloorBodies,
     // Bodies walking out, under the id they no longer answer to.
     std::multimap<std::string, CharacterBase*> gone_;
     int walked_out_ = 0;
-    FloorPanels* screen_panels_ = nullptr;
-    GuestVoices* voices_ = nullptr;
+    ScreenLinks screen_;
     Carried carried_;
     std::unique_ptr<ServiceFloor> floor_;
     std::unique_ptr<CafeDay> day_;

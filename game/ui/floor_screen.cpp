@@ -5,7 +5,9 @@
 #include "game/cafe/main_room_floor.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/chat_bubble.h"
+#include "game/ui/customer_chat.h"
 #include "game/ui/day_summary.h"
+#include "game/ui/dialogue_box.h"
 #include "game/ui/emote.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/rest_choice.h"
@@ -71,6 +73,33 @@ void FloorScreen::say(engine::Node2D& body, std::string_view line, std::string_v
 
 void FloorScreen::pop_emote(engine::Node2D& body, std::string_view emote) {
     Emote::pop(&body, emote);
+}
+
+DialogueBox* FloorScreen::dialogue_box() {
+    auto* box = tree() ? tree()->first_in_group<DialogueBox>(DialogueBox::GROUP) : nullptr;
+    if (box && (box != heard_ || !finished_.connected())) {
+        heard_ = box;
+        finished_ = box->dialogue_finished.connect([this](const std::string& id) {
+            if (MainRoomFloor* floor = room_.service()) floor->floor().dialogue_finished(id);
+        });
+    }
+    return box;
+}
+
+bool FloorScreen::play_visit(const std::string& id, const std::string& moment) {
+    DialogueBox* box = dialogue_box();
+    return box && box->play_visit(id, moment);
+}
+
+std::string FloorScreen::pick_line(const std::string& id, const std::string& moment) {
+    DialogueBox* box = dialogue_box();
+    return box ? box->pick_line(id, moment) : std::string();
+}
+
+void FloorScreen::chat(const std::string& id) {
+    auto* menu = tree() ? tree()->first_in_group<CustomerChat>(CustomerChat::GROUP) : nullptr;
+    MainRoomFloor* floor = room_.service();
+    if (menu && floor) menu->chat(id, *tree(), floor->body(id));
 }
 
 }  // namespace game

@@ -2,18 +2,25 @@
 // The screen's side of the main room's service floor: the panels the floor and the
 // café's day open (the arrivals card, the menu board, the travel board, the rest card,
 // the summary), each found by its group and skipped when missing, with their answers
-// passed back to the day; and the guests' speech bubbles and emotes. There is no shop
-// yet, so the summary follows the rest choice.
+// passed back to the day; the guests' speech bubbles and emotes; and the guests' lines
+// and talks through the dialogue box and the chat menu, whose finishes reach the floor.
+// There is no shop yet, so the summary follows the rest choice.
 
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 #include "game/cafe/floor_links.h"
 #include "game/cafe/guest_voices.h"
 
 namespace game {
 
+class DialogueBox;
 class MainRoom;
 
-class FloorScreen : public engine::Node, public FloorPanels, public GuestVoices {
+class FloorScreen : public engine::Node,
+                    public FloorPanels,
+                    public GuestVoices,
+                    public FloorDialogue,
+                    public FloorChat {
   public:
     // The room must outlive this.
     explicit FloorScreen(MainRoom& room);
@@ -33,11 +40,21 @@ class FloorScreen : public engine::Node, public FloorPanels, public GuestVoices 
     void say(engine::Node2D& body, std::string_view line, std::string_view voice_id) override;
     void pop_emote(engine::Node2D& body, std::string_view emote) override;
 
+    bool play_visit(const std::string& id, const std::string& moment) override;
+    std::string pick_line(const std::string& id, const std::string& moment) override;
+    // The chat menu over the guest's body.
+    void chat(const std::string& id) override;
+
   protected:
     void ready() override;
 
   private:
+    // The box, listened to so that its finishes reach the floor.
+    DialogueBox* dialogue_box();
+
     MainRoom& room_;
+    DialogueBox* heard_ = nullptr;
+    engine::ScopedConnection finished_;
 };
 
 }  // namespace game

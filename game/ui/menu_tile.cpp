@@ -1,20 +1,17 @@
 #include "game/ui/menu_tile.h"
 
 #include "engine/ui/box_container.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/ui/touch_scroll.h"
 
 namespace game {
 
 MenuTile::MenuTile(const MenuBoardRow& row, std::string name, std::string icon,
                    const TouchScroll& taps)
-    : PanelContainer(row.item_id), taps_(taps) {
+    : TapTile(row.item_id, taps) {
     set_theme_type_variation("TrayTile");
     set_custom_minimum_size({MIN_WIDTH, 0});
     set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    set_cursor_shape(engine::CursorShape::POINTING_HAND);
     if (row.sold_out) set_modulate(engine::Color(1, 1, 1, SOLD_OUT_OPACITY));
 
     auto* column = make_child<engine::VBoxContainer>("Column");
@@ -55,30 +52,6 @@ MenuTile::MenuTile(const MenuBoardRow& row, std::string name, std::string icon,
 void MenuTile::set_on_menu(bool on) {
     on_menu_ = on;
     mark_->set_text(on ? MENU_ON_MARK : "");
-}
-
-bool MenuTile::gui_input(const engine::InputEvent& event) {
-    if (event.is_button_press(engine::MOUSE_LEFT)) {
-        held_ = true;
-        queue_redraw();
-        // The click every button makes.
-        if (gui()) gui()->button_down.emit(this);
-        return true;
-    }
-    if (!event.is_button_release(engine::MOUSE_LEFT) || !held_) return false;
-    held_ = false;
-    queue_redraw();
-    if (has_point(event.position) && taps_.is_tap(event)) tapped.emit();
-    return true;
-}
-
-void MenuTile::hover_changed(bool) {
-    queue_redraw();
-}
-
-void MenuTile::draw_control(engine::Canvas& canvas) {
-    const char* state = held_ ? "pressed" : is_hovered() ? "hover" : "normal";
-    draw_style(canvas, theme_type().style(state), {{}, size()});
 }
 
 }  // namespace game

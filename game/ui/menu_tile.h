@@ -4,8 +4,8 @@
 // over the list never does. Named after the item.
 
 #include "engine/core/signal.h"
-#include "engine/ui/panel_container.h"
 #include "game/ui/menu_board_rows.h"
+#include "game/ui/tap_tile.h"
 
 #include <string>
 
@@ -15,9 +15,7 @@ class Label;
 
 namespace game {
 
-class TouchScroll;
-
-class MenuTile : public engine::PanelContainer {
+class MenuTile : public TapTile {
   public:
     static constexpr float MIN_WIDTH = 146.0f;
     static constexpr float ICON_SIZE = 32.0f;
@@ -31,18 +29,14 @@ class MenuTile : public engine::PanelContainer {
     bool on_menu() const { return on_menu_; }
     engine::Label* check_mark() const { return mark_; }
 
-    bool gui_input(const engine::InputEvent& event) override;
-    void press_cancelled() override { held_ = false; }
-    void hover_changed(bool hovered) override;
-    void draw_control(engine::Canvas& canvas) override;
-
     engine::Signal<> tapped;
 
+  protected:
+    void tap() override { tapped.emit(); }
+
   private:
-    const TouchScroll& taps_;
     engine::Label* mark_ = nullptr;
     bool on_menu_ = false;
-    bool held_ = false;
 };
 
 }  // namespace game

@@ -14,6 +14,12 @@ void ModalPanel::find_parts(LayoutParts& parts) {
     find_card_parts(parts);
 }
 
+std::optional<std::string> ModalPanel::automation_property(std::string_view name) const {
+    if (name == "layer" && layer_) return std::to_string(layer_->z_index());
+    if (name == "interaction_active") return state_.interaction_active ? "true" : "false";
+    return LayoutPanel::automation_property(name);
+}
+
 bool ModalPanel::is_open() const {
     return layer_ && layer_->is_visible();
 }

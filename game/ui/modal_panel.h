@@ -5,7 +5,9 @@
 
 #include "game/ui/layout_panel.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class ModalLayer;
@@ -18,6 +20,9 @@ class GameState;
 class ModalPanel : public LayoutPanel {
   public:
     bool is_open() const;
+
+    // Scripts read "layer", the modal layer's drawing order, and "interaction_active".
+    std::optional<std::string> automation_property(std::string_view name) const override;
 
   protected:
     ModalPanel(std::string name, const char* log, const char* self_name, GameState& state);

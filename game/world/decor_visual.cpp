@@ -143,25 +143,30 @@ void DecorVisual::finish_standing_piece(ItemPicture& picture, std::string_view i
 
 void DecorVisual::apply_variant_texture(engine::Node& picture, std::string_view item_id,
                                         int variant) {
-    if (catalogue_.get_variant_count(item_id) <= 1 || !art_) return;
+    if (catalogue_.get_variant_count(item_id) <= 1) return;
+    if (engine::Sprite* sprite = find_first_sprite(picture))
+        apply_variant_art(*sprite, item_id, variant);
+}
+
+bool DecorVisual::apply_variant_art(engine::Sprite& sprite, std::string_view item_id, int variant) {
+    if (!art_) return false;
     const std::string path = catalogue_.get_item_sprite(item_id, variant);
-    if (!art_->has_picture(path)) return;
-    engine::Sprite* sprite = find_first_sprite(picture);
-    if (!sprite) return;
+    if (!art_->has_picture(path)) return false;
     engine::TextureRegion art = art_->picture(path);
-    const engine::TextureRegion& old = sprite->texture();
+    const engine::TextureRegion& old = sprite.texture();
     // A piece stands on its bottom centre: art of another size keeps that spot.
-    if (!sprite->is_centered() && old.valid()) {
+    if (!sprite.is_centered() && old.valid()) {
         const engine::Vec2 grown = art.size() - old.size();
-        sprite->set_offset(sprite->offset() + engine::Vec2{-grown.x * 0.5f, -grown.y});
+        sprite.set_offset(sprite.offset() + engine::Vec2{-grown.x * 0.5f, -grown.y});
     }
-    if (sprite->has_normal_map()) {
+    if (sprite.has_normal_map()) {
         const std::string normal = normal_map_of(path);
-        if (art_->has_picture(normal)) sprite->set_normal_map(art_->picture(normal), normal);
+        if (art_->has_picture(normal)) sprite.set_normal_map(art_->picture(normal), normal);
     }
-    sprite->set_texture(std::move(art));
-    sprite->set_texture_path(path);
-    if (sprite->is_flip_h()) sprite->set_mirrored_texture(art_->mirrored(path));
+    sprite.set_texture(std::move(art));
+    sprite.set_texture_path(path);
+    if (sprite.is_flip_h()) sprite.set_mirrored_texture(art_->mirrored(path));
+    return true;
 }
 
 void DecorVisual::apply_normal_map(engine::Sprite* sprite) {

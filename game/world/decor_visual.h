@@ -104,6 +104,8 @@ class DecorVisual {
                                                   int variant = 0);
     // The picture's first sprite shows the variant's art, standing where it stood.
     void apply_variant_texture(engine::Node& picture, std::string_view item_id, int variant);
+    // The same on a sprite itself; false when the variant has no art.
+    bool apply_variant_art(engine::Sprite& sprite, std::string_view item_id, int variant);
     // Pairs the sprite's art with its "_n" normal map when that file exists.
     void apply_normal_map(engine::Sprite* sprite);
     const SeatMarker& seat_marker(std::string_view item_id);

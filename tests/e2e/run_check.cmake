@@ -22,6 +22,9 @@
 #               and takes the screenshots SHOTS lists (comma-separated; a name with
 #               "portrait" in it is 720 x 1280, any other 1280 x 720); the story it
 #               saves matches SAVED when given
+# MODE kept:    STORY in slot 0, SCRIPT changes it; then two starts of SCRIPT2, each on a copy
+#               of the folder SCRIPT left, take the screenshots SHOTS, byte-identical between
+#               them; the story SCRIPT saved matches SAVED when given
 # MODE simulate: DAYS days of STORY by the pilot, undrawn, twice with seed 1 and once with
 #               seed 2: the two runs of one seed report the same days, the other seed other
 #               days, each run ends on the day after its last in the save; a story on day 1
@@ -244,6 +247,35 @@ elseif(MODE STREQUAL "story")
       message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
     endif()
   endif()
+elseif(MODE STREQUAL "kept")
+  file(REMOVE_RECURSE ${WORK})
+  configure_file(${STORY} ${WORK}/first/user/save_0.json COPYONLY)
+  run_on(${WORK}/first code text --script ${SCRIPT})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the first start exited with ${code}:\n${text}")
+  endif()
+  if(DEFINED SAVED)
+    file(READ ${WORK}/first/user/save_0.json saved)
+    if(NOT saved MATCHES "${SAVED}")
+      message(FATAL_ERROR "the saved story does not hold ${SAVED}:\n${saved}")
+    endif()
+  endif()
+  foreach(run a b)
+    file(COPY ${WORK}/first/user DESTINATION ${WORK}/${run})
+    run_on(${WORK}/${run} code text --script ${SCRIPT2})
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "start ${run} of the kept story exited with ${code}:\n${text}")
+    endif()
+  endforeach()
+  string(REPLACE "," ";" shots "${SHOTS}")
+  foreach(shot ${shots})
+    expect_png(${WORK}/a/${shot} 00000500 000002d0)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${shot} ${WORK}/b/${shot}
+                    RESULT_VARIABLE differ)
+    if(NOT differ EQUAL 0)
+      message(FATAL_ERROR "${shot} differs between two starts of the kept story")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "simulate")
   # The report of one run, wall seconds left out.
   function(simulate name seed out_report)
