@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/io/browser_storage.h"
 #include "engine/io/file_io.h"
 #include "engine/io/json_util.h"
 #include "engine/platform/app.h"
@@ -26,6 +27,7 @@
 #include "game/state/game_state_fonts.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/ui/hud.h"
 #include "game/ui/settings.h"
 #include "game/ui/title_screen.h"
 #include "game/world/world.h"
@@ -64,6 +66,8 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     }
     if (Settings* settings = title.settings())
         root->panels().add_child(title.remove_child(settings));
+    if (auto* hud = app.tree().first_in_group<HUD>(HUD::GROUP))
+        hud->set_exit({[&app] { app.quit(0); }, engine::IN_BROWSER});
     // From here on a story is being played: closing the window or leaving the page keeps it.
     app.set_close_handler(
         [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });
@@ -98,6 +102,7 @@ int simulate_days(engine::App& app, Services& services, AppTimeControl& time,
         return EXIT_SETUP_FAILED;
     }
     World* world = open_world(app, services, time);
+    if (auto* hud = app.tree().first_in_group<HUD>(HUD::GROUP)) hud->set_guiding(false);
     auto* room = world ? world->current_scene()->get_node_as<MainRoom>(World::START_ROOM) : nullptr;
     if (!room || !room->service()) {
         std::fprintf(stderr, "the game screen has no main room to simulate\n");

@@ -3,9 +3,10 @@
 // then shown): 600 sprites from 64 pictures in a y-sorted room, 150 labels
 // (Chinese and emoji among them, a tenth changing text every frame), 40
 // immediate-drawn shapes, three lamps through the light map and the room tint.
-// Then the busy room of the game's own art (see busy_room.h), the order board while a
-// dish cooks and while a latte is poured as art at the coffee machine (see
-// cooking_board.h), the board's station stage alone cooking and serving,
+// Then the busy room of the game's own art (see busy_room.h), the same with the heads-up
+// display over it (see busy_room_hud.h), the order board while a dish cooks and while a
+// latte is poured as art at the coffee machine (see cooking_board.h), the board's station
+// stage alone cooking and serving,
 // with its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main
 // room as the game builds it (see furnished_main_room.h), its evening lamps and tint on,
 // twelve guest bodies walking it under their bubbles and badges and the avatar carrying a
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "bench/busy_room.h"
+#include "bench/busy_room_hud.h"
 #include "bench/cooking_board.h"
 #include "bench/cooking_stage.h"
 #include "bench/furnished_main_room.h"
@@ -112,6 +114,8 @@ class Rig {
         cafe_root_ = cafe_->tree.root()->add_child(loader.instance(SCENE));
         tickers_ = cafe_->tree.nodes_in_group<Label2D>(TICKER_GROUP);
         busy_room_ = std::make_unique<bench::BusyRoom>(*busy_->tree.root(), *textures_);
+        busy_hud_ = std::make_unique<bench::BusyRoomHud>(busy_hud_scene_->tree, content_, *text_,
+                                                         *textures_);
         board_ =
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
         latte_ =
@@ -133,6 +137,8 @@ class Rig {
         board_.reset();
         latte_scene_.reset();
         latte_.reset();
+        busy_hud_scene_.reset();
+        busy_hud_.reset();
         cafe_.reset();
         busy_.reset();
         cooking_scene_.reset();
@@ -153,7 +159,8 @@ class Rig {
 
     bool ready() const {
         return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
-               board_->cooking() && latte_ && latte_->pouring() && visitors_ && visitors_->ready();
+               board_->cooking() && latte_ && latte_->pouring() && visitors_ && visitors_->ready() &&
+               busy_hud_ && busy_hud_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -187,6 +194,10 @@ class Rig {
     void busy_room_frame() {
         busy_room_->step();
         draw(*busy_);
+    }
+    void busy_room_hud_frame() {
+        busy_hud_->step();
+        draw(*busy_hud_scene_, false);
     }
     void cooking_frame() {
         cooking_->step();
@@ -292,6 +303,8 @@ class Rig {
     Scene* last_ = nullptr;
     Node* cafe_root_ = nullptr;
     std::unique_ptr<bench::BusyRoom> busy_room_;
+    std::unique_ptr<Scene> busy_hud_scene_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::BusyRoomHud> busy_hud_;
     std::unique_ptr<bench::CookingStage> cooking_, drawn_cooking_;
     std::unique_ptr<Scene> board_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::CookingBoard> board_;
@@ -344,6 +357,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"FullScreenPicture", &Rig::picture_frame, Ratio::NONE});
     cases.push_back({"CafeFrame", &Rig::cafe_frame, Ratio::TO_FLOOR});
     cases.push_back({"BusyRoomFrame", &Rig::busy_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"BusyRoomHudFrame", &Rig::busy_room_hud_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingStageFrame", &Rig::cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+inline constexpr bool IN_BROWSER = true;
+#else
+inline constexpr bool IN_BROWSER = false;
+#endif
+
 // False when the page has no storage to flush to (only in a browser).
 bool flush_browser_storage();
 

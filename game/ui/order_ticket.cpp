@@ -3,8 +3,8 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
-#include "engine/ui/texture_rect.h"
 #include "game/ui/order_ticket_text.h"
+#include "game/ui/portrait_frame.h"
 #include "game/ui/row_label.h"
 
 #include <algorithm>
@@ -69,14 +69,7 @@ OrderTicket::OrderTicket(TicketGuest guest, GuestOrder order, Translate tr)
 void OrderTicket::build_head(engine::VBoxContainer& column) {
     auto* head = column.make_child<engine::HBoxContainer>("Head");
     head->set_separation(LINE_SEPARATION);
-    auto* frame = head->make_child<engine::PanelContainer>("Portrait");
-    frame->set_theme_type_variation("Thumb");
-    frame->set_custom_minimum_size({PORTRAIT_SIZE, PORTRAIT_SIZE});
-    frame->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-    auto* picture = frame->make_child<engine::TextureRect>("Picture");
-    picture->set_expand(true);
-    picture->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    if (!guest_.portrait.empty()) picture->set_texture_path(guest_.portrait);
+    add_portrait_frame(*head, guest_.portrait, PORTRAIT_SIZE);
 
     auto* names = head->make_child<engine::VBoxContainer>("Names");
     names->set_separation(0);

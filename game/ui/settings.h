@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/platform/screen.h"
 #include "game/ui/layout_panel.h"
+#include "game/world/openable_panel.h"
 
 #include <array>
 #include <filesystem>
@@ -41,7 +42,7 @@ struct SettingsHost {
     bool mobile = false;
 };
 
-class Settings : public LayoutPanel {
+class Settings : public LayoutPanel, public OpenablePanel {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/settings_panel.json";
     static constexpr const char* CONFIG_PATH = "settings.cfg";
@@ -56,7 +57,7 @@ class Settings : public LayoutPanel {
     Settings(Services& services, std::unique_ptr<engine::Control> layout, SettingsHost host);
     ~Settings() override;
 
-    void open();
+    void open() override;
     void close();
     bool is_open() const;
 

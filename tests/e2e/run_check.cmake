@@ -9,7 +9,8 @@
 # MODE transfer: the script runs with a documents folder of its own; the story file it
 #               saves there holds the code it was sent as, and the zenity and kdialog
 #               first on PATH are never run (headless means the in-game picker)
-# MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start)
+# MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start); with STORY,
+#               the first start finds it in slot 0
 # MODE closed: as restart; afterwards slot 0 still holds the story the first start began
 #               (the second start's close, from the title screen, saved nothing over it)
 # MODE damaged: STORY in slot 0 and a broken slot 1; SCRIPT runs in English, SCRIPT2 in
@@ -159,7 +160,13 @@ elseif(MODE STREQUAL "transfer")
     message(FATAL_ERROR "the imported story is not the text the code carried:\n${story}")
   endif()
 elseif(MODE STREQUAL "restart" OR MODE STREQUAL "closed")
-  run_game(${WORK} code text --script ${SCRIPT})
+  if(DEFINED STORY)
+    file(REMOVE_RECURSE ${WORK})
+    configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+    run_on(${WORK} code text --script ${SCRIPT})
+  else()
+    run_game(${WORK} code text --script ${SCRIPT})
+  endif()
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "the first start exited with ${code}:\n${text}")
   endif()

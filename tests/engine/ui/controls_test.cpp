@@ -184,6 +184,22 @@ TEST_F(ControlsTest, ALabelTakesANewColourOverrideAfterItHasBeenLaidOut) {
     EXPECT_EQ(star->text_layout().styles[0].color, star->font_color());
 }
 
+// The display sets its info line every frame; the text it already shows costs nothing.
+TEST_F(ControlsTest, ALabelSetToTheTextItShowsIsNotLaidOutAgain) {
+    auto* line = add<Label>("Line", "Day 1 · 10:00");
+    gui->update_layout();
+    int changes = 0;
+    line->minimum_size_changed.connect(line, [&changes] { ++changes; });
+    line->clear_redraw();
+    line->set_text("Day 1 · 10:00");
+    EXPECT_FALSE(line->needs_redraw());
+    gui->update_layout();
+    EXPECT_EQ(changes, 0);
+    line->set_text("Day 1 · 10:00 and a longer tail");
+    gui->update_layout();
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(TextureRectPlaceTest, AspectModesCentreOrCoverTheBox) {
     struct Case {
         StretchMode mode;

@@ -11,6 +11,7 @@
 #include "engine/ui/progress_bar.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
+#include "game/ui/guided_tutorial.h"
 #include "game/ui/hud_rules.h"
 #include "game/ui/order_ticket.h"
 #include "game/ui/order_ticket_text.h"
@@ -52,7 +53,9 @@ class HudPicture : public testing::TestWithParam<HudShot> {
         GameState& state = rig_.services->game_state();
         state.day = GetParam().day;
         state.current_hour = 10.0;
+        state.tutorial_seen = GuidedTutorial().step_ids();
         hud_ = &rig_.add_panel<HUD>();
+        hud_->set_menu_open(true);
         GuestOrder latte;
         latte.item_id = "cafe_latte";
         latte.name = "Café Latte";

@@ -1,5 +1,8 @@
 #include "game/ui/hud_rules.h"
 
+#include "game/ui/arrival_cards.h"
+#include "game/ui/hud_bars.h"
+
 #include "game/orders/guest_order.h"
 #include "game/ui/order_ticket_text.h"
 #include "game/ui/toast_fade.h"
@@ -142,23 +145,171 @@ TEST_F(HudRulesTest, PilotUnlocksOnDayTwoAndAnswersTheTutorialsLock) {
     EXPECT_STREQ(pilot_toast(false), "🤖 Pilot off — back to hands-on brewing");
 }
 
-TEST_F(HudRulesTest, RestOnlyInTheEveningAndWhileTheTutorialAllowsIt) {
+TEST_F(HudRulesTest, RestOnlyInTheEveningInTheMainRoomAndWhileTheTutorialAllowsIt) {
     struct Case {
         double hour;
         std::vector<std::string> lock;
+        const char* area;
         bool allowed;
     };
     const Case cases[] = {
-        {8.5, {}, false},           {12.0, {}, false},
-        {21.5, {}, true},           {21.5, {"hud_shop"}, false},
-        {21.5, {"hud_rest"}, true},
+        {8.5, {}, "main_room", false},
+        {12.0, {}, "main_room", false},
+        {21.5, {}, "main_room", true},
+        {21.5, {"hud_shop"}, "main_room", false},
+        {21.5, {"hud_rest"}, "main_room", true},
+        // The nook does not rest, so the press must not count as the tutorial's rest.
+        {21.5, {}, "reading_nook", false},
+        {21.5, {"hud_rest"}, "garden_patio", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.hour);
+        SCOPED_TRACE(testing::Message() << c.hour << " " << c.area);
         state().current_hour = c.hour;
         state().tutorial_lock = c.lock;
+        state().current_area = c.area;
         EXPECT_EQ(rest_allowed(state()), c.allowed);
     }
+}
+
+TEST(HudClockTest, TheClockReadsWholeHoursAndMinutesAndWrapsPastMidnight) {
+    struct Case {
+        double hour;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{10.5, "10:30"}, Case{9.999, "09:59"}, Case{0.0, "00:00"}, Case{23.99, "23:59"},
+          Case{24.0, "00:00"}, Case{24.5, "00:30"}, Case{25.25, "01:15"}, Case{-1.0, "00:00"}}) {
+        SCOPED_TRACE(c.hour);
+        EXPECT_EQ(clock_text(c.hour), c.text);
+    }
+}
+
+TEST_F(HudRulesTest, TheInfoLineNamesTheDaySeasonAndClockAndGoldItsCoins) {
+    state().day = 12;
+    state().season = "autumn";
+    state().current_hour = 24.5;
+    state().gold = 1234;
+    EXPECT_EQ(info_line(state(), same), "Day 12 · Autumn · 00:30");
+    EXPECT_EQ(gold_text(state(), same), "1234g");
+    const Translate zh = [](std::string_view s) -> std::string {
+        if (s == INFO_LINE) return "第%d天 · %s · %s";
+        if (s == GOLD_TEXT) return "%d金币";
+        if (s == "Autumn") return "秋";
+        return std::string(s);
+    };
+    EXPECT_EQ(info_line(state(), zh), "第12天 · 秋 · 00:30");
+    EXPECT_EQ(gold_text(state(), zh), "1234金币");
+}
+
+TEST_F(HudRulesTest, HeartsShowUpToTheMaximumAndFillForEachChargeLeft) {
+    state().max_empathy_charges = 4;
+    state().empathy_charges = 2;
+    std::vector<HeartLook> hearts = heart_looks(state(), 5);
+    ASSERT_EQ(hearts.size(), 5u);
+    const bool visible[] = {true, true, true, true, false};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hearts[i].visible, visible[i]);
+        EXPECT_EQ(hearts[i].colour, i < 2 ? HEART_FULL : HEART_EMPTY);
+    }
+    EXPECT_EQ(HEART_EMPTY.a, 0.22f);
+    EXPECT_EQ(HEART_EMPTY.r, HEART_FULL.r);
+}
+
+TEST_F(HudRulesTest, BadgeDotsGatherOnTheMenuButtonWhileTheMenuIsShut) {
+    struct Case {
+        const char* label;
+        bool storybook, items, quests, menu_open;
+        BadgeDots want;
+    };
+    const Case cases[] = {
+        {"nothing new", false, false, false, false, {false, false, false, false}},
+        {"a storybook entry, menu shut", true, false, false, false, {true, false, false, true}},
+        {"a storybook entry, menu open", true, false, false, true, {true, false, false, false}},
+        {"new items", false, true, false, false, {false, true, false, true}},
+        {"a quest to claim", false, false, true, false, {false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        state().unseen_storybook =
+            c.storybook ? std::vector<std::string>{"bramble"} : std::vector<std::string>{};
+        state().unseen_items =
+            c.items ? std::vector<std::string>{"cafe_chair"} : std::vector<std::string>{};
+        BadgeDots dots = badge_dots(state(), c.quests, c.menu_open);
+        EXPECT_EQ(dots.journal, c.want.journal);
+        EXPECT_EQ(dots.items, c.want.items);
+        EXPECT_EQ(dots.quests, c.want.quests);
+        EXPECT_EQ(dots.menu, c.want.menu);
+    }
+}
+
+TEST(HudMenuTest, TheOpenMenuSwapsThePlatesForTheIconRowAndALockOnAButtonOpensIt) {
+    IconMenuLook shut = icon_menu_look(false);
+    EXPECT_FALSE(shut.icon_row);
+    EXPECT_TRUE(shut.status_plates);
+    EXPECT_STREQ(shut.menu_style, "IconButton");
+    IconMenuLook open = icon_menu_look(true);
+    EXPECT_TRUE(open.icon_row);
+    EXPECT_FALSE(open.status_plates);
+    EXPECT_STREQ(open.menu_style, "PrimaryButton");
+
+    EXPECT_FALSE(lock_opens_menu({}));
+    EXPECT_FALSE(lock_opens_menu({"machine", "stove"}));
+    EXPECT_TRUE(lock_opens_menu({"door", "hud_shop"}));
+    // Only a leading "hud_" names a button.
+    EXPECT_FALSE(lock_opens_menu({"not_hud_shop"}));
+}
+
+TEST(HudBarsTest, ComfortGrowsFromTheCentreAndHoldsToItsRange) {
+    struct Case {
+        const char* label;
+        int occupants;
+        double total;
+        std::optional<BarFill> want;
+    };
+    const Case cases[] = {
+        {"no guests", 0, 3.0, std::nullopt},
+        {"one content guest", 1, 1.0, BarFill{0.5, BAR_GOOD}},
+        {"two unhappy guests", 2, -1.0, BarFill{-0.25, COMFORT_BAD}},
+        {"beyond the top", 1, 9.0, BarFill{1.0, BAR_GOOD}},
+        {"beyond the bottom", 2, -40.0, BarFill{-1.0, COMFORT_BAD}},
+        {"even comfort", 3, 0.0, BarFill{0.0, BAR_GOOD}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(comfort_fill(c.occupants, c.total, 2.0), c.want);
+    }
+}
+
+TEST(HudBarsTest, StaminaFillsByItsShareAndTurnsRedBrownWhileWornOut) {
+    EXPECT_EQ(stamina_fill(50.0, 100.0, false), (BarFill{0.5, BAR_GOOD}));
+    EXPECT_EQ(stamina_fill(0.0, 100.0, true), (BarFill{0.0, STAMINA_WORN}));
+    // Still worn out while it climbs back, until the state clears the flag.
+    EXPECT_EQ(stamina_fill(20.0, 100.0, true), (BarFill{0.2, STAMINA_WORN}));
+    EXPECT_EQ(stamina_fill(130.0, 100.0, false), (BarFill{1.0, BAR_GOOD}));
+}
+
+TEST(ArrivalCardsTest, OneCardPerGuestThatFollowsItsMovesAndGoesWhenItLeaves) {
+    ArrivalCards cards;
+    EXPECT_TRUE(cards.arrive("reading_nook", "bramble"));
+    EXPECT_TRUE(cards.arrive("moonlit_terrace", "clover"));
+    // A move keeps the card in its place and names the new room.
+    EXPECT_FALSE(cards.arrive("moonlit_terrace", "bramble"));
+    ASSERT_EQ(cards.cards().size(), 2u);
+    EXPECT_EQ(cards.cards()[0].guest_id, "bramble");
+    EXPECT_EQ(cards.cards()[0].area_id, "moonlit_terrace");
+    EXPECT_EQ(cards.destination("bramble"), "moonlit_terrace");
+
+    EXPECT_TRUE(cards.leave("bramble"));
+    EXPECT_FALSE(cards.leave("bramble"));
+    EXPECT_EQ(cards.find("bramble"), nullptr);
+    EXPECT_EQ(cards.destination("bramble"), std::nullopt);
+    EXPECT_EQ(cards.cards().size(), 1u);
+
+    cards.arrive("", "stray");
+    EXPECT_EQ(cards.destination("stray"), std::nullopt);
+    EXPECT_EQ(arrival_room_line(same, "Reading nook"), "📍 Reading nook");
+    EXPECT_EQ(arrival_tooltip(same, "Reading nook"), "Go to Reading nook");
 }
 
 }  // namespace

@@ -6,12 +6,21 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
 #include "game/cafe/resting_room.h"
+#include "game/day/day_loop.h"
 #include "game/decor/decoration_system.h"
+#include "game/save/save_system.h"
 #include "game/state/locale.h"
+#include "game/ui/arrival_card.h"
+#include "game/ui/guided_tutorial.h"
+#include "game/ui/hud_bar.h"
+#include "game/ui/hud_rules.h"
 #include "game/ui/order_ticket.h"
 #include "game/ui/order_ticket_text.h"
+#include "game/world/openable_panel.h"
 #include "tests/game/ui/panel_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +64,15 @@ class HudTest : public PanelTest {
     }
     const engine::Label* line(const std::string& guest, const char* path) {
         return hud().ticket(guest)->get_node_as<engine::Label>(path);
+    }
+    // A story past every hint but those named, with the icon menu open to reach its row;
+    // before the display's first frame, which shows the first hint due.
+    void tutorial_seen_but(const std::vector<std::string>& shown) {
+        state().tutorial_seen.clear();
+        for (const std::string& id : GuidedTutorial().step_ids())
+            if (std::find(shown.begin(), shown.end(), id) == shown.end())
+                state().tutorial_seen.push_back(id);
+        hud().set_menu_open(true);
     }
     void seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) frame();
@@ -191,6 +209,7 @@ TEST_F(HudTest, ATicketIsToldAgainInANewLanguage) {
 
 TEST_F(HudTest, PilotWaitsForDayTwoAndTogglesWithAToast) {
     state().day = 1;
+    tutorial_seen_but({});
     engine::Button* pilot = hud().pilot_button();
     ASSERT_NE(pilot, nullptr);
     EXPECT_EQ(pilot->get_index() + 1, hud().rest_button()->get_index()) << "right before Rest";
@@ -223,21 +242,235 @@ TEST_F(HudTest, PilotWaitsForDayTwoAndTogglesWithAToast) {
 
 TEST_F(HudTest, RestAsksTheCafeRoomOnlyInTheEvening) {
     auto* room = tree_.root()->make_child<FakeRoom>();
+    tutorial_seen_but({"shop_restock"});
     engine::Button* rest = hud().rest_button();
     state().current_hour = 8.5;
     frame();
     EXPECT_TRUE(rest->is_disabled());
     click(rest);
     EXPECT_EQ(room->rests, 0);
+    // The shop's hint locks everything but the Shop.
     state().current_hour = 21.5;
-    state().tutorial_lock = {"hud_shop"};
     frame();
+    ASSERT_EQ(state().tutorial_lock, std::vector<std::string>{"hud_shop"});
     EXPECT_TRUE(rest->is_disabled());
-    state().tutorial_lock.clear();
+    click(hud().hint_close());
     frame();
+    EXPECT_TRUE(state().tutorial_lock.empty());
     EXPECT_FALSE(rest->is_disabled());
     click(rest);
     EXPECT_EQ(room->rests, 1);
+    // Rest in the nook would do nothing, yet count as the tutorial's rest.
+    state().current_area = "reading_nook";
+    frame();
+    EXPECT_TRUE(rest->is_disabled());
+}
+
+// A panel of the screen as the display finds it: opening holds the screen, as every
+// panel the top bar opens does.
+class FakePanel : public engine::Node, public OpenablePanel {
+  public:
+    FakePanel(const char* group, GameState& state) : engine::Node(group), state_(state) {
+        add_to_group(group);
+    }
+    void open() override {
+        ++opened;
+        state_.interaction_active = true;
+    }
+    void close() { state_.interaction_active = false; }
+    int opened = 0;
+
+  private:
+    GameState& state_;
+};
+
+TEST_F(HudTest, SaveAndExitLeavesOnlyOnceTheStoryIsKept) {
+    services_->save_system().current_slot = 0;
+    state().gold = 777;
+    int quits = 0;
+    hud().set_exit({[&quits] { ++quits; }, false});
+    hud().set_menu_open(true);
+    // Any step of the write failing keeps the player in the game, told the old save holds.
+    services_->save_system().set_write_fault_hook(
+        [](engine::WriteStep step) { return step != engine::WriteStep::write_data; });
+    click(hud().button("SaveExit"));
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(hud().toast()->is_visible());
+    EXPECT_EQ(hud().toast_label()->text(),
+              "⚠️ The story could not be saved — your last save is still safe");
+    EXPECT_FALSE(std::filesystem::exists(user_dir_.path() / "save_0.json"));
+
+    services_->save_system().set_write_fault_hook({});
+    click(hud().button("SaveExit"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(std::filesystem::exists(user_dir_.path() / "save_0.json"));
+
+    // In a browser the page stays; the player closes the tab once told it is kept.
+    hud().set_exit({[&quits] { ++quits; }, true});
+    click(hud().button("SaveExit"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(hud().toast_label()->text(), "💾 Game saved — you can close the tab");
+}
+
+TEST_F(HudTest, TheMenuGathersTheDotsAndALockOnAButtonKeepsItOpen) {
+    tutorial_seen_but({});
+    hud().set_menu_open(false);
+    state().unseen_storybook = {"mochi"};
+    frame();
+    EXPECT_FALSE(hud().icon_row()->is_visible());
+    EXPECT_TRUE(hud().dot("Menu")->is_visible());
+    EXPECT_FALSE(hud().dot("Journal")->is_visible_in_tree());
+    click(hud().menu_button());
+    frame();
+    EXPECT_TRUE(hud().menu_open());
+    EXPECT_TRUE(hud().icon_row()->is_visible());
+    EXPECT_FALSE(hud().dot("Menu")->is_visible());
+    EXPECT_TRUE(hud().dot("Journal")->is_visible_in_tree());
+    EXPECT_FALSE(hud().dot("Items")->is_visible());
+    EXPECT_EQ(hud().menu_button()->theme_type_variation(), "PrimaryButton");
+    click(hud().menu_button());
+    EXPECT_FALSE(hud().menu_open());
+
+    // The shop's hint names the Shop: the menu opens so the glowing button shows.
+    state().tutorial_seen.erase(
+        std::find(state().tutorial_seen.begin(), state().tutorial_seen.end(), "shop_restock"));
+    state().current_hour = 13.0;
+    frame();
+    EXPECT_TRUE(hud().menu_open());
+    EXPECT_FALSE(hud().button("Shop")->is_disabled());
+    EXPECT_TRUE(hud().button("Journal")->is_disabled());
+    EXPECT_NE(hud().button("Shop")->modulate(), engine::Color(1, 1, 1));
+    EXPECT_EQ(hud().button("Journal")->modulate(), engine::Color(1, 1, 1));
+    EXPECT_FALSE(hud().button("Settings")->is_disabled());
+    EXPECT_FALSE(hud().button(HUD::QUESTS_NODE)->is_disabled());
+}
+
+TEST_F(HudTest, TheShopHintClosedGivesThePantryBundleOncePerStory) {
+    tutorial_seen_but({"shop_restock"});
+    state().current_hour = 12.0;
+    frame();
+    ASSERT_TRUE(hud().hint_bar()->is_visible());
+    EXPECT_EQ(hud().hint_text()->text(),
+              "Time to stock up! Open the Shop, find the Ingredients tab, and order some oat milk "
+              "— deliveries arrive the next morning, so always buy ahead.");
+    EXPECT_TRUE(state().tutorial_shop_pending);
+    const int honey = state().inventory.get("honey");
+    click(hud().hint_close());
+    EXPECT_EQ(hud().toast_label()->text(),
+              "🧺 A pantry bundle arrived — new drinks to tick on the menu board!");
+    EXPECT_EQ(state().inventory.get("honey"), honey + 3);
+    EXPECT_TRUE(state().has_marker("shop_restock"));
+    // The bar fades out over a quarter second, then hides.
+    seconds(0.3);
+    EXPECT_FALSE(hud().hint_bar()->is_visible());
+
+    // A reload that lost the mark shows the hint again, but the bundle came already.
+    hud().flash_toast("other");
+    state().tutorial_seen.erase(
+        std::find(state().tutorial_seen.begin(), state().tutorial_seen.end(), "shop_restock"));
+    frame();
+    click(hud().hint_close());
+    EXPECT_EQ(hud().toast_label()->text(), "other");
+    EXPECT_EQ(state().inventory.get("honey"), honey + 3);
+}
+
+TEST_F(HudTest, TheFirstOrderHintIsMarkedSilentlyOnceTheJournalCloses) {
+    auto* journal = tree_.root()->make_child<FakePanel>("journal", state());
+    tutorial_seen_but({"first_order", "first_dish"});
+    hud().add_order_ticket("mochi", latte());
+    frame();
+    ASSERT_EQ(state().tutorial_lock, std::vector<std::string>{"hud_recipes"});
+    EXPECT_TRUE(hud().menu_open());
+    click(hud().button("Journal"));
+    EXPECT_EQ(journal->opened, 1);
+    frame();
+    EXPECT_TRUE(state().tutorial_lock.empty());
+    EXPECT_FALSE(state().has_marker("first_order"));
+    seconds(0.3);
+    EXPECT_FALSE(hud().hint_bar()->is_visible());
+    journal->close();
+    frame();
+    EXPECT_TRUE(state().has_marker("first_order"));
+    EXPECT_FALSE(hud().hint_bar()->is_visible());
+}
+
+TEST_F(HudTest, ArrivalCardsFollowTheirGuestsRooms) {
+    tutorial_seen_but({});
+    DayLoop& day = services_->day_loop();
+    day.lounge_guest_arrived.emit("reading_nook", "mochi", 0);
+    day.lounge_guest_arrived.emit("moonlit_terrace", "briar", 1);
+    frame();
+    ArrivalCard* card = hud().arrival_card("mochi");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->room_line()->text(), "📍 Reading nook");
+    EXPECT_EQ(card->tooltip_text(), "Go to Reading nook");
+    EXPECT_EQ(card->get_index(), 0);
+    // A move keeps the card and its place; its tooltip follows the room.
+    day.lounge_guest_arrived.emit("moonlit_terrace", "mochi", 2);
+    frame();
+    EXPECT_EQ(hud().arrival_card("mochi"), card);
+    EXPECT_EQ(card->room_line()->text(), "📍 Moonlit terrace");
+    EXPECT_EQ(card->tooltip_text(), "Go to Moonlit terrace");
+    EXPECT_EQ(card->get_index(), 0);
+    engine::Rect2 r = card->global_rect();
+    EXPECT_LE(r.end().x, 1280.0f - 14.0f + 0.5f);
+    EXPECT_GE(r.position.y, 84.0f);
+    day.lounge_guest_left.emit("moonlit_terrace", "mochi");
+    frame();
+    EXPECT_EQ(hud().arrival_card("mochi"), nullptr);
+    EXPECT_NE(hud().arrival_card("briar"), nullptr);
+}
+
+TEST_F(HudTest, EditModeClearsTheBarsAndLeavingItClosesTheMenu) {
+    tutorial_seen_but({});
+    hud().add_order_ticket("mochi", latte());
+    frame();
+    state().set_edit_mode(true);
+    frame();
+    EXPECT_FALSE(hud().info_line()->is_visible_in_tree());
+    EXPECT_FALSE(hud().rail()->is_visible_in_tree());
+    hud().flash_toast("still here");
+    EXPECT_TRUE(hud().toast()->is_visible_in_tree());
+    state().set_edit_mode(false);
+    frame();
+    EXPECT_TRUE(hud().info_line()->is_visible_in_tree());
+    EXPECT_FALSE(hud().menu_open());
+}
+
+TEST_F(HudTest, TheBarsReadTheRoomAndTheWornOutToastComesOnce) {
+    tutorial_seen_but({});
+    frame();
+    // No guests here: the comfort bar shows only its track and centre line.
+    EXPECT_EQ(hud().comfort_bar()->fill(), std::nullopt);
+    state().spend_stamina(STAMINA_MAX);
+    frame();
+    EXPECT_EQ(hud().toast_label()->text(),
+              "😪 You're worn out — stand still a moment to catch your breath");
+    EXPECT_EQ(hud().stamina_bar()->fill(), (BarFill{0.0, STAMINA_WORN}));
+    hud().flash_toast("other");
+    state().spend_stamina(1.0);
+    frame();
+    EXPECT_EQ(hud().toast_label()->text(), "other");
+    EXPECT_EQ(hud().info_line()->text(), "Day 1 · Spring · 10:00");
+    EXPECT_EQ(hud().gold_label()->text(), "1000g");
+    state().empathy_charges = 1;
+    frame();
+    EXPECT_EQ(hud().hearts()[0]->modulate(), HEART_FULL);
+    EXPECT_EQ(hud().hearts()[1]->modulate(), HEART_EMPTY);
+    EXPECT_FALSE(hud().hearts()[3]->is_visible());
+}
+
+TEST_F(HudTest, WithoutGuidingNoHintShowsAndNothingIsLocked) {
+    hud();
+    ASSERT_TRUE(hud().tutorial().on_screen());
+    ASSERT_FALSE(state().tutorial_lock.empty());
+    hud().set_guiding(false);
+    frame();
+    seconds(0.3);
+    EXPECT_FALSE(hud().tutorial().on_screen());
+    EXPECT_TRUE(state().tutorial_lock.empty());
+    EXPECT_FALSE(hud().hint_bar()->is_visible());
+    EXPECT_TRUE(state().tutorial_seen.empty());
 }
 
 }  // namespace
