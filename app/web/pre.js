@@ -19,6 +19,7 @@
   // One flush at a time; requests during a flush fold into one more run after it.
   var flushing = false;
   var again = false;
+  var failed = false;
   Module.bwickFlushStorage = function () {
     if (flushing) {
       again = true;
@@ -27,12 +28,19 @@
     flushing = true;
     FS.syncfs(false, function (err) {
       if (err) console.error('Storage: cannot save: ' + err);
+      failed = !!err;
       flushing = false;
       if (again) {
         again = false;
         Module.bwickFlushStorage();
       }
     });
+  };
+  // 0: everything asked for is in the browser's storage; 1: a flush is still running;
+  // 2: the last flush failed.
+  Module.bwickStorageState = function () {
+    if (flushing) return 1;
+    return failed ? 2 : 0;
   };
 
   // A hidden or closed tab may never run another frame: the game keeps the story now,

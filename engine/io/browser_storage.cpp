@@ -19,4 +19,16 @@ bool flush_browser_storage() {
 #endif
 }
 
+StorageFlush browser_storage_state() {
+#ifdef __EMSCRIPTEN__
+    const int state =
+        EM_ASM_INT({ return Module.bwickStorageState ? Module.bwickStorageState() : 2; });
+    return state == 0   ? StorageFlush::KEPT
+           : state == 1 ? StorageFlush::RUNNING
+                        : StorageFlush::FAILED;
+#else
+    return StorageFlush::KEPT;
+#endif
+}
+
 }  // namespace engine

@@ -14,4 +14,9 @@ inline constexpr bool IN_BROWSER = false;
 // False when the page has no storage to flush to (only in a browser).
 bool flush_browser_storage();
 
+// Where the flushes asked for stand: the browser's storage writes them back later, and
+// only then is a story safe from a closed tab. Elsewhere always KEPT.
+enum class StorageFlush { KEPT, RUNNING, FAILED };
+StorageFlush browser_storage_state();
+
 }  // namespace engine

@@ -232,10 +232,23 @@ void HUD::save_and_exit() {
         return;
     }
     if (exit_.in_browser) {
-        flash_toast(locale.t(SAVED_IN_BROWSER_TOAST));
+        awaiting_storage_ = true;
+        show_storage_verdict();
         return;
     }
     if (exit_.quit) exit_.quit();
+}
+
+// A closed tab loses what the browser's storage has not written back yet, so the page
+// says the tab may close only once its flush is done.
+void HUD::show_storage_verdict() {
+    const engine::StorageFlush state =
+        exit_.storage ? exit_.storage() : engine::browser_storage_state();
+    if (state == engine::StorageFlush::RUNNING) return;
+    awaiting_storage_ = false;
+    const Locale& locale = services_.locale();
+    flash_toast(
+        locale.t(state == engine::StorageFlush::KEPT ? SAVED_IN_BROWSER_TOAST : SAVE_FAILED_TOAST));
 }
 
 void HUD::pilot_toggled(bool on) {

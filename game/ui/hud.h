@@ -7,6 +7,7 @@
 // under the game screen's panels, all but its toast, which a panel's own messages use
 // too. Built over "scenes/ui/hud.json".
 
+#include "engine/io/browser_storage.h"
 #include "game/ui/arrival_cards.h"
 #include "game/ui/guided_tutorial.h"
 #include "game/ui/hint_fade.h"
@@ -58,6 +59,8 @@ class HUD : public LayoutPanel, public ToastDisplay, public OrderTicketRail {
     struct Exit {
         std::function<void()> quit;
         bool in_browser = false;
+        // Where the browser's storage stands after the save; the engine's answer when empty.
+        std::function<engine::StorageFlush()> storage;
     };
 
     // Takes the loaded layout as its child; a layout missing a part is logged and the
@@ -140,8 +143,12 @@ class HUD : public LayoutPanel, public ToastDisplay, public OrderTicketRail {
     void guest_left(const std::string& guest_id);
     void place_arrivals();
 
+    void show_storage_verdict();
+
     Services& services_;
     Exit exit_;
+    // Saved in a browser, told only once its storage has the story.
+    bool awaiting_storage_ = false;
     ServiceToastFacts facts_;
     HudToasts toasts_;
     ToastFade toast_state_;

@@ -112,6 +112,7 @@ void HUD::subscribe_day() {
 
 void HUD::process(double dt) {
     if (!wired()) return;
+    if (awaiting_storage_) show_storage_verdict();
     toast_state_.advance(dt);
     show_toast();
     show_top_bar();

@@ -305,11 +305,27 @@ TEST_F(HudTest, SaveAndExitLeavesOnlyOnceTheStoryIsKept) {
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(std::filesystem::exists(user_dir_.path() / "save_0.json"));
 
-    // In a browser the page stays; the player closes the tab once told it is kept.
-    hud().set_exit({[&quits] { ++quits; }, true});
+    // In a browser the page stays; the player closes the tab once told it is kept, and
+    // that waits for the browser's storage to finish writing the story back.
+    engine::StorageFlush storage = engine::StorageFlush::RUNNING;
+    hud().set_exit({[&quits] { ++quits; }, true, [&storage] { return storage; }});
+    hud().flash_toast("before");
     click(hud().button("SaveExit"));
+    frame();
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(hud().toast_label()->text(), "before");
+    storage = engine::StorageFlush::KEPT;
+    frame();
     EXPECT_EQ(hud().toast_label()->text(), "💾 Game saved — you can close the tab");
+
+    // A flush the browser refused is no promise: the player is told the last save holds.
+    storage = engine::StorageFlush::RUNNING;
+    click(hud().button("SaveExit"));
+    storage = engine::StorageFlush::FAILED;
+    frame();
+    EXPECT_EQ(hud().toast_label()->text(),
+              "⚠️ The story could not be saved — your last save is still safe");
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(HudTest, TheMenuGathersTheDotsAndALockOnAButtonKeepsItOpen) {
