@@ -42,8 +42,7 @@ namespace game {
 
 namespace {
 
-// The game screen's panels, each over its stored layout; the display first, so every
-// panel draws over it.
+// The game screen's panels, each over its stored layout.
 template <class Panel>
 Panel* add_panel(engine::Node& panels, Services& services, engine::SceneLoader& loader) {
     return static_cast<Panel*>(panels.add_child(std::make_unique<Panel>(
@@ -69,7 +68,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
         return nullptr;
     }
     engine::Node& panels = world->panels();
-    add_panel<HUD>(panels, services, loader);
+    add_panel<HUD>(world->hud_layer(), services, loader);
     add_panel<TravelPanel>(panels, services, loader);
     add_panel<EditPanel>(panels, services, loader);
     auto* order = add_panel<OrderPanel>(panels, services, loader);

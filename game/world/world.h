@@ -31,6 +31,8 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     static constexpr const char* HOLDER = "CurrentScene";
     // The screen-space layer for the game screen's panels, above the rooms.
     static constexpr const char* PANELS = "Panels";
+    // The heads-up display's own screen-space layer, between the rooms and the panels.
+    static constexpr const char* HUD_LAYER = "HUDLayer";
     static constexpr const char* START_ROOM = "MainRoom";
 
     // The rooms' item pictures are made with these scene types and pictures; without
@@ -48,6 +50,8 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     engine::Node* current_scene() const { return find_child(HOLDER); }
     // The panels' layer; the root itself for a scene without one.
     engine::Node& panels() { return find_child(PANELS) ? *find_child(PANELS) : *this; }
+    // The display's layer; the panels' for a scene without one.
+    engine::Node& hud_layer() { return find_child(HUD_LAYER) ? *find_child(HUD_LAYER) : panels(); }
     // The pictures every room draws its pieces with; null before the world enters the tree.
     DecorVisual* decor_visual() const { return visuals_.get(); }
     // The walkable-region view of development builds; null in other builds.
