@@ -67,7 +67,7 @@ void open_game_screen(engine::App& app, Services& services, TitleScreen& title,
     if (Settings* settings = title.settings())
         root->panels().add_child(title.remove_child(settings));
     if (auto* hud = app.tree().first_in_group<HUD>(HUD::GROUP))
-        hud->set_exit({[&app] { app.quit(0); }, engine::IN_BROWSER});
+        hud->set_exit({[&app] { app.quit(0); }, engine::IN_BROWSER, {}});
     // From here on a story is being played: closing the window or leaving the page keeps it.
     app.set_close_handler(
         [&app, &services] { save_and_quit(services.save_system(), [&app] { app.quit(0); }); });

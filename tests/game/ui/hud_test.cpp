@@ -288,7 +288,7 @@ TEST_F(HudTest, SaveAndExitLeavesOnlyOnceTheStoryIsKept) {
     services_->save_system().current_slot = 0;
     state().gold = 777;
     int quits = 0;
-    hud().set_exit({[&quits] { ++quits; }, false});
+    hud().set_exit({[&quits] { ++quits; }, false, {}});
     hud().set_menu_open(true);
     // Any step of the write failing keeps the player in the game, told the old save holds.
     services_->save_system().set_write_fault_hook(
