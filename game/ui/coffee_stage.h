@@ -23,9 +23,10 @@ class CoffeeStage : public engine::Control {
   public:
     static constexpr float MIN_DRAW_PX = 8.0f;
     static constexpr const char* LAYOUT_SCENE = "scenes/ui/coffee_layout.json";
-    // The pieces the stage draws itself.
-    static constexpr std::array<const char*, 5> ANIMATED_PROPS = {"Grinder", "Handle", "Container",
-                                                                  "Cup", "MilkJug"};
+    // The pieces the stage draws itself; the machine too, so that what stands at its spout
+    // and group head is drawn over it, not hidden behind its picture.
+    static constexpr std::array<const char*, 6> ANIMATED_PROPS = {
+        "Machine", "Grinder", "Handle", "Container", "Cup", "MilkJug"};
 
     explicit CoffeeStage(std::string name = "CoffeeStage", MinigamePorts ports = {});
 
@@ -56,6 +57,7 @@ class CoffeeStage : public engine::Control {
     engine::TextureRegion picture(const char* name) const;
 
     // Drawing (coffee_stage_drawing.cpp).
+    void draw_machine(engine::Canvas& canvas) const;
     void draw_stream(engine::Canvas& canvas) const;
     void draw_grinder(engine::Canvas& canvas) const;
     void draw_handle(engine::Canvas& canvas) const;

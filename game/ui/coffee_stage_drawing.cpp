@@ -98,6 +98,7 @@ void CoffeeStage::draw_control(Canvas& canvas) {
     measure();
     const CoffeePoints& p = machine_.points();
     canvas.push_clip(p.stage);
+    draw_machine(canvas);
     draw_stream(canvas);
     draw_grinder(canvas);
     draw_handle(canvas);
@@ -110,6 +111,30 @@ void CoffeeStage::draw_control(Canvas& canvas) {
     draw_cue(canvas);
     draw_words(canvas);
     canvas.pop_clip();
+}
+
+void CoffeeStage::draw_machine(Canvas& canvas) const {
+    const StationProp* machine = prop("Machine");
+    if (!machine || !layout_) return;
+    const float fit = layout_->scale().x;
+    const Rect2 r = machine->rect();
+    const Vec2 foot = layout_->position() + Vec2{r.position.x + r.size.x / 2, r.end().y} * fit;
+    const float u = machine_.points().unit;
+    piece(canvas, picture("Machine"), foot, r.size * fit, 1, 0, 1, [&](Rect2 b) {
+        canvas.draw_rounded_box(b, 1.2f * u, pal::COCOA, 1.5f, pal::INK);
+        const Vec2 c = b.position + b.size / 2;
+        canvas.draw_rect({{c.x - b.size.x * 0.22f, b.position.y + b.size.y * 0.18f},
+                          {b.size.x * 0.44f, b.size.y * 0.16f}},
+                         pal::CHARCOAL);
+        canvas.draw_ellipse({c.x, b.position.y + b.size.y * 0.26f}, {0.9f * u, 0.9f * u},
+                            pal::WHITE);
+        canvas.draw_rect({{c.x - b.size.x * 0.24f, b.position.y + b.size.y * 0.42f},
+                          {b.size.x * 0.48f, b.size.y * 0.52f}},
+                         pal::CHARCOAL);
+        canvas.draw_rect(
+            {{b.end().x - 1.3f * u, b.position.y + b.size.y * 0.3f}, {0.4f * u, b.size.y * 0.4f}},
+            pal::SILVER);
+    });
 }
 
 void CoffeeStage::draw_stream(Canvas& canvas) const {

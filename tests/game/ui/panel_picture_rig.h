@@ -66,14 +66,25 @@ class PanelPictureRig {
     // A few frames, then the picture, written to the build folder as `file`.
     engine::Image render(const std::string& file) {
         for (int i = 0; i < 3; ++i) tree->frame(1.0 / 60.0);
+        engine::Image image = draw();
+        save(image, file);
+        return image;
+    }
+    // The picture of the tree as it stands, with no frame run.
+    engine::Image draw() {
         screen_.canvas().clear(engine::Color(0.55f, 0.42f, 0.33f, 1));
         renderer_.draw(*tree, screen_.canvas());
         screen_.canvas().flush();
-        engine::Image image = screen_.canvas().read_pixels();
+        return screen_.canvas().read_pixels();
+    }
+    static void save(const engine::Image& image, const std::string& file) {
         const std::filesystem::path out = engine::test::env_path("BW_BUILD_DIR") / file;
         EXPECT_TRUE(image.save_png(out.string())) << out;
-        return image;
     }
+
+    engine::Canvas& canvas() { return screen_.canvas(); }
+    // The pictures of the shipped content.
+    engine::TextureCache& textures() { return screen_.textures(); }
 
     bool on_canvas(engine::Rect2 r) const {
         return r.position.x >= 0 && r.position.y >= 0 && r.end().x <= width_ &&
