@@ -251,7 +251,9 @@ TEST_P(CoffeePrepPicture, TheMachineAtEveryStep) {
         PanelPictureRig::save(shown, "coffee_stage_" + step + "_" + shot.name + ".png");
         for (bool art : {true, false}) {
             EXPECT_FALSE(cell(shown, art) == cell(bare, art)) << step << " draws nothing " << art;
-            if (before) EXPECT_FALSE(cell(shown, art) == cell(*before, art)) << step << " " << art;
+            if (before) {
+                EXPECT_FALSE(cell(shown, art) == cell(*before, art)) << step << " " << art;
+            }
         }
         EXPECT_FALSE(cell(shown, true) == cell(shown, false)) << step << " has no stand-in";
         before = shown;
@@ -362,8 +364,9 @@ TEST_P(CoffeePrepPicture, TheFoodGamesInTheirMoments) {
             PanelPictureRig::save(shown, file + "_" + name + "_" + shot.name + ".png");
             for (bool art : {true, false}) {
                 EXPECT_FALSE(cell(shown, art) == cell(bare, art)) << file << " " << name << art;
-                if (before)
+                if (before) {
                     EXPECT_FALSE(cell(shown, art) == cell(*before, art)) << file << " " << name;
+                }
             }
             EXPECT_FALSE(cell(shown, true) == cell(shown, false)) << file << " " << name;
             before = shown;
