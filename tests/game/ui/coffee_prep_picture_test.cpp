@@ -21,6 +21,7 @@
 #include "game/ui/order_panel.h"
 #include "game/ui/station_art.h"
 #include "tests/game/ui/panel_picture_rig.h"
+#include "tests/game/ui/stage_slot_shots.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +40,8 @@ using engine::InputEvent;
 using engine::Vec2;
 using Step = CoffeeMachine::Step;
 
-struct Shot {
-    const char* name;
-    Vec2 panel;  // the stage's size on the board
-    bool zh;
-};
-
-void PrintTo(const Shot& shot, std::ostream* os) {
-    *os << shot.name;
-}
-
-constexpr float GAP = 8.0f;
-// The stage's slot on the board: beside the controls, and above them on a tall screen.
-constexpr Vec2 LANDSCAPE{OrderPanel::STAGE_WIDTH, OrderPanel::STAGE_HEIGHT};
-constexpr Vec2 PORTRAIT{652.0f, OrderPanel::STAGE_HEIGHT_PORTRAIT};
+using Shot = StageShot;
+constexpr float GAP = STAGE_GAP;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr engine::Color BREW = engine::Color::rgba8(0x8a, 0x5a, 0x3c);
 constexpr engine::Color MATCHA = engine::Color::rgba8(0x8d, 0xb8, 0x5a);
@@ -374,11 +363,7 @@ TEST_P(CoffeePrepPicture, TheFoodGamesInTheirMoments) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, CoffeePrepPicture,
-                         testing::Values(Shot{"landscape", LANDSCAPE, false},
-                                         Shot{"portrait", PORTRAIT, false},
-                                         Shot{"landscape_zh", LANDSCAPE, true},
-                                         Shot{"portrait_zh", PORTRAIT, true}));
+INSTANTIATE_TEST_SUITE_P(Shots, CoffeePrepPicture, testing::ValuesIn(STAGE_SHOTS));
 
 }  // namespace
 }  // namespace game::test

@@ -25,6 +25,7 @@
 #include "game/state/locale.h"
 #include "game/ui/order_panel.h"
 #include "tests/engine/visual/offscreen_canvas.h"
+#include "tests/game/ui/stage_slot_shots.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +45,8 @@ namespace {
 using engine::Vec2;
 using engine::test::env_path;
 
-struct Shot {
-    const char* name;
-    Vec2 panel;  // the stage's size on the board
-    bool zh;
-};
-
-void PrintTo(const Shot& shot, std::ostream* os) {
-    *os << shot.name;
-}
-
-constexpr float GAP = 8.0f;
-// The stage's slot on the board: beside the controls, and above them on a tall screen
-// (the 720-pixel canvas less the plate's margins).
-constexpr Vec2 LANDSCAPE{OrderPanel::STAGE_WIDTH, OrderPanel::STAGE_HEIGHT};
-constexpr Vec2 PORTRAIT{652.0f, OrderPanel::STAGE_HEIGHT_PORTRAIT};
+using Shot = StageShot;
+constexpr float GAP = STAGE_GAP;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* INGREDIENTS[] = {"assets/sprites/ingredients/banana.png",
                                        "assets/sprites/ingredients/almonds.png",
@@ -257,11 +245,7 @@ TEST_P(CookStagePicture, AHiddenApplianceLeavesTheKitchen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, CookStagePicture,
-                         testing::Values(Shot{"landscape", LANDSCAPE, false},
-                                         Shot{"portrait", PORTRAIT, false},
-                                         Shot{"landscape_zh", LANDSCAPE, true},
-                                         Shot{"portrait_zh", PORTRAIT, true}));
+INSTANTIATE_TEST_SUITE_P(Shots, CookStagePicture, testing::ValuesIn(STAGE_SHOTS));
 
 }  // namespace
 }  // namespace game::test
