@@ -5,78 +5,29 @@
 // runs one frame; the stage cooks for its 2.4 s (the kettle shaking, its puffs and sound
 // words) and then shows the dish steaming, over and over.
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/core/canvas_layer.h"
-#include "engine/core/clock.h"
-#include "engine/core/rng.h"
+#include "bench/screen_rig.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/scene_loader.h"
-#include "engine/scene/scene_types.h"
 #include "engine/text/text_engine.h"
-#include "engine/ui/gui.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/translation.h"
-#include "engine/ui/ui_types.h"
-#include "game/boot/service_root.h"
 #include "game/cafe/station_stage_view.h"
 #include "game/state/game_state.h"
-#include "game/state/locale.h"
 #include "game/ui/coffee_stage.h"
 #include "game/ui/order_panel.h"
 
 namespace bench {
 
-class BoardRig {
+class BoardRig : public ScreenRig {
   public:
-    static constexpr double FRAME = 1.0 / 60.0;
-
     BoardRig(engine::SceneTree& tree, const engine::Content& content, engine::TextEngine& text,
              engine::TextureCache& textures)
-        : tree_(tree) {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "bw_bench_board_XXXXXX").string();
-        user_dir_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-        engine::register_scene_types(types_);
-        engine::register_ui_types(types_);
-        services_ = tree.root()->make_child<game::ServiceRoot>(
-            game::ServiceContext{clock_, rng_, &content, engine::UserDir(user_dir_)});
-        services_->locale().attach(translation_);
-        auto* gui = tree.root()->make_child<engine::Gui>();
-        gui->set_translation(&translation_);
-        gui->set_text_engine(&text);
-        gui->set_measurer(&text.measurer());
-        gui->set_textures(&textures);
-        gui->set_canvas_size({1280, 720});
-        gui->set_theme(engine::Theme::load(content));
-        auto* layer = tree.root()->make_child<engine::CanvasLayer>("Panels");
-        engine::SceneLoader loader(types_, content);
-        panel_ = static_cast<game::OrderPanel*>(layer->add_child(std::make_unique<game::OrderPanel>(
-            *services_, loader.instance_as<engine::Control>(game::OrderPanel::LAYOUT_PATH))));
+        : ScreenRig(tree, content, text, textures, 11, "bw_bench_board") {
+        panel_ = add_panel<game::OrderPanel>();
         services_->game_state().brews_done = 3;
         tree.frame(FRAME);
     }
-    ~BoardRig() {
-        std::error_code ignored;
-        if (!user_dir_.empty()) std::filesystem::remove_all(user_dir_, ignored);
-    }
-    BoardRig(const BoardRig&) = delete;
-    BoardRig& operator=(const BoardRig&) = delete;
 
   protected:
-    engine::SceneTree& tree_;
-    std::filesystem::path user_dir_;
-    engine::TestClock clock_;
-    engine::Rng rng_{11};
-    engine::Translation translation_;
-    engine::TypeRegistry types_;
-    game::Services* services_ = nullptr;
     game::OrderPanel* panel_ = nullptr;
 };
 
