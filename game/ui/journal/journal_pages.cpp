@@ -1,0 +1,14 @@
+#include "game/ui/journal/journal_page.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+// Pages not written yet stay blank: the book shows them and they rebuild nothing.
+std::unique_ptr<JournalPage> make_journal_page(const std::string& name, Services& services) {
+    (void)services;
+    return std::make_unique<JournalPage>(name);
+}
+
+}  // namespace game
