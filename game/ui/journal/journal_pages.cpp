@@ -1,4 +1,5 @@
 #include "game/ui/journal/journal_page.h"
+#include "game/ui/journal/journal_recipes_page.h"
 
 #include <memory>
 #include <string>
@@ -7,7 +8,8 @@ namespace game {
 
 // Pages not written yet stay blank: the book shows them and they rebuild nothing.
 std::unique_ptr<JournalPage> make_journal_page(const std::string& name, Services& services) {
-    (void)services;
+    if (name == "Drinks" || name == "Food")
+        return std::make_unique<JournalRecipesPage>(name, services, name);
     return std::make_unique<JournalPage>(name);
 }
 
