@@ -5,6 +5,7 @@
 #include "game/ui/transform_scope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -42,7 +43,9 @@ void BarIcon::draw_control(engine::Canvas& canvas) {
     if (box.x <= 0 || box.y <= 0) return;
     if (picture_.valid()) {
         const engine::Vec2 p = picture_.size();
-        const float scale = std::min(box.x / p.x, box.y / p.y);
+        // Whole steps up: a picture scaled by a fraction takes the renderer's slow path.
+        float scale = std::min(box.x / p.x, box.y / p.y);
+        if (scale >= 1.0f) scale = std::floor(scale);
         const engine::Vec2 drawn = p * scale;
         canvas.draw_texture_rect(picture_, {(box - drawn) * 0.5f, drawn});
     } else {

@@ -228,9 +228,10 @@ void BarStage::draw_kept(Canvas& canvas, engine::KeptDrawing& kept, const std::s
 void BarStage::draw_control(Canvas& canvas) {
     const Vec2 s = size();
     if (s.x < 8 || s.y < 8) return;
-    draw_kept(canvas, back_, number(s.x) + number(s.y), {{0, 0}, s},
-              [&] { draw_backdrop(canvas); });
+    // One picture for the sky, the counter, the chips and the glass: each full-stage
+    // picture costs a blend of every pixel each frame.
     draw_kept(canvas, scene_, scene_key(), {{0, 0}, s}, [&] {
+        draw_backdrop(canvas);
         draw_chips(canvas);
         if (!view_.glass.empty()) draw_glass(canvas);
     });

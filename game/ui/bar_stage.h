@@ -102,7 +102,7 @@ class BarStage : public engine::Control {
 
     BarStageView view_;
     BarPictures pictures_;
-    engine::KeptDrawing back_, scene_, shaker_;
+    engine::KeptDrawing scene_, shaker_;
     int paints_ = 0;
 };
 
