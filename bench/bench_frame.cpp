@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bar_board.h"
 #include "bench/busy_room.h"
 #include "bench/busy_room_hud.h"
 #include "bench/cooking_board.h"
@@ -120,6 +121,7 @@ class Rig {
             std::make_unique<bench::CookingBoard>(board_scene_->tree, content_, *text_, *textures_);
         latte_ =
             std::make_unique<bench::LatteBoard>(latte_scene_->tree, content_, *text_, *textures_);
+        bar_ = std::make_unique<bench::BarBoard>(bar_scene_->tree, content_, *text_, *textures_);
         cooking_ =
             std::make_unique<bench::CookingStage>(*cooking_scene_->tree.root(), *textures_, true);
         drawn_cooking_ =
@@ -137,6 +139,8 @@ class Rig {
         board_.reset();
         latte_scene_.reset();
         latte_.reset();
+        bar_scene_.reset();
+        bar_.reset();
         busy_hud_scene_.reset();
         busy_hud_.reset();
         cafe_.reset();
@@ -159,8 +163,8 @@ class Rig {
 
     bool ready() const {
         return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
-               board_->cooking() && latte_ && latte_->pouring() && visitors_ && visitors_->ready() &&
-               busy_hud_ && busy_hud_->ready();
+               board_->cooking() && latte_ && latte_->pouring() && bar_ && bar_->shaking() &&
+               visitors_ && visitors_->ready() && busy_hud_ && busy_hud_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -218,6 +222,10 @@ class Rig {
     void latte_art_frame() {
         latte_->step();
         draw(*latte_scene_, false);
+    }
+    void bar_board_frame() {
+        bar_->step();
+        draw(*bar_scene_, false);
     }
 
     // The floor's frame: SDL's own picture frame in software, the empty frame on a GPU.
@@ -310,6 +318,8 @@ class Rig {
     std::unique_ptr<bench::CookingBoard> board_;
     std::unique_ptr<Scene> latte_scene_ = std::make_unique<Scene>();
     std::unique_ptr<bench::LatteBoard> latte_;
+    std::unique_ptr<Scene> bar_scene_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::BarBoard> bar_;
     std::unique_ptr<bench::FurnishedMainRoom> main_room_;
     std::unique_ptr<bench::MainRoomVisitors> visitors_;
     std::vector<Label2D*> tickers_;
@@ -362,6 +372,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"DrawnCookingStageFrame", &Rig::drawn_cooking_frame, Ratio::TO_FLOOR});
     cases.push_back({"CookingBoardFrame", &Rig::cooking_board_frame, Ratio::TO_FLOOR});
     cases.push_back({"LatteArtBoardFrame", &Rig::latte_art_frame, Ratio::TO_FLOOR});
+    cases.push_back({"BarBoardFrame", &Rig::bar_board_frame, Ratio::TO_FLOOR});
     cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
