@@ -140,12 +140,16 @@ TEST_F(SideRoomTest, TheTerraceIsMessyFromItsThirdGlassAndTheNookNever) {
     const std::vector<int>& glasses = rules("MoonlitTerrace").standing_glasses();
     ASSERT_EQ(glasses.size(), 3u);
     EXPECT_EQ(host.glass(glasses[0])->get_parent(), host.characters());
-    // A press on a glass in the shown terrace walks the avatar to pick it up.
+    // A press on a glass in the shown terrace walks the avatar to pick it up, though a
+    // guest sits on the glass's seat: glasses come before guests.
+    ASSERT_TRUE(seat("rue", "moonlit_terrace"));
     ASSERT_TRUE(world_->go_to_area("moonlit_terrace"));
     tree_.frame(0.05);
-    const Vec2 at = host.characters()->to_global(host.glass_position(glasses[1]));
+    const Vec2 at = host.characters()->to_global(host.glass_position(glasses[0]));
+    ASSERT_LT(host.body("rue")->global_position().distance_to(at), LoungeHost::CLICK_RADIUS);
     press(at);
-    EXPECT_EQ(rules("MoonlitTerrace").pending_glass(), glasses[1]);
+    EXPECT_EQ(rules("MoonlitTerrace").pending_glass(), glasses[0]);
+    EXPECT_EQ(rules("MoonlitTerrace").pending_guest(), "");
     EXPECT_EQ(walker("MoonlitTerrace").target(), at);
     // The day's end clears them all.
     services_->day_loop().close_day();
