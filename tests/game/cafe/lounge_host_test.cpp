@@ -6,6 +6,7 @@
 #include "tests/game/cafe/lounge_fakes.h"
 
 #include "game/guests/behavior.h"
+#include "game/progress/magic_system.h"
 #include "game/progress/relationship_system.h"
 
 #include <algorithm>
@@ -74,6 +75,27 @@ TEST_F(LoungeTest, WalkingUpTakesTheOrderThenTalks) {
     walk_up_to("mochi");
     EXPECT_EQ(bodies_.chats, std::vector<std::string>{"mochi"});
     EXPECT_EQ(bodies_.said.size(), 1u);
+}
+
+TEST_F(LoungeTest, ASensableGuestIsSensedUnlessAServeResolvesItsResonance) {
+    host().cocktail_orders = false;
+    services().character_manager().load_roster(Record::parse(R"({"batches": [{"characters": [
+        {"id": "mochi", "name": "Mochi", "species": "cat"},
+        {"id": "clover", "name": "Clover", "species": "rabbit",
+         "magic_sense": {"correct_action": "serve", "serve_item": "latte"}}]}]})"));
+    MagicSystem& magic = services().magic_system();
+    magic.aura_visit_min = 0;
+    magic.aura_relationship_min = 0;
+    std::vector<std::string> sensed;
+    magic.sense_started.connect([&](const std::string& id) { sensed.push_back(id); });
+    ASSERT_TRUE(arrive("mochi") && arrive("clover"));
+    step();
+    magic.step_auras(magic.aura_fill_seconds + 0.1);
+    ASSERT_TRUE(magic.is_sensable("mochi") && magic.is_sensable("clover"));
+    walk_up_to("mochi");
+    walk_up_to("clover");
+    EXPECT_EQ(sensed, std::vector<std::string>{"mochi"});
+    EXPECT_EQ(bodies_.chats, std::vector<std::string>{"clover"});
 }
 
 TEST_F(LoungeTest, TheHintFollowsTheOrderFromHeartToCoinToBell) {
