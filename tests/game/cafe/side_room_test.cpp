@@ -7,6 +7,7 @@
 #include "tests/game/world/world_fixture.h"
 
 #include "engine/core/canvas_layer.h"
+#include "engine/render/label_2d.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/customer_host.h"
 #include "game/cafe/empty_glass.h"
@@ -118,6 +119,31 @@ TEST_F(SideRoomTest, AGuestWalkingOutIsFreedFiveSecondsLaterEvenInAHiddenRoom) {
     for (int i = 0; i < 52; ++i) tree_.frame(0.1);
     EXPECT_EQ(host.characters()->child_count(), 0u);
     EXPECT_TRUE(seat("mochi", "reading_nook"));
+}
+
+TEST_F(SideRoomTest, TheAvatarsHandsShowTheDrinksOnTheTrayUntilTheTerraceIsLeft) {
+    state().purchased_upgrades = {"cocktail_tray"};
+    ASSERT_TRUE(seat("mochi", "moonlit_terrace") && seat("pip", "moonlit_terrace"));
+    ASSERT_TRUE(world_->go_to_area("moonlit_terrace"));
+    tree_.frame(0.05);
+    LoungeHost& bar = rules("MoonlitTerrace");
+    Player& avatar = walker("MoonlitTerrace");
+    const auto label = [&] { return dynamic_cast<engine::Label2D*>(avatar.carried_icon()); };
+    bar.begin_delivery("mochi", bar.order_of("mochi")->cocktail, 3, 18);
+    ASSERT_TRUE(label());
+    EXPECT_TRUE(avatar.is_carrying());
+    EXPECT_EQ(label()->text(), "🍸");
+    EXPECT_EQ(label()->offset(), CustomerHost::CARRIED_ONE);
+    EXPECT_EQ(label()->style().size, CustomerHost::CARRIED_FONT_SIZE);
+    bar.begin_delivery("pip", bar.order_of("pip")->cocktail, 2, 14);
+    ASSERT_TRUE(label());
+    EXPECT_EQ(label()->text(), "🍸×2");
+    EXPECT_EQ(label()->offset(), CustomerHost::CARRIED_MORE);
+    const int64_t gold = state().gold;
+    ASSERT_TRUE(world_->go_to_area("main_room"));
+    EXPECT_EQ(state().gold, gold + 32) << "both drinks settled on the way out";
+    EXPECT_FALSE(avatar.is_carrying());
+    EXPECT_FALSE(avatar.carried_icon());
 }
 
 TEST_F(SideRoomTest, TheTerraceIsMessyFromItsThirdGlassAndTheNookNever) {
