@@ -8,7 +8,9 @@
 #include "game/boot/app_time_control.h"
 #include "game/boot/service_root.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/photo_subjects.h"
 #include "game/day/day_loop.h"
+#include "game/progress/photo_system.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/chat_favours.h"
@@ -109,6 +111,12 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);
     app.set_scene_root(root);
+    engine::SceneTree& tree = app.tree();
+    services.photo_system().set_scene({
+        [&app] { return app.capture_frame(); },
+        [&tree](engine::Rect2 rect) { return guests_in_rect(tree, rect); },
+        [&tree] { return shown_area(tree); },
+    });
     return root;
 }
 
