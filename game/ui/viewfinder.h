@@ -22,8 +22,7 @@ struct ViewfinderLayout {
     // Where it stands when photo mode opens.
     static engine::Vec2 first_centre(engine::Vec2 screen);
     // The centre moved so the whole viewfinder stays on screen and above the strip.
-    static engine::Vec2 kept_on_screen(engine::Vec2 centre, engine::Vec2 size,
-                                       engine::Vec2 screen);
+    static engine::Vec2 kept_on_screen(engine::Vec2 centre, engine::Vec2 size, engine::Vec2 screen);
     static engine::Rect2 rect(engine::Vec2 centre, engine::Vec2 size) {
         return {centre - size * 0.5f, size};
     }

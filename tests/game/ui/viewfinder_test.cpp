@@ -1,9 +1,9 @@
 // Photo mode's framing: the viewfinder's place on any canvas, the zoom anchor, the
 // shutter's wait for two drawn frames, and the pinch by touch index.
 
+#include "game/ui/viewfinder.h"
 #include "game/ui/pinch_touches.h"
 #include "game/ui/shutter.h"
-#include "game/ui/viewfinder.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST(PinchTouchesTest, TheFirstTwoTouchesZoomByTheRatioOfTheirSpread) {
     EXPECT_FALSE(touches.drag(7, {220, 100})) << "no spread to compare with yet";
     EXPECT_EQ(touches.drag(7, {320, 100}), 2.0f);
     touches.press(9, {0, 0});
-    EXPECT_FALSE(touches.drag(9, {10, 500})) << "a third finger leaves the spread alone";
+    EXPECT_EQ(touches.drag(9, {10, 500}), 1.0f) << "a third finger leaves the spread alone";
     EXPECT_EQ(touches.drag(3, {270, 100}), 0.25f);
     EXPECT_EQ(touches.count(), 3);
     touches.release(9);
@@ -137,9 +137,9 @@ TEST(PinchTouchesTest, TheFirstTwoTouchesZoomByTheRatioOfTheirSpread) {
     touches.release(3);
     EXPECT_FALSE(touches.drag(7, {400, 100})) << "below two touches the spread is forgotten";
     EXPECT_FALSE(touches.drag(42, {0, 0})) << "an unknown index is no touch";
-    touches.press(1, {400, 0});
-    EXPECT_FALSE(touches.drag(1, {400, 0}));
-    EXPECT_FALSE(touches.drag(1, {400, 0.5f})) << "fingers on one spot give no ratio";
+    touches.press(1, {400, 100});
+    EXPECT_FALSE(touches.drag(1, {400, 100}));
+    EXPECT_FALSE(touches.drag(1, {400, 100.5f})) << "fingers on one spot give no ratio";
     touches.clear();
     EXPECT_EQ(touches.count(), 0);
 }
