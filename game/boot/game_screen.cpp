@@ -12,6 +12,7 @@
 #include "game/day/day_loop.h"
 #include "game/progress/photo_system.h"
 #include "game/state/locale.h"
+#include "game/ui/album.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/chat_favours.h"
 #include "game/ui/coffee_stage.h"
@@ -24,6 +25,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/photo_mode.h"
 #include "game/ui/prep_stage.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
@@ -93,6 +95,9 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
+    // The album lies over photo mode, which opens it.
+    add_panel<PhotoMode>(panels, services, loader)->watch_frames(app.frame_drawn);
+    add_panel<Album>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
