@@ -178,7 +178,13 @@ std::optional<std::string> Album::automation_property(std::string_view name) con
         std::from_chars(at.data(), at.data() + at.size(), index);
         const Record photos = services_.photo_system().get_photos();
         if (index < 0 || static_cast<std::size_t>(index) >= photos.size()) return "";
-        return photos[static_cast<std::size_t>(index)].dump();
+        const Record& entry = photos[static_cast<std::size_t>(index)];
+        std::string guests;
+        for (const std::string& id : record_texts(entry, "characters"))
+            guests += (guests.empty() ? "" : ",") + id;
+        return record_text(entry, "file") + " day " + std::to_string(record_int(entry, "day")) +
+               " " + record_text(entry, "season") + " " + record_text(entry, "area") + " " +
+               guests;
     }
     return ModalPanel::automation_property(name);
 }

@@ -49,7 +49,7 @@ class Album : public ModalPanel, public OpenablePanel {
     // "open", "close", "camera", "detail" <index>, "delete".
     bool automation_call(std::string_view action, std::string_view argument) override;
     // "count" (cards), "detail" (the shown index), "files_read", "picture" (the shown
-    // photo's WxH), "photo:<index>" (the album's record).
+    // photo's WxH), "photo:<index>" (the album's record: file, day, season, area, guests).
     std::optional<std::string> automation_property(std::string_view name) const override;
 
   private:
