@@ -65,6 +65,9 @@ void Album::wire() {
     services_.photo_system().photo_taken.connect(this, [this](const Record&) {
         if (is_open()) rebuild();
     });
+    services_.locale().language_changed.connect(this, [this](const std::string&) {
+        if (is_open()) rebuild();
+    });
 }
 
 void Album::open() {
@@ -183,8 +186,7 @@ std::optional<std::string> Album::automation_property(std::string_view name) con
         for (const std::string& id : record_texts(entry, "characters"))
             guests += (guests.empty() ? "" : ",") + id;
         return record_text(entry, "file") + " day " + std::to_string(record_int(entry, "day")) +
-               " " + record_text(entry, "season") + " " + record_text(entry, "area") + " " +
-               guests;
+               " " + record_text(entry, "season") + " " + record_text(entry, "area") + " " + guests;
     }
     return ModalPanel::automation_property(name);
 }

@@ -102,6 +102,9 @@ TEST_F(AlbumTest, CardsOpenOnATapAndThumbnailsAreReadOnce) {
     frame();
     EXPECT_EQ(album.grid()->children().size(), 3u);
     EXPECT_EQ(album.thumbs().files_read(), 3) << "each file is read once while the album lives";
+    services_->locale().set_language("zh", false);
+    EXPECT_EQ(label(album, "Center/Plate/Column/HeadPlate/Head/Count")->text(), "3张照片");
+    EXPECT_EQ(album.thumbs().files_read(), 3);
 }
 
 TEST_F(AlbumTest, AMissingFileShowsUnavailableAndDeletingTheLastEmptiesTheAlbum) {
