@@ -308,6 +308,7 @@ void App::draw() {
     canvas_->set_output_scale(frame.scale);
     draw_tree();
     screen_.present();
+    frame_drawn.emit();
 }
 
 void App::draw_tree() {

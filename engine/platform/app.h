@@ -173,6 +173,8 @@ class App {
 
     // Runs at the start of every frame, before events are read (the script runner).
     Signal<> frame_started;
+    // After each frame is drawn and shown: what it drew can be captured until the next.
+    Signal<> frame_drawn;
     // Every window event, after the app has handled it.
     Signal<const SDL_Event&> window_event;
     // Input right after translation, before the tree sees it (tests, recorders).

@@ -90,6 +90,11 @@ TextureRegion TextureCache::from_image(const Image& image) {
                           static_cast<float>(image.width()), static_cast<float>(image.height()))};
         }
     }
+    return own_texture(image);
+}
+
+TextureRegion TextureCache::own_texture(const Image& image) {
+    if (image.empty()) return {};
     return TextureRegion::whole(canvas_.create_texture(image));
 }
 

@@ -42,6 +42,9 @@ class TextureCache {
     std::shared_ptr<const SpriteFrames> sprite_frames(std::string_view path);
     // A picture made from an image (not kept by path); packed when small.
     TextureRegion from_image(const Image& image);
+    // A picture made from an image on a texture of its own, freed with its last holder:
+    // for pictures that come and go (photos), which would otherwise fill the pages.
+    TextureRegion own_texture(const Image& image);
 
     int page_count() const { return static_cast<int>(pages_.size()); }
     void clear();

@@ -8,9 +8,12 @@
 #include "game/boot/app_time_control.h"
 #include "game/boot/service_root.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/photo_subjects.h"
 #include "game/cafe/side_room.h"
 #include "game/day/day_loop.h"
+#include "game/progress/photo_system.h"
 #include "game/state/locale.h"
+#include "game/ui/album.h"
 #include "game/ui/arrivals_popup.h"
 #include "game/ui/bartender_panel.h"
 #include "game/ui/chat_favours.h"
@@ -25,6 +28,7 @@
 #include "game/ui/journal/journal.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
+#include "game/ui/photo_mode.h"
 #include "game/ui/prep_stage.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
@@ -96,6 +100,9 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<QuizPanel>(panels, services, loader);
     add_panel<Journal>(panels, services, loader);
     add_panel<BartenderPanel>(panels, services, loader);
+    // The album lies over photo mode, which opens it.
+    add_panel<PhotoMode>(panels, services, loader)->watch_frames(app.frame_drawn);
+    add_panel<Album>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
@@ -117,6 +124,12 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     if (root->nav_debug() && !app.headless()) root->nav_debug()->set_visible(true);
     day.set_world(root);
     app.set_scene_root(root);
+    engine::SceneTree& tree = app.tree();
+    services.photo_system().set_scene({
+        [&app] { return app.capture_frame(); },
+        [&tree](engine::Rect2 rect) { return guests_in_rect(tree, rect); },
+        [&tree] { return shown_area(tree); },
+    });
     return root;
 }
 

@@ -19,6 +19,7 @@
 #include "game/progress/skill_system.h"
 #include "game/progress/storybook_system.h"
 #include "game/save/save_system.h"
+#include "game/save/story_photos.h"
 #include "game/sound/sfx.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
@@ -64,6 +65,9 @@ void ServiceRoot::link() {
     skill_system_->hear(
         {&order_system_->order_served, &garden_system_->plant_harvested, &day_loop_->day_ended});
     link_friendships();
+    photo_system_->set_other_albums([saves = save_system_](const std::string& file) {
+        return another_story_lists_photo(*saves, file);
+    });
     behavior_->set_season_facts(season_system_);
     relationship_system_->link({character_manager_, season_system_});
     day_guests_ = std::make_unique<RosterDayGuests>(*character_manager_, *season_system_,

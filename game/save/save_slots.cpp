@@ -124,6 +124,13 @@ fs::path SaveSlots::move_aside(const fs::path& folder) const {
     });
 }
 
+std::optional<nlohmann::json> SaveSlots::peek(int slot) const {
+    const fs::path file = path(slot);
+    if (file.empty() || !is_file(file)) return std::nullopt;
+    auto text = engine::read_file(file, MAX_SAVE_BYTES);
+    return text ? parse_save_object(*text) : std::nullopt;
+}
+
 std::optional<SaveSlots::Backup> SaveSlots::good_backup(int slot) const {
     const fs::path bak = engine::backup_path(path(slot));
     auto text = is_file(bak) ? engine::read_file(bak, MAX_SAVE_BYTES) : std::nullopt;

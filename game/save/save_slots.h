@@ -53,6 +53,9 @@ class SaveSlots {
 
     // Reads the slot, restoring it from its backup when the file itself is broken.
     ReadResult read(int slot);
+    // The slot file's story as it lies on disk, without restoring anything; nothing when
+    // it is missing or does not read as a story.
+    std::optional<nlohmann::json> peek(int slot) const;
     // Replaces the slot's file; the text it replaces becomes the backup.
     bool write(int slot, std::string_view text) const;
     // Removes the slot's file and its backup; true when the file was removed.

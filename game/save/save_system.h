@@ -49,6 +49,8 @@ class SaveSystem : public GlobalService, public FolderMigration {
     // -1 when every slot is in use.
     int lowest_free_slot() const { return slots_.lowest_free(); }
     bool delete_slot(int slot);
+    // Another slot's story as it lies on disk (save_slots.h).
+    std::optional<nlohmann::json> peek_slot(int slot) const { return slots_.peek(slot); }
     // Highest slot first.
     std::vector<SaveSummary> list_saves() { return slots_.list(); }
     // Slots whose broken file was replaced by its backup this run, for the title screen.

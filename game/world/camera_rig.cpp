@@ -164,6 +164,8 @@ bool CameraRig::input_ignored() const {
 
 void CameraRig::input(const engine::InputEvent& event) {
     if (event.type != engine::InputType::TOUCH || input_ignored()) return;
+    // Photo mode reads the fingers itself: they move its viewfinder as well as zoom.
+    if (services_ && services_->game_state().photo_mode()) return;
     track_touch(event);
 }
 

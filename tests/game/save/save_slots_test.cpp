@@ -228,8 +228,9 @@ TEST_F(SaveTest, ListingTheSlotsSweepsTheTemporaryFilesOfKilledSaves) {
     EXPECT_EQ(saves().list_saves(), (std::vector<SaveSummary>{{1, 3, "summer"}}));
     EXPECT_EQ(saves().lowest_free_slot(), 0);
     std::vector<std::string> left;
+    // The photos folder stands there from the start.
     for (const auto& entry : fs::directory_iterator(user_dir_.path()))
-        left.push_back(entry.path().filename().string());
+        if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{".save_6.json" + live, ".settings.cfg" + dead + "3",
                                               "save_1.json"}));
