@@ -21,6 +21,7 @@
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
 #include "game/ui/item_detail.h"
+#include "game/ui/items_panel.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/prep_stage.h"
@@ -93,6 +94,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
+    add_panel<ItemsPanel>(panels, services, loader);
     // The popup and the card lie over the boards that open them.
     add_panel<PurchasePopup>(panels, services, loader);
     add_panel<ItemDetail>(panels, services, loader);
