@@ -25,11 +25,14 @@
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
+#include "game/ui/item_detail.h"
+#include "game/ui/items_panel.h"
 #include "game/ui/journal/journal.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/photo_mode.h"
 #include "game/ui/prep_stage.h"
+#include "game/ui/purchase_popup.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
@@ -103,6 +106,10 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     // The album lies over photo mode, which opens it.
     add_panel<PhotoMode>(panels, services, loader)->watch_frames(app.frame_drawn);
     add_panel<Album>(panels, services, loader);
+    add_panel<ItemsPanel>(panels, services, loader);
+    // The popup and the card lie over the boards that open them.
+    add_panel<PurchasePopup>(panels, services, loader);
+    add_panel<ItemDetail>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
