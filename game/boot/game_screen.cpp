@@ -27,6 +27,7 @@
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
 #include "game/ui/sense_panel.h"
+#include "game/ui/shop.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/decor_visual.h"
 #include "game/world/nav_debug_overlay.h"
@@ -91,6 +92,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
+    add_panel<Shop>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
