@@ -23,6 +23,7 @@
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/prep_stage.h"
+#include "game/ui/purchase_popup.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
@@ -93,6 +94,8 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
     add_panel<Shop>(panels, services, loader);
+    // The popup and the card lie over the boards that open them.
+    add_panel<PurchasePopup>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {

@@ -1,9 +1,9 @@
 #include "game/cafe/pick_rules.h"
 
 #include "engine/core/rng.h"
+#include "game/state/text_fill.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -92,18 +92,7 @@ std::vector<std::string> pantry_tabs(const std::vector<std::string>& milk_ids,
 }
 
 std::string tab_label(std::string_view category) {
-    std::string label;
-    bool word_start = true;
-    for (char c : category) {
-        if (c == '_') {
-            label += ' ';
-            word_start = true;
-            continue;
-        }
-        label += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        word_start = false;
-    }
-    return label;
+    return capitalised_words(category);
 }
 
 std::vector<std::string> grid_ingredients(const std::vector<std::string>& milk_ids,

@@ -9,9 +9,9 @@
 #include "game/state/guest_records.h"
 #include "game/state/locale.h"
 #include "game/state/relationship_facts.h"
+#include "game/state/text_fill.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -380,18 +380,7 @@ std::string GameState::resolve_dialogue(std::string_view text,
 
 std::string GameState::area_display_name(std::string_view area_id) const {
     if (const CafeArea* area = find_cafe_area(area_id)) return translated(area->display_name);
-    std::string name(area_id);
-    bool word_start = true;
-    for (char& c : name) {
-        if (c == '_') {
-            c = ' ';
-            word_start = true;
-        } else if (word_start) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            word_start = false;
-        }
-    }
-    return translated(name);
+    return translated(capitalised_words(area_id));
 }
 
 }  // namespace game

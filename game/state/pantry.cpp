@@ -103,10 +103,14 @@ void Pantry::queue_delivery(std::string_view item_id, int quantity, std::string_
             LOG, "queue_delivery refused a negative quantity for '" + std::string(item_id) + "'");
         return;
     }
-    int wait = item_type == "furniture" ? 2 : 1;
-    if (state_.catalogue().fast_delivery(state_.purchased_upgrades)) wait = 1;
-    state_.pending_deliveries.push_back(
-        {std::string(item_id), quantity, state_.day + wait, std::string(item_type)});
+    state_.pending_deliveries.push_back({std::string(item_id), quantity,
+                                         state_.day + delivery_wait(item_type),
+                                         std::string(item_type)});
+}
+
+int Pantry::delivery_wait(std::string_view item_type) const {
+    return delivery_wait_days(item_type,
+                              state_.catalogue().fast_delivery(state_.purchased_upgrades));
 }
 
 std::vector<std::string> Pantry::delivered_pieces(std::string_view item_id) const {

@@ -73,6 +73,8 @@ class Pantry {
 
     // Deliveries; a negative quantity is refused.
     void queue_delivery(std::string_view item_id, int quantity, std::string_view item_type);
+    // Days until a purchase of the type bought today arrives, by the owned upgrades.
+    int delivery_wait(std::string_view item_type) const;
     std::vector<PendingDelivery> process_deliveries();
     std::string next_bundle_piece(std::string_view item_id) const;
     // The pieces that arrive for an item: its furniture bundle, else the id alone.

@@ -4,6 +4,11 @@
 
 namespace game {
 
+int delivery_wait_days(std::string_view item_type, bool fast_delivery) {
+    if (fast_delivery) return 1;
+    return item_type == "furniture" ? 2 : 1;
+}
+
 PendingDelivery PendingDelivery::from_json(const nlohmann::json& j) {
     PendingDelivery d;
     d.item_id = engine::get_string(j, "item_id");
@@ -14,7 +19,8 @@ PendingDelivery PendingDelivery::from_json(const nlohmann::json& j) {
 }
 
 nlohmann::json PendingDelivery::to_json() const {
-    return {{"item_id", item_id}, {"quantity", quantity}, {"arrives_day", arrives_day}, {"type", type}};
+    return {
+        {"item_id", item_id}, {"quantity", quantity}, {"arrives_day", arrives_day}, {"type", type}};
 }
 
 }  // namespace game

@@ -4,8 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace game {
+
+// Days a purchase of the type waits before it arrives: furniture two, everything else
+// one, and everything one while a fast-delivery upgrade is owned. The delivery queue
+// and the purchase popup's arrival line both read it, so they cannot disagree.
+int delivery_wait_days(std::string_view item_type, bool fast_delivery);
 
 struct PendingDelivery {
     std::string item_id;

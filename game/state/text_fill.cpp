@@ -2,6 +2,8 @@
 
 #include "game/state/locale.h"
 
+#include <cctype>
+
 namespace game {
 
 Translate translator(const Locale& locale) {
@@ -26,6 +28,21 @@ std::string fill(const std::string& pattern, const std::vector<std::string>& val
 
 std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
     return fill(pattern, std::vector<std::string>(values));
+}
+
+std::string capitalised_words(std::string_view id) {
+    std::string out(id);
+    bool word_start = true;
+    for (char& c : out) {
+        if (c == '_' || c == ' ') {
+            c = ' ';
+            word_start = true;
+        } else if (word_start) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            word_start = false;
+        }
+    }
+    return out;
 }
 
 }  // namespace game

@@ -21,4 +21,8 @@ Translate translator(const Locale& locale);
 std::string fill(const std::string& pattern, const std::vector<std::string>& values);
 std::string fill(const std::string& pattern, std::initializer_list<std::string> values);
 
+// An id as a title: underscores become spaces and each word starts upper case
+// ("herb_floral" gives "Herb Floral").
+std::string capitalised_words(std::string_view id);
+
 }  // namespace game
