@@ -15,6 +15,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/ui/purchase_popup.h"
 #include "game/ui/row_label.h"
 #include "game/ui/shop_tiles.h"
 #include "game/world/toast_display.h"
@@ -207,7 +208,21 @@ void Shop::open_purchase(const Record& entry, std::string_view type) {
     for (const ShopTabDef& t : SHOP_TABS)
         if (t.type == type) tab = &t;
     if (!tab || !model_.can_open_purchase(entry, *tab)) return;
-    engine::log_warn(LOG, "no purchase popup; nothing is bought");
+    if (PurchasePopup* popup = purchase_popup()) popup->open(entry, type);
+}
+
+PurchasePopup* Shop::purchase_popup() {
+    PurchasePopup* found =
+        tree() ? tree()->first_in_group<PurchasePopup>(PurchasePopup::GROUP) : nullptr;
+    if (found == popup_) return popup_;
+    popup_ = found;
+    popup_confirmed_.disconnect();
+    if (found)
+        popup_confirmed_ = found->confirmed.connect(
+            this, [this](const std::string& id, int quantity, const std::string& type, int price) {
+                confirm({id, quantity, type, price});
+            });
+    return popup_;
 }
 
 void Shop::open_item_card(const std::string& item_id) {

@@ -26,6 +26,7 @@ class VBoxContainer;
 
 namespace game {
 
+class PurchasePopup;
 class Services;
 
 class Shop : public ModalPanel, public OpenablePanel {
@@ -80,6 +81,9 @@ class Shop : public ModalPanel, public OpenablePanel {
     void add_buy_all(engine::Control& parent);
     void add_card(engine::Control& flow, const ShopTabDef& tab, const Record& entry);
     void open_purchase(const Record& entry, std::string_view type);
+    // The first member of "purchase_popup", listened to from the first time it is needed,
+    // so the order in which the screen adds its panels cannot leave purchases unheard.
+    PurchasePopup* purchase_popup();
     void open_item_card(const std::string& item_id);
     void show_gold();
     void flash_gold();
@@ -91,6 +95,8 @@ class Shop : public ModalPanel, public OpenablePanel {
     std::string current_tab_{FIRST_SHOP_TAB};
     std::map<std::string, bool, std::less<>> collapsed_;
     bool rebuild_queued_ = false;
+    PurchasePopup* popup_ = nullptr;
+    engine::ScopedConnection popup_confirmed_;
     // The controls that pulse while the guided first shop is on, rebuilt with them.
     std::vector<engine::Control*> pulsing_;
     double pulse_time_ = 0.0;

@@ -4,7 +4,6 @@
 #include "game/ui/guided_tutorial.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace game {
@@ -36,21 +35,6 @@ std::string entry_name(const Record& entry) {
 }
 
 }  // namespace
-
-std::string capitalize_words(std::string_view text) {
-    std::string out(text);
-    bool word_start = true;
-    for (char& c : out) {
-        if (c == '_') c = ' ';
-        if (c == ' ') {
-            word_start = true;
-        } else if (word_start) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            word_start = false;
-        }
-    }
-    return out;
-}
 
 ShopModel::ShopModel(GameState& state, Translate tr, AreaOpener& areas)
     : state_(state), tr_(std::move(tr)), areas_(areas) {}
@@ -100,7 +84,7 @@ std::string ShopModel::group_key(std::string_view type, const Record& entry) {
 std::string ShopModel::group_label(std::string_view type, std::string_view key) const {
     for (const ShopGroupLabel& label : SHOP_GROUP_LABELS)
         if (label.type == type && label.key == key) return tr_(label.title);
-    return tr_(capitalize_words(key));
+    return tr_(capitalised_words(key));
 }
 
 std::vector<Record> ShopModel::recommended() const {
@@ -234,7 +218,7 @@ ShopCard ShopModel::card(const Record& entry, const ShopTabDef& tab) const {
     card.name = tr_(entry_name(entry));
     const std::string tag =
         entry.contains("category") ? record_text(entry, "category") : std::string(tab.tag);
-    if (!tag.empty()) card.tag = tr_(capitalize_words(tag));
+    if (!tag.empty()) card.tag = tr_(capitalised_words(tag));
     card.ownership = ownership(entry, tab);
     if (tab.type == "upgrade") {
         const bool unlocked = upgrade_unlocked(entry);

@@ -179,7 +179,4 @@ class ShopModel {
     AreaOpener& areas_;
 };
 
-// Underscores to spaces and each word upper case: "herb_floral" gives "Herb Floral".
-std::string capitalize_words(std::string_view text);
-
 }  // namespace game

@@ -391,11 +391,11 @@ TEST_F(ShopModelTest, GuidedFirstShopSellsOnlyOatMilkUntilItIsBought) {
     EXPECT_FALSE(model.guided());
 }
 
-TEST(ShopWords, CapitalizeWordsTurnsKeysIntoTitles) {
-    EXPECT_EQ(capitalize_words("herb_floral"), "Herb Floral");
-    EXPECT_EQ(capitalize_words("walls_floors"), "Walls Floors");
-    EXPECT_EQ(capitalize_words("tea"), "Tea");
-    EXPECT_EQ(capitalize_words(""), "");
+TEST(ShopWords, CapitalisedWordsTurnKeysIntoTitles) {
+    EXPECT_EQ(capitalised_words("herb_floral"), "Herb Floral");
+    EXPECT_EQ(capitalised_words("walls_floors"), "Walls Floors");
+    EXPECT_EQ(capitalised_words("tea"), "Tea");
+    EXPECT_EQ(capitalised_words(""), "");
 }
 
 }  // namespace

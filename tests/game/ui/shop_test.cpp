@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
+#include "game/ui/purchase_popup.h"
 #include "game/world/toast_display.h"
 #include "tests/game/ui/panel_fixture.h"
 
@@ -157,6 +158,31 @@ TEST_F(ShopTest, TheGuidedFirstShopLeavesOnlyIngredientsAndOatMilk) {
     EXPECT_EQ(shop.automation_property("guided"), "false");
     EXPECT_FALSE(tab(shop, "Furniture")->is_disabled());
     EXPECT_EQ(state().pantry().get_pending_count("oat_milk"), 2);
+}
+
+// The popup joins the screen after the shop, as the game screen adds them; the shop finds it
+// at the first buy button pressed.
+TEST_F(ShopTest, ABuyButtonOpensThePopupAddedAfterTheShopAndItsConfirmBuys) {
+    state().tutorial_shop_pending = true;
+    Shop& shop = open_shop();
+    PurchasePopup& popup = add_panel<PurchasePopup>();
+    click(tab(shop, "Ingredients"));
+    frame();
+    for (const char* fold : {"recommended", "powder"})
+        if (section(shop, fold)) click(section(shop, fold)->get_node_as<engine::Control>("Head"));
+    frame();
+    auto* buy = cards(shop, "dairy")->get_node_as<engine::Button>("oat_milk/Column/Buy");
+    ASSERT_NE(buy, nullptr);
+    click(buy);
+    ASSERT_TRUE(popup.is_open());
+    const std::int64_t gold = state().gold;
+    click(popup.step_button(1));
+    click(popup.confirm_button());
+    frame();
+    EXPECT_FALSE(popup.is_open());
+    EXPECT_EQ(state().pantry().get_pending_count("oat_milk"), 2);
+    EXPECT_EQ(state().gold, gold - 2 * state().shop_price(4));
+    EXPECT_EQ(shop.automation_property("guided"), "false");
 }
 
 }  // namespace
