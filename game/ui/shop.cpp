@@ -15,6 +15,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/ui/item_detail.h"
 #include "game/ui/purchase_popup.h"
 #include "game/ui/row_label.h"
 #include "game/ui/shop_tiles.h"
@@ -226,7 +227,8 @@ PurchasePopup* Shop::purchase_popup() {
 }
 
 void Shop::open_item_card(const std::string& item_id) {
-    (void)item_id;
+    if (!tree()) return;
+    if (auto* card = tree()->first_in_group<ItemCardOpener>(ItemDetail::GROUP)) card->open(item_id);
 }
 
 void Shop::confirm(const ShopPurchase& purchase) {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
+#include "game/ui/item_detail.h"
 #include "game/ui/purchase_popup.h"
 #include "game/world/toast_display.h"
 #include "tests/game/ui/panel_fixture.h"
@@ -183,6 +184,25 @@ TEST_F(ShopTest, ABuyButtonOpensThePopupAddedAfterTheShopAndItsConfirmBuys) {
     EXPECT_EQ(state().pantry().get_pending_count("oat_milk"), 2);
     EXPECT_EQ(state().gold, gold - 2 * state().shop_price(4));
     EXPECT_EQ(shop.automation_property("guided"), "false");
+}
+
+// A tap on a card shows its item card; a press of its buy button opens only the popup.
+TEST_F(ShopTest, ACardTapOpensTheItemCardAndItsBuyButtonOnlyThePopup) {
+    Shop& shop = open_shop();
+    PurchasePopup& popup = add_panel<PurchasePopup>();
+    ItemDetail& card = add_panel<ItemDetail>();
+    auto* tile = cards(shop, "walls_floors")->get_node_as<engine::Control>("wallpaper_ivy");
+    ASSERT_NE(tile, nullptr);
+    click(tile->get_node_as<engine::Control>("Column/Thumb"));
+    EXPECT_TRUE(card.is_open());
+    EXPECT_FALSE(popup.is_open());
+    EXPECT_TRUE(shop.is_open()) << "the card lies over the board";
+    card.close();
+    frame();
+
+    click(tile->get_node_as<engine::Control>("Column/Buy"));
+    EXPECT_TRUE(popup.is_open());
+    EXPECT_FALSE(card.is_open());
 }
 
 }  // namespace
