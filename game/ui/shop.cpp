@@ -114,15 +114,9 @@ bool Shop::collapsed(std::string_view tab, std::string_view key) const {
     return it != collapsed_.end() && it->second;
 }
 
-// A press on a tab, a head or a buy button rebuilds the board that holds it: the press
-// finishes first, and several changes in one frame make one rebuild.
+// A press on a tab, a head or a buy button rebuilds the board that holds it.
 void Shop::queue_rebuild() {
-    engine::SceneTree* scene = tree();
-    if (!scene) return rebuild();
-    if (std::exchange(rebuild_queued_, true)) return;
-    scene->call_deferred([this, alive = life_token()] {
-        if (alive.expired()) return;
-        rebuild_queued_ = false;
+    rebuilds_.queue(*this, [this] {
         if (is_open()) rebuild();
     });
 }

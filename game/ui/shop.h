@@ -6,6 +6,7 @@
 // close button, the only way out, hides it. The rules are its ShopModel's.
 
 #include "engine/core/signal.h"
+#include "game/ui/deferred_rebuild.h"
 #include "game/ui/modal_panel.h"
 #include "game/ui/shop_model.h"
 #include "game/world/openable_panel.h"
@@ -94,7 +95,7 @@ class Shop : public ModalPanel, public OpenablePanel {
     ShopModel model_;
     std::string current_tab_{FIRST_SHOP_TAB};
     std::map<std::string, bool, std::less<>> collapsed_;
-    bool rebuild_queued_ = false;
+    DeferredRebuild rebuilds_;
     PurchasePopup* popup_ = nullptr;
     engine::ScopedConnection popup_confirmed_;
     // The controls that pulse while the guided first shop is on, rebuilt with them.
