@@ -37,6 +37,7 @@
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
 #include "game/ui/sense_panel.h"
+#include "game/ui/shop.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/decor_visual.h"
 #include "game/world/nav_debug_overlay.h"
@@ -107,6 +108,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<PhotoMode>(panels, services, loader)->watch_frames(app.frame_drawn);
     add_panel<Album>(panels, services, loader);
     add_panel<ItemsPanel>(panels, services, loader);
+    add_panel<Shop>(panels, services, loader);
     // The popup and the card lie over the boards that open them.
     add_panel<PurchasePopup>(panels, services, loader);
     add_panel<ItemDetail>(panels, services, loader);

@@ -18,8 +18,8 @@ Services& start_services(engine::App& app, FallbackFontHost& fonts);
 
 // The world with the display, the game screen's panels (the travel board, the order board,
 // the menu board, the day cards, the quest board, the sense dialog, the rest card, the quiz,
-// the chat menu and the dialogue box) and the main room's link to them; the day loop runs on the
-// app from here on. Null, logged, when the world cannot be built.
+// the shop, the chat menu and the dialogue box) and the main room's link to them; the day loop
+// runs on the app from here on. Null, logged, when the world cannot be built.
 World* open_world(engine::App& app, Services& services, AppTimeControl& time);
 
 }  // namespace game

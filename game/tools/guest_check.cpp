@@ -57,6 +57,7 @@ class GuestChecker {
         for (const std::string& id : roster_.all_ids()) check_guest(id, roster_.character(id));
         check_roles();
         check_lore_givers();
+        check_decor_fans();
         return count_;
     }
 
@@ -77,6 +78,15 @@ class GuestChecker {
     bool is_menu_item(const std::string& id) const {
         return !catalogue_.get_drink_by_id(id).empty() || !catalogue_.get_food_by_id(id).empty() ||
                !roster_.secret_item(id).empty();
+    }
+    // The decoration or furniture record of the id; empty for anything else.
+    const Record& decor_record(const std::string& id) const {
+        const Record& decoration = catalogue_.get_decoration_by_id(id);
+        return decoration.empty() ? catalogue_.get_furniture_by_id(id) : decoration;
+    }
+    static bool lists(const Record& record, std::string_view key, const std::string& value) {
+        const std::vector<std::string> values = record_texts(record, key);
+        return std::find(values.begin(), values.end(), value) != values.end();
     }
     bool is_decor(const std::string& id) const {
         return !catalogue_.get_decoration_by_id(id).empty() ||
@@ -116,6 +126,10 @@ class GuestChecker {
         for (const std::string& item : record_texts(guest, "appearance_boost_items")) {
             if (!is_decor(item))
                 problem(id, "favourite decor '" + item + "' is not a placeable item");
+            else if (const Record& piece = decor_record(item);
+                     !piece.empty() && !lists(piece, "affects_characters", id))
+                problem(id, "favourite decor '" + item + "' does not name this guest in its " +
+                                "affects_characters");
         }
         for (const Record& item : record_list(guest, "secret_menu_items")) check_secret(id, item);
         for (const Record& gift : record_list(guest, "conversation_gifts")) {
@@ -362,6 +376,25 @@ class GuestChecker {
             if (!giver.empty() && !is_guest(giver))
                 problem(giver, "lore item '" + record_text(lore, "id") +
                                    "' names this guest as its giver, but there is no such guest");
+        }
+    }
+
+    // The item card names a piece's fans from its own record, so it must agree with the guests.
+    void check_decor_fans() {
+        for (const Record* list : {&catalogue_.get_decorations(), &catalogue_.get_furniture()}) {
+            for (const Record& piece : *list) {
+                const std::string item = record_text(piece, "id");
+                for (const std::string& fan : record_texts(piece, "affects_characters")) {
+                    if (!is_guest(fan))
+                        problem(fan, "'" + item +
+                                         "' names this guest in affects_characters, but there "
+                                         "is no such guest");
+                    else if (!lists(roster_.character(fan), "appearance_boost_items", item))
+                        problem(fan, "'" + item +
+                                         "' names this guest in affects_characters, but it is "
+                                         "not among the guest's appearance_boost_items");
+                }
+            }
         }
     }
 

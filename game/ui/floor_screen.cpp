@@ -11,6 +11,7 @@
 #include "game/ui/emote.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/rest_choice.h"
+#include "game/ui/shop.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void FloorScreen::ready() {
             if (MainRoomFloor* floor = room_.service()) floor->day().go_to_next_day();
         });
     }
+    // The day asks for the summary only after a shop it opened itself.
+    if (auto* shop = tree()->first_in_group<Shop>(Shop::GROUP))
+        shop->closed.connect(this, [this] {
+            if (MainRoomFloor* floor = room_.service()) floor->day().shop_closed();
+        });
     if (auto* summary = tree()->first_in_group<DaySummary>(DaySummary::GROUP))
         summary->confirmed.connect(this, [this] {
             if (MainRoomFloor* floor = room_.service()) floor->day().summary_confirmed();
@@ -38,6 +44,13 @@ bool FloorScreen::open_arrivals(const std::vector<ArrivalEntry>& arrivals,
     if (!card) return false;
     card->open(arrivals, forecast);
     return true;
+}
+
+bool FloorScreen::open_shop() {
+    auto* shop = tree() ? tree()->first_in_group<Shop>(Shop::GROUP) : nullptr;
+    if (!shop) return false;
+    shop->open();
+    return shop->is_open();
 }
 
 bool FloorScreen::open_menu_board(const std::vector<ArrivalEntry>& arrivals) {

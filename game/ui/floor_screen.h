@@ -5,7 +5,6 @@
 // passed back to the day; the guests' speech bubbles and emotes; and the guests' lines
 // and talks through the dialogue box and the chat menu, whose finishes reach the floor.
 // The side rooms' guests speak, react and chat through it too.
-// There is no shop yet, so the summary follows the rest choice.
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -36,7 +35,7 @@ class FloorScreen : public engine::Node,
     void show_rest_choice(const BoardText& kicker, const BoardText& title,
                           const BoardText& line) override;
     void hide_rest_choice() override;
-    bool open_shop() override { return false; }
+    bool open_shop() override;
     bool open_summary(const DaySummaryData& summary) override;
 
     void say(engine::Node2D& body, std::string_view line, std::string_view voice_id) override;

@@ -1,5 +1,6 @@
 #include "game/ui/hud.h"
 
+#include "engine/core/canvas_layer.h"
 #include "engine/core/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -59,6 +60,9 @@ HUD::HUD(Services& services, std::unique_ptr<engine::Control> layout)
     // Whatever the scene left on the rail is not a guest's.
     rail_->remove_all_children();
     toast_box_->hide();
+    auto* toast_layer = make_child<engine::CanvasLayer>(TOAST_LAYER);
+    toast_layer->set_layer(TOAST_LAYER_INDEX);
+    toast_layer->add_child(toast_box_->get_parent()->remove_child(toast_box_));
     hint_bar_->hide();
     subscribe();
     set_menu_open(false);

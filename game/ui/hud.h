@@ -52,6 +52,9 @@ class HUD : public LayoutPanel, public ToastDisplay, public OrderTicketRail {
     static constexpr const char* QUESTS_NODE = "Quests";
     static constexpr const char* CAMERA_NODE = "Camera";
     static constexpr const char* DOT_NODE = "Dot";
+    // The toast's own screen layer, over the panels' (10), whose messages it shows too.
+    static constexpr const char* TOAST_LAYER = "ToastLayer";
+    static constexpr int TOAST_LAYER_INDEX = 12;
     static constexpr int HEART_MARKS = 5;
 
     // How Save & exit leaves: `quit` ends the program; in a browser the page stays and

@@ -71,16 +71,10 @@ void QuestPanel::wire() {
     resized.connect(this, [this] { fit_to_screen(); });
     close_button_->pressed.connect(this, [this] { close(); });
     layer_->dismissed.connect(this, [this] { close(); });
-    // A change can come from the board's own button: the press finishes before the
-    // rebuild, and several changes in one frame make one rebuild.
+    // A change can come from the board's own button.
     auto refresh = [this] {
         if (!is_open()) return;
-        engine::SceneTree* scene = tree();
-        if (!scene) return rebuild();
-        if (std::exchange(rebuild_queued_, true)) return;
-        scene->call_deferred([this, alive = life_token()] {
-            if (alive.expired()) return;
-            rebuild_queued_ = false;
+        rebuilds_.queue(*this, [this] {
             if (is_open()) rebuild();
         });
     };

@@ -5,6 +5,7 @@
 // group "quest_panel", starts hidden and rebuilds itself while shown whenever a quest or
 // favour changes. It never saves.
 
+#include "game/ui/deferred_rebuild.h"
 #include "game/ui/layout_panel.h"
 #include "game/world/openable_panel.h"
 
@@ -81,7 +82,7 @@ class QuestPanel : public LayoutPanel, public OpenablePanel {
     engine::ScrollContainer* scroll_ = nullptr;
     engine::VBoxContainer* cards_ = nullptr;
     engine::Button* close_button_ = nullptr;
-    bool rebuild_queued_ = false;
+    DeferredRebuild rebuilds_;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ Record guest_catalogue() {
     return Record::parse(R"({
         "ingredients": [{"id": "milk"}, {"id": "honey"}],
         "drinks": [{"id": "hot_cocoa", "ingredients": ["milk"]}],
-        "decorations": [{"id": "flower_vase"}],
+        "decorations": [{"id": "flower_vase", "affects_characters": ["mochi"]}],
         "furniture": [{"id": "pond"}],
         "seeds": [{"id": "mint_seeds"}],
         "lore_items": [{"id": "acorn", "gifted_by": "mochi"}, {"id": "shell", "gifted_by": "ghost"},
@@ -114,7 +114,7 @@ TEST_F(GuestCheckTest, BrokenReferencesFromAGuestEachGiveALine) {
          "characters.json: mochi: liked item 'oat_milk' is not an ingredient"},
         {"/liked_characters/0", "ghost",
          "characters.json: mochi: liked_characters names 'ghost', who is no guest"},
-        {"/appearance_boost_items/0", "milk",
+        {"/appearance_boost_items/1", "milk",
          "characters.json: mochi: favourite decor 'milk' is not a placeable item"},
         {"/secret_menu_items/0/ingredients/1", "sugar",
          "characters.json: mochi: secret item 'acorn_cocoa' needs unknown ingredient 'sugar'"},
@@ -170,6 +170,32 @@ TEST_F(GuestCheckTest, BrokenReferencesFromAGuestEachGiveALine) {
 
 // A resonance counts only while the magic request is active and ends the auras for
 // good, so the aura may first fill in the ten points below that request.
+TEST_F(GuestCheckTest, AFavouriteDecorAndItsRecordNameEachOther) {
+    struct Case {
+        const char* fans;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"([])",
+              "characters.json: mochi: favourite decor 'flower_vase' does not name this "
+              "guest in its affects_characters"},
+             {R"(["mochi", "briar"])",
+              "characters.json: briar: 'flower_vase' names this guest in "
+              "affects_characters, but it is not among the guest's "
+              "appearance_boost_items"},
+             {R"(["mochi", "ghost"])",
+              "characters.json: ghost: 'flower_vase' names this guest in "
+              "affects_characters, but there is no such guest"},
+         }) {
+        Record items = guest_catalogue();
+        items["decorations"][0]["affects_characters"] = Record::parse(c.fans);
+        catalogue_.load_merged(items);
+        const std::vector<std::string> lines = check(clean_guests());
+        EXPECT_EQ(lines.size(), 2u) << joined(lines);
+        EXPECT_TRUE(has_line(lines, c.line)) << joined(lines);
+    }
+}
+
 TEST_F(GuestCheckTest, TheAuraMayFirstFillOnlyInTheTenPointsBelowTheMagicRequest) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The main room's floor speaking through the screen: a guest asked for its order greets
 // in the dialogue box, and its order shows only once that greeting has been read; a
-// served guest clicked opens the chat menu over its body.
+// served guest clicked opens the chat menu over its body; the evening's shop for
+// tomorrow opens the shop, and the summary follows once it closes.
 
 #include "game/ui/floor_screen.h"
 #include "game/cafe/main_room.h"
@@ -10,6 +11,8 @@
 #include "game/ui/chat_bubble.h"
 #include "game/ui/chat_favours.h"
 #include "game/ui/customer_chat.h"
+#include "game/ui/day_summary.h"
+#include "game/ui/shop.h"
 #include "tests/game/ui/conversation_fixture.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -32,6 +35,8 @@ class FloorScreenTest : public WorldTest {
         open_world();
         room_ = world_->current_scene()->get_node_as<MainRoom>(World::START_ROOM);
         ASSERT_TRUE(room_ && room_->service());
+        shop_ = add_panel<Shop>();
+        summary_ = add_panel<DaySummary>();
         screen_ = world_->panels().make_child<FloorScreen>(*room_);
         box_ = static_cast<DialogueBox*>(
             world_->panels().add_child(std::make_unique<DialogueBox>(*services_, runner_)));
@@ -52,7 +57,17 @@ class FloorScreenTest : public WorldTest {
         walk_there(6.0);
     }
 
+    // Before the screen, which finds the panels when it is ready.
+    template <class Panel>
+    Panel* add_panel() {
+        engine::SceneLoader loader(types_, content_);
+        return static_cast<Panel*>(world_->panels().add_child(std::make_unique<Panel>(
+            *services_, loader.instance_as<engine::Control>(Panel::LAYOUT_PATH))));
+    }
+
     RecordingRunner runner_;
+    Shop* shop_ = nullptr;
+    DaySummary* summary_ = nullptr;
     MainRoom* room_ = nullptr;
     FloorScreen* screen_ = nullptr;
     DialogueBox* box_ = nullptr;
@@ -94,6 +109,16 @@ TEST_F(FloorScreenTest, AServedGuestClickedOpensTheChatMenuOverItsBody) {
     auto* menu = body->get_node_as<ChatBubble>(ChatBubble::NODE_NAME);
     ASSERT_TRUE(menu) << "no chat menu over the guest";
     EXPECT_NE(menu->automation_text().find(CustomerChat::ASK_OPTION), std::string::npos);
+}
+
+TEST_F(FloorScreenTest, ShoppingForTomorrowOpensTheShopAndTheSummaryWaitsForIt) {
+    room_->service()->day().shop_for_tomorrow();
+    tree_.frame(0.1);
+    ASSERT_TRUE(shop_->is_open());
+    EXPECT_FALSE(summary_->is_open());
+    shop_->close();
+    tree_.frame(0.1);
+    EXPECT_TRUE(summary_->is_open());
 }
 
 }  // namespace

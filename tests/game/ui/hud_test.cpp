@@ -1,5 +1,6 @@
 #include "game/ui/hud.h"
 
+#include "engine/core/canvas_layer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,8 @@
 #include "game/ui/order_ticket_text.h"
 #include "game/world/openable_panel.h"
 #include "tests/game/ui/panel_fixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -101,6 +104,18 @@ TEST_F(HudTest, AToastOverAFadingOneShowsAtOnceAndHoldsItsWholeTime) {
     EXPECT_EQ(hud().toast()->modulate().a, 1.0f);
     seconds(0.45);
     EXPECT_FALSE(hud().toast()->is_visible());
+}
+
+// A board's own messages (a purchase, a restock) come while it is open over the display.
+TEST_F(HudTest, TheToastDrawsOverThePanelsLayer) {
+    engine::CanvasLayer* layer = hud().toast()->canvas_layer();
+    ASSERT_NE(layer, nullptr);
+    const nlohmann::json screen = nlohmann::json::parse(*content_.read_text("scenes/main.json"));
+    int panels = -1;
+    for (const nlohmann::json& child : screen["children"])
+        if (child.value("name", "") == "Panels") panels = child["props"].value("layer", -1);
+    ASSERT_GE(panels, 0);
+    EXPECT_GT(layer->layer(), panels);
 }
 
 TEST_F(HudTest, TheDecorationModelsToastShowsOnTheDisplay) {
