@@ -14,13 +14,19 @@ TextureRect::TextureRect(std::string name) : Control(std::move(name)) {
 
 void TextureRect::enter_tree() {
     Control::enter_tree();
-    if (!path_.empty() && !texture_.valid()) set_texture_path(path_);
+    if (!path_.empty() && !whole_.valid()) set_texture_path(path_);
 }
 
 void TextureRect::set_texture(TextureRegion texture) {
-    texture_ = std::move(texture);
+    whole_ = std::move(texture);
+    texture_ = region_.size.x > 0 && region_.size.y > 0 ? whole_.sub(region_) : whole_;
     update_minimum_size();
     queue_redraw();
+}
+
+void TextureRect::set_region(Rect2 region) {
+    region_ = region;
+    set_texture(whole_);
 }
 
 void TextureRect::set_texture_path(std::string path) {

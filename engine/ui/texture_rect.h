@@ -28,6 +28,10 @@ class TextureRect : public Control {
     // By content path through the Gui's texture cache.
     void set_texture_path(std::string path);
     const std::string& texture_path() const { return path_; }
+    // Shows only this part of the picture, in the picture's pixels (an avatar's head, one
+    // cut of a sheet); an empty region shows the whole. Kept when the picture changes.
+    void set_region(Rect2 region);
+    Rect2 region() const { return region_; }
     void set_stretch_mode(StretchMode m);
     StretchMode stretch_mode() const { return stretch_; }
     // False: the picture's size is the minimum; true: any size goes.
@@ -53,7 +57,9 @@ class TextureRect : public Control {
     void enter_tree() override;
 
   private:
+    TextureRegion whole_;
     TextureRegion texture_;
+    Rect2 region_;
     std::string path_;
     StretchMode stretch_ = StretchMode::SCALE;
     bool expand_ = false;

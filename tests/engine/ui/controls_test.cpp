@@ -232,5 +232,21 @@ TEST(TextureRectPlaceTest, AspectModesCentreOrCoverTheBox) {
     }
 }
 
+// The region survives a new picture and is cut to the picture's bounds, so a small
+// stand-in picture shows what it has rather than reading past its edge.
+TEST(TextureRectRegionTest, ARegionCutsEveryPictureItIsGiven) {
+    auto sheet = std::make_shared<Texture>(nullptr, 256, 256);
+    auto small = std::make_shared<Texture>(nullptr, 120, 100);
+    TextureRect rect;
+    rect.set_region({92, 88, 72, 72});
+    rect.set_texture(TextureRegion::whole(sheet));
+    EXPECT_EQ(rect.texture().src, Rect2(92, 88, 72, 72));
+    EXPECT_EQ(rect.get_minimum_size(), Vec2(72, 72));
+    rect.set_texture(TextureRegion::whole(small));
+    EXPECT_EQ(rect.texture().src, Rect2(92, 88, 28, 12));
+    rect.set_region({});
+    EXPECT_EQ(rect.texture().src, Rect2(0, 0, 120, 100));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,102 @@
+#include "game/ui/journal/journal_shared.h"
+
+#include "engine/io/content.h"
+#include "game/guests/character_manager.h"
+#include "game/progress/relationship_system.h"
+#include "game/progress/storybook_system.h"
+#include "game/state/game_state.h"
+#include "game/state/locale.h"
+#include "tests/game/boot/services_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game::test {
+namespace {
+
+// Services over a small content folder of story files and plant pictures, with three
+// guests in the guest data's order.
+class JournalSharedTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        start(&content_);
+        services().character_manager().load_roster(Record::parse(R"({"batches": [{"id": "a",
+            "characters": [{"id": "pip_dot", "name": "Pip Dot"}, {"id": "hazel"},
+                           {"id": "rue"}]}]})"));
+        use_catalogue(Record::parse(R"({
+            "ingredients": [{"id": "milk"}, {"id": "honey"}, {"id": "flour"}],
+            "drinks": [{"id": "honey_milk", "ingredients": ["honey", "milk"]}],
+            "food": [{"id": "bun", "ingredients": ["flour", "honey"]}]})"));
+    }
+
+    std::string read(const char* story, const char* guest) {
+        return JournalShared::read_story_bbcode(services(), story, guest);
+    }
+
+    static std::filesystem::path fixture_root() {
+        const char* dir = std::getenv("BW_CONTENT_DIR");
+        return (dir ? std::filesystem::path(dir) : std::filesystem::current_path()) /
+               "tests/fixtures/content/journal";
+    }
+
+    engine::Content content_{fixture_root()};
+};
+
+TEST_F(JournalSharedTest, MetGuestsComeInTheGuestDataOrder) {
+    services().storybook_system().record_perfect_serve("pip_dot");
+    services().storybook_system().record_favourite_food("rue", "bun");
+    services().relationship_system().add_points("hazel", 4);
+    EXPECT_FALSE(JournalShared::is_met(services(), "pip_dot"));
+    EXPECT_EQ(JournalShared::met_ids(services()), (std::vector<std::string>{"hazel", "rue"}));
+}
+
+TEST_F(JournalSharedTest, LikedIngredientsAreFoundThroughTheMenu) {
+    EXPECT_EQ(JournalShared::discovered_liked_ingredients(services(), {"bun", "honey_milk", "gone"},
+                                                          {"milk", "honey"}),
+              (std::vector<std::string>{"honey", "milk"}));
+}
+
+TEST_F(JournalSharedTest, TheReaderShowsWrittenStoriesAndThePlaceholderForTheRest) {
+    const std::string placeholder =
+        "[color=#8c7561][i]This story hasn't been written down yet.[/i][/color]";
+    EXPECT_EQ(read("hazel_20", "hazel"), placeholder) << "marked [TODO";
+    EXPECT_EQ(read("hazel_30", "hazel"), placeholder) << "blank";
+    EXPECT_EQ(read("hazel_90", "hazel"), placeholder) << "missing";
+    EXPECT_EQ(read("../hazel_10", "hazel"), placeholder) << "outside the folder";
+    const std::string address = state().resolve_dialogue("{player}", "pip_dot");
+    EXPECT_EQ(read("pip_dot_40", "pip_dot"),
+              "[color=#8c7561][Pip Dot sets down a cup: it is still steaming][/color]\n\n"
+              "[b]Pip Dot:[/b] The train leaves at 9:30, " +
+                  address +
+                  ".\n\n"
+                  "Narration with no speaker at all.\n\n"
+                  ":A line that opens with a colon.");
+}
+
+TEST_F(JournalSharedTest, ChineseReadsItsCopyAndFallsBackToTheEnglishFile) {
+    services().locale().set_language("zh", false);
+    EXPECT_EQ(read("hazel_10", "hazel"), "[b]榛子:[/b] 春天。");
+    EXPECT_EQ(read("pip_dot_50", "pip_dot"), "[b]Pip Dot:[/b] Only in English.");
+    services().locale().set_language("en", false);
+    EXPECT_EQ(read("hazel_10", "hazel"), "[b]Hazel:[/b] Spring.");
+}
+
+TEST_F(JournalSharedTest, PlantStagesStopAtTheFirstMissingPicture) {
+    EXPECT_EQ(JournalShared::plant_stage_count(&content_, "fern"), 3);
+    EXPECT_EQ(JournalShared::plant_stage_count(&content_, "moss"), 0);
+    EXPECT_EQ(JournalShared::plant_stage_count(nullptr, "fern"), 0);
+}
+
+TEST(JournalFontTest, SmallTextUsesThePixelFaceAtItsNativeSize) {
+    const std::pair<int, JournalShared::FontChoice> cases[] = {
+        {0, {"", 0}}, {8, {"pixel", 12}}, {12, {"pixel", 12}}, {13, {"", 13}}};
+    for (const auto& [size, font] : cases) {
+        EXPECT_EQ(JournalShared::font_for(size).role, font.role) << size;
+        EXPECT_EQ(JournalShared::font_for(size).size, font.size) << size;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
