@@ -1,5 +1,7 @@
 #include "game/ui/journal/journal_art.h"
 
+#include "game/ui/journal/journal_constants.h"
+
 namespace game::journal_art {
 
 namespace {
@@ -41,15 +43,15 @@ std::string guest_row(bool selected) {
 }
 
 std::string heart(std::string_view state) {
-    return path(GUEST_LIST, "friendship_heart_" + std::string(state) + ".png");
+    return std::string(journal::UI_DIR) + journal::HEART_ART + std::string(state) + ".png";
 }
 
 std::string avatar_small(std::string_view guest_id) {
-    return path(AVATAR, std::string(guest_id) + "_avatar_small.png");
+    return path(journal::AVATAR_DIR, std::string(guest_id) + "_avatar_small.png");
 }
 
 std::string avatar_silhouette(std::string_view guest_id) {
-    return path(AVATAR, std::string(guest_id) + "_avatar_small_silhouette.png");
+    return path(journal::AVATAR_DIR, std::string(guest_id) + "_avatar_small_silhouette.png");
 }
 
 std::vector<std::string> all_pictures(const std::vector<std::string>& guest_ids) {

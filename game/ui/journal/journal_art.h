@@ -1,8 +1,8 @@
 #pragma once
 // Every picture the journal reads by name, relative to the content folder: the book, its
 // tabs, the guest profile's and the story spread's trim, and each guest's small head with
-// its silhouette. The pages name their pictures from here, and the content check walks
-// the whole list.
+// its silhouette (in journal_constants.h's folder). The pages name their pictures from
+// here, and the content check walks the whole list.
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,6 @@
 
 namespace game::journal_art {
 
-inline constexpr std::string_view UI = "assets/UI/";
 inline constexpr std::string_view BOOK = "assets/UI/journal_book.png";
 inline constexpr std::string_view MENU_TAB = "assets/UI/menu_tab/";
 inline constexpr std::string_view PROFILE = "assets/UI/characters_profiles/Profile_page/";
@@ -20,8 +19,6 @@ inline constexpr std::string_view SECRET_MENU =
     "assets/UI/characters_profiles/Profile_page/secret_menu/";
 inline constexpr std::string_view GUEST_LIST =
     "assets/UI/characters_profiles/Profile_page/Guest_List/";
-inline constexpr std::string_view AVATAR =
-    "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon/";
 inline constexpr std::string_view STORY = "assets/UI/characters_profiles/story_page/";
 
 // Side tabs by section, in the book's order; each keeps its one picture open or closed.

@@ -1,0 +1,19 @@
+#pragma once
+// What a journal page may ask of the book that shows it: the guest on show, and the three
+// things a page hands back to the book (choosing a guest, the photo picker, a note).
+
+#include <string>
+
+namespace game {
+
+class JournalHost {
+  public:
+    virtual ~JournalHost() = default;
+    // Empty while nobody has been met.
+    virtual const std::string& guest_id() const = 0;
+    virtual void select_guest(const std::string& id) = 0;
+    virtual void open_photo_picker() = 0;
+    virtual void show_note(const std::string& title, const std::string& text) = 0;
+};
+
+}  // namespace game
