@@ -20,6 +20,7 @@
 #include "game/ui/floor_screen.h"
 #include "game/ui/hint_bubble.h"
 #include "game/ui/hud.h"
+#include "game/ui/journal/journal.h"
 #include "game/ui/morning_prep.h"
 #include "game/ui/order_panel.h"
 #include "game/ui/prep_stage.h"
@@ -91,6 +92,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
+    add_panel<Journal>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {

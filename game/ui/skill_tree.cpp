@@ -27,6 +27,14 @@ constexpr float NOTE_MIN_WIDTH = 300;
 
 }  // namespace
 
+SkillNodeStep skill_node_step(const GameState& state, const SkillSystem& skills,
+                              const UpgradeEntry& node) {
+    if (state.has_upgrade(node.id)) return {SkillNodeStep::Kind::owned, {}, false};
+    std::vector<std::string> missing = skills.missing_requirements(node);
+    if (!missing.empty()) return {SkillNodeStep::Kind::locked, missing.front(), false};
+    return {SkillNodeStep::Kind::learn, {}, skills.can_learn(node)};
+}
+
 SkillTree::SkillTree(Services& services, std::unique_ptr<engine::Control> layout)
     : ModalPanel("SkillTree", LOG, "board", services.game_state()), services_(services) {
     add_to_group(GROUP);
@@ -146,7 +154,9 @@ void SkillTree::add_tile(const UpgradeEntry& node) {
 }
 
 void SkillTree::add_action(engine::Control& row, const UpgradeEntry& node) {
-    if (services_.game_state().has_upgrade(node.id)) {
+    const SkillNodeStep step =
+        skill_node_step(services_.game_state(), services_.skill_system(), node);
+    if (step.kind == SkillNodeStep::Kind::owned) {
         auto* owned = row.make_child<engine::Label>("Owned", "✓");
         owned->set_auto_translate(false);
         owned->set_theme_type_variation("BoardTitle");
@@ -155,18 +165,16 @@ void SkillTree::add_action(engine::Control& row, const UpgradeEntry& node) {
         owned->set_v_size_flags(engine::SIZE_FILL);
         return;
     }
-    SkillSystem& skills = services_.skill_system();
     auto* action = row.make_child<engine::Button>("Action");
     action->set_auto_translate(false);
     action->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-    std::vector<std::string> missing = skills.missing_requirements(node);
-    if (!missing.empty()) {
-        action->set_text(fill(tr("🔒 Needs %s"), {tr(missing.front())}));
+    if (step.kind == SkillNodeStep::Kind::locked) {
+        action->set_text(fill(tr("🔒 Needs %s"), {tr(step.first_missing)}));
         action->set_disabled(true);
         return;
     }
     action->set_text(fill(tr("Learn · %d XP"), {std::to_string(node.xp_cost)}));
-    action->set_disabled(!skills.can_learn(node));
+    action->set_disabled(!step.can_learn);
     std::string id = node.id;
     // Learning rebuilds the tiles, this button among them: let its press finish first.
     if (engine::SceneTree* scene = tree())

@@ -19,8 +19,22 @@ class VBoxContainer;
 
 namespace game {
 
+class GameState;
 class Services;
+class SkillSystem;
 struct UpgradeEntry;
+
+// What a skill node's tile ends with, on every screen that lists skill nodes: a tick when
+// owned, a lock naming the first prerequisite still missing, else a Learn button that is
+// enabled only when the XP and prerequisites allow it.
+struct SkillNodeStep {
+    enum class Kind { owned, locked, learn };
+    Kind kind = Kind::learn;
+    std::string first_missing;
+    bool can_learn = false;
+};
+SkillNodeStep skill_node_step(const GameState& state, const SkillSystem& skills,
+                              const UpgradeEntry& node);
 
 class SkillTree : public ModalPanel {
   public:

@@ -38,7 +38,7 @@ struct Place {
 
 // The photo frame's window is its own, inside the frame's 154 × 164 (the card's window
 // would overhang it).
-constexpr std::array<Place, 24> PLACES{{
+constexpr std::array<Place, 25> PLACES{{
     {"GuestList", "", true, {0, 0, 152, 458}},
     {"PortraitCard", "", true, {158, 0, 202, 458}},
     {"Affinity", "", false, {0, 0, 204, 72}},
@@ -61,6 +61,7 @@ constexpr std::array<Place, 24> PLACES{{
     {"Photo", "Window", false, {12, 12, 130, 124}},
     {"Favourites", "Chips", false, {4, 22, 196, 56}},
     {"Gifts", "Panel", false, {0, 22, 324, 58}},
+    {"Moments", "Panel", false, {0, 22, 324, 58}},
     {"SecretMenu", "Card1", false, {0, 22, 144, 70}},
     {"SecretMenu", "Card2", false, {152, 22, 144, 70}},
 }};
@@ -110,7 +111,7 @@ class DottedDivider : public engine::Control {
 }  // namespace
 
 JournalGuestProfile::JournalGuestProfile(Services& services, std::string name)
-    : Control(std::move(name)), services_(services) {
+    : JournalPage(std::move(name)), services_(services) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
@@ -133,19 +134,16 @@ engine::Rect2 JournalGuestProfile::area_default(std::string_view box, std::strin
     return place ? place->rect : engine::Rect2{0, 0, 100, 40};
 }
 
-void JournalGuestProfile::enter_tree() {
-    Control::enter_tree();
-    if (left_) return;
-    for (const char* name : {"Left", "Right"}) {
-        engine::Control* half = child_control(*this, name);
-        if (!half) {
-            half = make_child<engine::Control>(name);
-            half->set_mouse_filter(engine::MouseFilter::IGNORE);
-        }
-        JournalShared::keep_scene_parts(*half);
-        (name[0] == 'L' ? left_ : right_) = half;
-    }
-    JournalShared::default_page_rects(left_, right_);
+void JournalGuestProfile::refresh(Journal& journal) {
+    book_ = std::make_unique<JournalBookHost>(journal);
+    refresh(*book_);
+}
+
+void JournalGuestProfile::later(std::function<void()> action) {
+    if (engine::SceneTree* scene = tree())
+        scene->call_deferred(std::move(action));
+    else
+        action();
 }
 
 engine::Control* JournalGuestProfile::find_part(engine::Control& parent,
@@ -154,7 +152,7 @@ engine::Control* JournalGuestProfile::find_part(engine::Control& parent,
 }
 
 engine::Control* JournalGuestProfile::box(std::string_view name) const {
-    for (engine::Control* half : {left_, right_})
+    for (engine::Control* half : {left(), right()})
         if (half)
             if (engine::Control* found = child_control(*half, name)) return found;
     return nullptr;
@@ -172,7 +170,7 @@ engine::Control* JournalGuestProfile::area(std::string_view box_name, std::strin
 engine::Control& JournalGuestProfile::box_for(std::string_view name) {
     if (engine::Control* found = box(name)) return *found;
     const Place* place = find_place(name, "");
-    engine::Control& half = place && !place->left ? *right_ : *left_;
+    engine::Control& half = place && !place->left ? *right() : *left();
     auto* made = half.make_child<engine::Control>(std::string(name));
     made->set_mouse_filter(engine::MouseFilter::IGNORE);
     made->set_rect(box_default(name));
@@ -201,7 +199,7 @@ const std::string& JournalGuestProfile::guest() const {
 
 void JournalGuestProfile::refresh(JournalHost& journal) {
     journal_ = &journal;
-    if (!left_ || !right_) return;
+    if (!left() || !right()) return;
     build_guest_list();
     static constexpr const char* RIGHT_BOXES[] = {"Affinity", "Favourites", "Gifts", "SecretMenu",
                                                   "Moments"};
@@ -284,7 +282,9 @@ void JournalGuestProfile::add_guest_row(engine::Control& column, const std::stri
     engine::Control* row = nullptr;
     if (met) {
         row = column.make_child<JournalTap>(id, services_.touch_scroll(), [this, id] {
-            if (journal_) journal_->select_guest(id);
+            later([this, id] {
+                if (journal_) journal_->select_guest(id);
+            });
         });
     } else {
         row = column.make_child<engine::Control>(id);

@@ -7,8 +7,10 @@
 // places are kept; any it lacks take their defaults.
 
 #include "engine/render/texture.h"
-#include "engine/ui/control.h"
+#include "game/ui/journal/journal_host.h"
+#include "game/ui/journal/journal_page.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,16 +23,16 @@ class Timer;
 
 namespace game {
 
-class JournalHost;
 class JournalTap;
 class Services;
 
-class JournalGuestProfile : public engine::Control {
+class JournalGuestProfile : public JournalPage {
   public:
     static constexpr float AVATAR_PX = 36.0f;
 
     explicit JournalGuestProfile(Services& services, std::string name = "GuestProfile");
 
+    void refresh(Journal& journal) override;
     void refresh(JournalHost& journal);
 
     // The default place of a named box, or of an area inside a box (page units).
@@ -38,8 +40,6 @@ class JournalGuestProfile : public engine::Control {
     static engine::Rect2 area_default(std::string_view box, std::string_view area);
 
     // The parts, for tests and scripts.
-    engine::Control* left() const { return left_; }
-    engine::Control* right() const { return right_; }
     engine::Control* box(std::string_view name) const;
     engine::Control* area(std::string_view box, std::string_view name) const;
     engine::ScrollContainer* guest_scroll() const { return scroll_; }
@@ -50,7 +50,6 @@ class JournalGuestProfile : public engine::Control {
     float list_offset() const { return list_offset_; }
 
   protected:
-    void enter_tree() override;
     void process(double dt) override;
 
   private:
@@ -86,13 +85,14 @@ class JournalGuestProfile : public engine::Control {
                                               engine::Rect2 rect,
                                               const std::string& name = "Picture");
     std::string tr(std::string_view text) const;
+    // Taps act once the frame is done: choosing a guest rebuilds the row that was tapped.
+    void later(std::function<void()> action);
     engine::Control* find_part(engine::Control& parent, std::string_view name) const;
     const std::string& guest() const;
 
     Services& services_;
+    std::unique_ptr<JournalBookHost> book_;
     JournalHost* journal_ = nullptr;
-    engine::Control* left_ = nullptr;
-    engine::Control* right_ = nullptr;
     engine::ScrollContainer* scroll_ = nullptr;
     engine::Control* rows_column_ = nullptr;
     engine::Control* up_ = nullptr;

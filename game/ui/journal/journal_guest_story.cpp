@@ -1,5 +1,6 @@
 #include "game/ui/journal/journal_guest_story.h"
 
+#include "engine/core/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -24,6 +25,9 @@ namespace game {
 
 namespace {
 
+// The arrows answer over their drawn size, with or without their picture.
+constexpr engine::Vec2 STORY_ARROW_SIZE{30, 30};
+
 // Enough blank lines for the last leaf to scroll its start to the top of either box.
 const std::string TRAILING_LINES(24, '\n');
 
@@ -31,30 +35,23 @@ std::string story_art(std::string_view file) {
     return journal_art::path(journal_art::STORY, file);
 }
 
-engine::Control* half(engine::Control& page, const char* name) {
-    for (const auto& child : page.children()) {
-        if (child->name() == name) {
-            if (auto* control = dynamic_cast<engine::Control*>(child.get())) return control;
-        }
-    }
-    auto* made = page.make_child<engine::Control>(name);
-    made->set_mouse_filter(engine::MouseFilter::IGNORE);
-    return made;
-}
-
 }  // namespace
 
 JournalGuestStory::JournalGuestStory(Services& services, std::string name)
-    : Control(std::move(name)), services_(services) {
+    : JournalPage(std::move(name)), services_(services) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
-void JournalGuestStory::enter_tree() {
-    Control::enter_tree();
-    if (left_) return;
-    left_ = half(*this, "Left");
-    right_ = half(*this, "Right");
-    JournalShared::default_page_rects(left_, right_);
+void JournalGuestStory::refresh(Journal& journal) {
+    book_ = std::make_unique<JournalBookHost>(journal);
+    refresh(*book_);
+}
+
+void JournalGuestStory::later(std::function<void()> action) {
+    if (engine::SceneTree* scene = tree())
+        scene->call_deferred(std::move(action));
+    else
+        action();
 }
 
 std::string JournalGuestStory::tr(std::string_view text) const {
@@ -77,20 +74,22 @@ void JournalGuestStory::refresh(JournalHost& journal) {
 }
 
 void JournalGuestStory::rebuild() {
-    if (!left_ || !right_) return;
-    JournalShared::clear(*left_);
-    JournalShared::clear(*right_);
+    engine::Control* left_page = left();
+    engine::Control* right_page = right();
+    if (!left_page || !right_page) return;
+    JournalShared::clear(*left_page);
+    JournalShared::clear(*right_page);
     left_text_ = right_text_ = nullptr;
     head_ = counter_ = nullptr;
     new_chip_ = nullptr;
     back_ = forward_ = nullptr;
-    decorate(*left_, true);
-    decorate(*right_, false);
+    decorate(*left_page, true);
+    decorate(*right_page, false);
 
     const std::string guest = journal_ ? journal_->guest_id() : std::string();
     if (guest.empty() || stories_.empty()) {
         engine::Label* note = JournalShared::label(
-            *left_, "NoStories",
+            *left_page, "NoStories",
             tr("No stories collected yet — grow your friendship to hear them."), "CafeSub");
         note->set_autowrap(true);
         note->set_align(engine::TextAlign::CENTER);
@@ -100,7 +99,7 @@ void JournalGuestStory::rebuild() {
 
     const std::string& story = stories_[static_cast<std::size_t>(place_.story)];
     GameState& state = services_.game_state();
-    auto* row = left_->make_child<engine::HBoxContainer>("Head");
+    auto* row = left_page->make_child<engine::HBoxContainer>("Head");
     row->set_separation(9);
     row->set_mouse_filter(engine::MouseFilter::IGNORE);
     row->set_position({34, 57});
@@ -118,12 +117,12 @@ void JournalGuestStory::rebuild() {
     counter_ = JournalShared::label(*row, "Leaves", "", "Species", 10);
 
     const std::string text = JournalShared::read_story_bbcode(services_, story, guest);
-    left_text_ = text_box(*left_, STORY_LEFT_TEXT, text);
-    right_text_ = text_box(*right_, STORY_RIGHT_TEXT, text);
+    left_text_ = text_box(*left_page, STORY_LEFT_TEXT, text);
+    right_text_ = text_box(*right_page, STORY_RIGHT_TEXT, text);
     state.mark_story_read(guest, story);
 
-    back_ = arrow(*left_, "Back", "story_page_prev.png", {16, 408}, false);
-    forward_ = arrow(*right_, "Forward", "story_page_next.png", {314, 408}, true);
+    back_ = arrow(*left_page, "Back", "story_page_prev.png", {16, 408}, false);
+    forward_ = arrow(*right_page, "Forward", "story_page_next.png", {314, 408}, true);
     pending_.push_back(measure_.begin());
     set_process(true);
 }
@@ -157,14 +156,11 @@ engine::RichTextLabel* JournalGuestStory::text_box(engine::Control& page_half, e
 JournalTap* JournalGuestStory::arrow(engine::Control& page_half, const char* name, const char* file,
                                      engine::Vec2 pos, bool forward) {
     auto* tap = page_half.make_child<JournalTap>(name, services_.touch_scroll(), [this, forward] {
-        if (forward)
-            turn_forward();
-        else
-            turn_back();
+        later([this, forward] { forward ? turn_forward() : turn_back(); });
     });
     tap->set_position(pos);
-    engine::TextureRect* picture = JournalShared::art(*tap, "Picture", story_art(file), {});
-    tap->set_size(picture->size());
+    JournalShared::art(*tap, "Picture", story_art(file), {});
+    tap->set_size(STORY_ARROW_SIZE);
     tap->set_visible(false);
     return tap;
 }

@@ -4,9 +4,12 @@
 // pages) at a time with two arrows and on to the next story after the last leaf. Showing
 // a story marks it read. The leaf rules live in story_leaves.h.
 
-#include "engine/ui/control.h"
+#include "game/ui/journal/journal_host.h"
+#include "game/ui/journal/journal_page.h"
 #include "game/ui/journal/story_leaves.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,23 +20,21 @@ class RichTextLabel;
 
 namespace game {
 
-class JournalHost;
 class JournalTap;
 class Services;
 
-class JournalGuestStory : public engine::Control {
+class JournalGuestStory : public JournalPage {
   public:
     static constexpr const char* TURN_SOUND = "page_turn";
 
     explicit JournalGuestStory(Services& services, std::string name = "GuestStory");
 
+    void refresh(Journal& journal) override;
     void refresh(JournalHost& journal);
     void turn_forward();
     void turn_back();
 
     // The parts, for tests and scripts.
-    engine::Control* left() const { return left_; }
-    engine::Control* right() const { return right_; }
     engine::RichTextLabel* left_text() const { return left_text_; }
     engine::RichTextLabel* right_text() const { return right_text_; }
     engine::Label* head() const { return head_; }
@@ -46,9 +47,6 @@ class JournalGuestStory : public engine::Control {
 
     void process(double dt) override;
 
-  protected:
-    void enter_tree() override;
-
   private:
     void rebuild();
     void decorate(engine::Control& half, bool left);
@@ -60,8 +58,11 @@ class JournalGuestStory : public engine::Control {
     void finish_measure(int token);
     void apply_leaf();
     std::string tr(std::string_view text) const;
+    // Taps act once the frame is done: turning rebuilds the arrow that was tapped.
+    void later(std::function<void()> action);
 
     Services& services_;
+    std::unique_ptr<JournalBookHost> book_;
     JournalHost* journal_ = nullptr;
     std::string last_guest_;
     std::vector<std::string> stories_;
@@ -69,8 +70,6 @@ class JournalGuestStory : public engine::Control {
     StoryMeasure measure_;
     std::vector<int> pending_;
 
-    engine::Control* left_ = nullptr;
-    engine::Control* right_ = nullptr;
     engine::RichTextLabel* left_text_ = nullptr;
     engine::RichTextLabel* right_text_ = nullptr;
     engine::Label* head_ = nullptr;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Journal;
+
 class JournalHost {
   public:
     virtual ~JournalHost() = default;
@@ -14,6 +16,19 @@ class JournalHost {
     virtual void select_guest(const std::string& id) = 0;
     virtual void open_photo_picker() = 0;
     virtual void show_note(const std::string& title, const std::string& text) = 0;
+};
+
+// The host over the book itself.
+class JournalBookHost final : public JournalHost {
+  public:
+    explicit JournalBookHost(Journal& book) : book_(book) {}
+    const std::string& guest_id() const override;
+    void select_guest(const std::string& id) override;
+    void open_photo_picker() override;
+    void show_note(const std::string& title, const std::string& text) override;
+
+  private:
+    Journal& book_;
 };
 
 }  // namespace game

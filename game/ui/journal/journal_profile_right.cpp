@@ -115,7 +115,9 @@ void JournalGuestProfile::build_photo() {
     frame.set_visible(true);
     if (!photo_tap_) {
         photo_tap_ = frame.make_child<JournalTap>("Frame", services_.touch_scroll(), [this] {
-            if (journal_) journal_->open_photo_picker();
+            later([this] {
+                if (journal_) journal_->open_photo_picker();
+            });
         });
         photo_tap_->set_tooltip_text(tr("Clip in a photo from your album"));
         photo_tap_->set_rect({{}, frame.size()});
@@ -188,7 +190,7 @@ void JournalGuestProfile::build_favourites() {
     for (const std::string& item : liked) {
         const bool known = std::find(found.begin(), found.end(), item) != found.end();
         JournalShared::chip(*chips, item,
-                            known ? services_.game_state().get_item_display_name(item) : "???",
+                            known ? tr(services_.game_state().get_item_display_name(item)) : "???",
                             known, 11);
     }
 }
@@ -308,7 +310,7 @@ void JournalGuestProfile::build_secret_menu() {
         } else {
             for (const std::string& ingredient : record_texts(item, "ingredients")) {
                 if (!body.empty()) body += " + ";
-                body += state.get_item_display_name(ingredient);
+                body += tr(state.get_item_display_name(ingredient));
             }
         }
         engine::Label* line = JournalShared::label(card, "Body", body, "CafeSub", 10, 2);
@@ -328,7 +330,9 @@ void JournalGuestProfile::build_moments() {
     engine::Control& panel = area_for("Moments", "Panel");
     if (!moments_tap_) {
         moments_tap_ = panel.make_child<JournalTap>("Tap", services_.touch_scroll(), [this] {
-            if (journal_) journal_->show_note(tr("Moments you understood"), moments_text_);
+            later([this] {
+                if (journal_) journal_->show_note(tr("Moments you understood"), moments_text_);
+            });
         });
         JournalShared::keep_scene_parts(*moments_tap_);
     }

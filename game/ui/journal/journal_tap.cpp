@@ -1,21 +1,31 @@
 #include "game/ui/journal/journal_tap.h"
 
-#include "engine/core/scene_tree.h"
+#include "engine/ui/gui.h"
+#include "game/ui/touch_scroll.h"
 
 namespace game {
 
 JournalTap::JournalTap(std::string name, const TouchScroll& taps, std::function<void()> action)
-    : TapTile(std::move(name), taps), action_(std::move(action)) {
-    set_theme_type_variation("JournalTap");
+    : Control(std::move(name)), taps_(taps), action_(std::move(action)) {
+    set_clip_contents(true);
+    set_cursor_shape(engine::CursorShape::POINTING_HAND);
 }
 
-// At the end of the frame: the action often rebuilds the page, this tap with it.
-void JournalTap::tap() {
-    if (!action_) return;
-    if (engine::SceneTree* scene = tree())
-        scene->call_deferred(action_);
-    else
-        action_();
+bool JournalTap::gui_input(const engine::InputEvent& event) {
+    if (event.is_button_press(engine::MOUSE_LEFT)) {
+        held_ = true;
+        return true;
+    }
+    if (!event.is_button_release(engine::MOUSE_LEFT) || !held_) return false;
+    held_ = false;
+    if (has_point(event.position) && taps_.is_tap(event) && action_) action_();
+    return true;
+}
+
+bool JournalTap::automation_call(std::string_view action, std::string_view) {
+    if (action != "tap" || !is_visible_in_tree() || size().x <= 0 || size().y <= 0) return false;
+    if (action_) action_();
+    return true;
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ class JournalGuestProfileTest : public PanelTest {
   protected:
     JournalGuestProfileTest() {
         page_ = layer_->make_child<JournalGuestProfile>(*services_);
+        engine::Control slot;
+        page_->take_slot(slot);
         frame();
     }
 

@@ -25,6 +25,8 @@ class JournalGuestStoryTest : public PanelTest {
     JournalGuestStoryTest() {
         gui_->set_measurer(&measurer_);
         page_ = layer_->make_child<JournalGuestStory>(*services_);
+        engine::Control slot;
+        page_->take_slot(slot);
         frame();
     }
 
