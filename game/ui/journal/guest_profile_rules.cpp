@@ -7,15 +7,29 @@
 
 namespace game {
 
+namespace {
+
+// A sentence closed by `stop`, unless it already ends as a sentence does.
+std::string closed(std::string text, std::string_view stop) {
+    for (std::string_view end : {".", "!", "?", "…", "。", "！", "？"}) {
+        if (text.size() >= end.size() &&
+            text.compare(text.size() - end.size(), end.size(), end) == 0)
+            return text;
+    }
+    return text + std::string(stop);
+}
+
+}  // namespace
+
 std::string profile_blurb(std::string_view trait, std::string_view quirk, bool zh,
                           const Translate& translate) {
     if (trait.empty()) return quirk.empty() ? std::string() : translate(quirk);
     if (zh) {
-        std::string text = translate(trait) + "。";
-        return quirk.empty() ? text : text + translate(quirk) + "。";
+        std::string text = closed(translate(trait), "。");
+        return quirk.empty() ? text : text + closed(translate(quirk), "。");
     }
-    std::string text = std::string(trait) + ".";
-    return quirk.empty() ? text : text + " " + std::string(quirk) + ".";
+    std::string text = closed(std::string(trait), ".");
+    return quirk.empty() ? text : text + " " + closed(std::string(quirk), ".");
 }
 
 std::vector<ProfileGift> profile_gifts(const Record& milestones, int points,

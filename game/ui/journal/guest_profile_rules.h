@@ -15,7 +15,7 @@ namespace game {
 using Translate = std::function<std::string(std::string_view)>;
 
 // "Trait. Quirk." as written (Chinese: translated, with full stops of its own); an
-// empty quirk is left out rather than leaving a stray full stop.
+// empty quirk is left out, and a part that already ends a sentence gets no second stop.
 std::string profile_blurb(std::string_view trait, std::string_view quirk, bool zh,
                           const Translate& translate);
 

@@ -139,13 +139,6 @@ void JournalGuestProfile::refresh(Journal& journal) {
     refresh(*book_);
 }
 
-void JournalGuestProfile::later(std::function<void()> action) {
-    if (engine::SceneTree* scene = tree())
-        scene->call_deferred(std::move(action));
-    else
-        action();
-}
-
 engine::Control* JournalGuestProfile::find_part(engine::Control& parent,
                                                 std::string_view name) const {
     return child_control(parent, name);
@@ -282,7 +275,7 @@ void JournalGuestProfile::add_guest_row(engine::Control& column, const std::stri
     engine::Control* row = nullptr;
     if (met) {
         row = column.make_child<JournalTap>(id, services_.touch_scroll(), [this, id] {
-            later([this, id] {
+            after_tap(*this, [this, id] {
                 if (journal_) journal_->select_guest(id);
             });
         });

@@ -85,8 +85,6 @@ class JournalGuestProfile : public JournalPage {
                                               engine::Rect2 rect,
                                               const std::string& name = "Picture");
     std::string tr(std::string_view text) const;
-    // Taps act once the frame is done: choosing a guest rebuilds the row that was tapped.
-    void later(std::function<void()> action);
     engine::Control* find_part(engine::Control& parent, std::string_view name) const;
     const std::string& guest() const;
 

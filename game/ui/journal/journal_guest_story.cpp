@@ -47,13 +47,6 @@ void JournalGuestStory::refresh(Journal& journal) {
     refresh(*book_);
 }
 
-void JournalGuestStory::later(std::function<void()> action) {
-    if (engine::SceneTree* scene = tree())
-        scene->call_deferred(std::move(action));
-    else
-        action();
-}
-
 std::string JournalGuestStory::tr(std::string_view text) const {
     return services_.locale().t(text);
 }
@@ -156,7 +149,7 @@ engine::RichTextLabel* JournalGuestStory::text_box(engine::Control& page_half, e
 JournalTap* JournalGuestStory::arrow(engine::Control& page_half, const char* name, const char* file,
                                      engine::Vec2 pos, bool forward) {
     auto* tap = page_half.make_child<JournalTap>(name, services_.touch_scroll(), [this, forward] {
-        later([this, forward] { forward ? turn_forward() : turn_back(); });
+        after_tap(*this, [this, forward] { forward ? turn_forward() : turn_back(); });
     });
     tap->set_position(pos);
     JournalShared::art(*tap, "Picture", story_art(file), {});

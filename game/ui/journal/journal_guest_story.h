@@ -58,8 +58,6 @@ class JournalGuestStory : public JournalPage {
     void finish_measure(int token);
     void apply_leaf();
     std::string tr(std::string_view text) const;
-    // Taps act once the frame is done: turning rebuilds the arrow that was tapped.
-    void later(std::function<void()> action);
 
     Services& services_;
     std::unique_ptr<JournalBookHost> book_;

@@ -1,8 +1,16 @@
 #include "game/ui/journal/journal_host.h"
 
+#include "engine/core/scene_tree.h"
 #include "game/ui/journal/journal.h"
 
 namespace game {
+
+void after_tap(engine::Node& page, std::function<void()> action) {
+    if (engine::SceneTree* scene = page.tree())
+        scene->call_deferred(std::move(action));
+    else
+        action();
+}
 
 const std::string& JournalBookHost::guest_id() const {
     return book_.guest_id();

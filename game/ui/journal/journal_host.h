@@ -2,7 +2,12 @@
 // What a journal page may ask of the book that shows it: the guest on show, and the three
 // things a page hands back to the book (choosing a guest, the photo picker, a note).
 
+#include <functional>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -17,6 +22,10 @@ class JournalHost {
     virtual void open_photo_picker() = 0;
     virtual void show_note(const std::string& title, const std::string& text) = 0;
 };
+
+// Runs a page's tap once the frame is done (at once outside a tree): the taps that choose a
+// guest or turn a story rebuild the very row or arrow that was tapped.
+void after_tap(engine::Node& page, std::function<void()> action);
 
 // The host over the book itself.
 class JournalBookHost final : public JournalHost {

@@ -115,7 +115,7 @@ void JournalGuestProfile::build_photo() {
     frame.set_visible(true);
     if (!photo_tap_) {
         photo_tap_ = frame.make_child<JournalTap>("Frame", services_.touch_scroll(), [this] {
-            later([this] {
+            after_tap(*this, [this] {
                 if (journal_) journal_->open_photo_picker();
             });
         });
@@ -227,6 +227,7 @@ void JournalGuestProfile::build_gifts() {
             icon->set_mouse_filter(engine::MouseFilter::IGNORE);
             icon->set_expand(true);
             icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+            icon->set_rect({0, 0, 38, 38});
             icon->set_texture(JournalShared::tex(*row, state.get_item_field(item, "icon")));
             std::string tip = tr(state.get_item_display_name(item));
             const std::string note = state.get_item_field(item, "note");
@@ -330,7 +331,7 @@ void JournalGuestProfile::build_moments() {
     engine::Control& panel = area_for("Moments", "Panel");
     if (!moments_tap_) {
         moments_tap_ = panel.make_child<JournalTap>("Tap", services_.touch_scroll(), [this] {
-            later([this] {
+            after_tap(*this, [this] {
                 if (journal_) journal_->show_note(tr("Moments you understood"), moments_text_);
             });
         });

@@ -1,6 +1,7 @@
-// What the guest profile decides before drawing: the blurb (an empty quirk leaves no
-// stray full stop), the gift slots, the next-level head, the affinity slots, the clipped
-// photo found only through the album, and the guest list's whole-row scrolling.
+// What the guest profile decides before drawing: the blurb (an empty quirk, or a quirk
+// that ends its own sentence, leaves no stray full stop), the gift slots, the next-level head, the
+// affinity slots, the clipped photo found only through the album, and the guest list's whole-row
+// scrolling.
 
 #include "game/ui/journal/guest_profile_rules.h"
 
@@ -26,6 +27,8 @@ TEST(GuestProfileRules, TheBlurbJoinsTraitAndQuirkInEitherLanguage) {
         {"", "", false, ""},
         {"Shy", "Hums while reading", true, "<Shy>。<Hums while reading>。"},
         {"Shy", "", true, "<Shy>。"},
+        {"Shy", "Hums while reading.", false, "Shy. Hums while reading."},
+        {"Shy!", "Hums?", false, "Shy! Hums?"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(profile_blurb(c.trait, c.quirk, c.zh, shout), c.blurb)

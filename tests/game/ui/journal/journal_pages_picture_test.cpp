@@ -55,21 +55,20 @@ class JournalPagesPicture : public testing::TestWithParam<Shot> {
         state.journal_photos["mochi"] = "photos/photo_1700000000.png";
 
         book_.guest = "mochi";
-        if (GetParam().story) {
-            auto* page = rig_.layer->make_child<JournalGuestStory>(services);
-            engine::Control slot;
-            page->take_slot(slot);
-            rig_.tree->frame(1.0 / 60.0);
-            page->refresh(book_);
-            page_ = page;
-        } else {
-            auto* page = rig_.layer->make_child<JournalGuestProfile>(services);
-            engine::Control slot;
-            page->take_slot(slot);
-            rig_.tree->frame(1.0 / 60.0);
-            page->refresh(book_);
-            page_ = page;
-        }
+        if (GetParam().story)
+            show<JournalGuestStory>();
+        else
+            show<JournalGuestProfile>();
+    }
+
+    template <class Page>
+    void show() {
+        auto* page = rig_.layer->make_child<Page>(*rig_.services);
+        engine::Control slot;
+        page->take_slot(slot);
+        rig_.tree->frame(1.0 / 60.0);
+        page->refresh(book_);
+        page_ = page;
     }
 
     PanelPictureRig rig_{1280, 720, GetParam().zh};
