@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_container.h"
 
+#include "engine/core/scene_tree.h"
+#include "engine/core/tween.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/gui.h"
 
@@ -48,6 +50,7 @@ Vec2 ScrollContainer::max_scroll() const {
 }
 
 void ScrollContainer::set_scroll(Vec2 offset) {
+    stop_glide();
     Vec2 top = max_scroll();
     Vec2 s{std::clamp(offset.x, 0.0f, top.x), std::clamp(offset.y, 0.0f, top.y)};
     if (s == scroll_) return;
@@ -55,6 +58,31 @@ void ScrollContainer::set_scroll(Vec2 offset) {
     queue_layout();
     queue_redraw();
     scrolled.emit();
+}
+
+void ScrollContainer::glide_to(Vec2 offset, double seconds) {
+    if (!tree() || !(seconds > 0)) return set_scroll(offset);
+    stop_glide();
+    const Vec2 from = scroll_;
+    glide_ = tree()->create_tween(this);
+    glide_->tween_value(
+        0.0, 1.0, seconds,
+        [this, from, offset](double t) {
+            // Each step sets the offset itself, so the glide's own steps do not stop it.
+            std::shared_ptr<Tween> running = std::move(glide_);
+            set_scroll(from + (offset - from) * static_cast<float>(t));
+            glide_ = std::move(running);
+        },
+        EaseType::CUBIC_OUT);
+}
+
+bool ScrollContainer::is_gliding() const {
+    return glide_ && glide_->is_running();
+}
+
+void ScrollContainer::stop_glide() {
+    if (glide_) glide_->kill();
+    glide_.reset();
 }
 
 void ScrollContainer::ensure_visible(const Control* c) {
@@ -105,6 +133,7 @@ Vec2 ScrollContainer::bar_room() const {
 bool ScrollContainer::track_drag(const InputEvent& e) {
     if (e.type == InputType::MOUSE_BUTTON && e.button == MOUSE_LEFT) {
         if (e.pressed) {
+            stop_glide();
             press_seen_ = true;
             dragging_ = false;
             press_at_ = e.position;

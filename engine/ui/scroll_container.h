@@ -6,7 +6,11 @@
 
 #include "engine/ui/container.h"
 
+#include <memory>
+
 namespace engine {
+
+class Tween;
 
 enum class ScrollMode {
     DISABLED,     // no scrolling on the axis; the child fits the width or height
@@ -38,6 +42,10 @@ class ScrollContainer : public Container {
     Vec2 max_scroll() const;
     void set_scroll_vertical(float y) { set_scroll({scroll_.x, y}); }
     void set_scroll_horizontal(float x) { set_scroll({x, scroll_.y}); }
+    // Eases the offset to `offset` over `seconds` (out of the tree, or for 0 s, at once);
+    // a new glide, a set offset or a press on the view stops the one under way.
+    void glide_to(Vec2 offset, double seconds);
+    bool is_gliding() const;
     // Scrolls the least that shows all of `c` (a descendant).
     void ensure_visible(const Control* c);
     bool is_dragging() const { return dragging_; }
@@ -63,7 +71,10 @@ class ScrollContainer : public Container {
 
     ScrollMode h_mode_ = ScrollMode::DISABLED;
     ScrollMode v_mode_ = ScrollMode::AUTO;
+    void stop_glide();
+
     Vec2 scroll_;
+    std::shared_ptr<Tween> glide_;
     bool press_seen_ = false;
     bool dragging_ = false;
     Vec2 press_at_;

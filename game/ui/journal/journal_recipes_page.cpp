@@ -134,13 +134,7 @@ void JournalRecipesPage::add_card(engine::Control& half, const journal::RecipeEn
     auto* row = card->make_child<engine::HBoxContainer>("Row");
     row->set_separation(6);
     row->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* icon = row->make_child<engine::TextureRect>("Icon");
-    icon->set_mouse_filter(engine::MouseFilter::IGNORE);
-    icon->set_expand(true);
-    icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
-    icon->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-    icon->set_texture(JournalShared::tex(*row, record_text(entry.item, "icon")));
+    JournalShared::icon(*row, "Icon", record_text(entry.item, "icon"), ICON_SIZE);
 
     auto* column = row->make_child<engine::VBoxContainer>("Text");
     column->set_separation(1);
@@ -168,17 +162,13 @@ void JournalRecipesPage::add_card(engine::Control& half, const journal::RecipeEn
 
 void JournalRecipesPage::add_arrow(engine::Control& half, const char* name, const char* art,
                                    engine::Vec2 pos, int step) {
-    auto* arrow = half.make_child<JournalTap>(name, services_.touch_scroll(), [this, step] {
+    JournalShared::arrow(half, name, services_.touch_scroll(), art, pos, [this, step] {
         // The arrow is rebuilt with the spread: let its tap finish first.
         if (engine::SceneTree* scene = tree())
             scene->call_deferred([this, step] { turn(step); });
         else
             turn(step);
     });
-    arrow->set_position(pos);
-    engine::TextureRect* picture = JournalShared::art(
-        *arrow, "Picture", std::string(journal::UI_DIR) + journal::STORY_ART_DIR + art, {});
-    arrow->set_size(picture->size());
 }
 
 }  // namespace game

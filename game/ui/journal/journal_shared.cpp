@@ -17,6 +17,7 @@
 #include "game/state/services.h"
 #include "game/ui/journal/journal_constants.h"
 #include "game/ui/journal/journal_rules.h"
+#include "game/ui/journal/journal_tap.h"
 
 namespace game {
 
@@ -64,6 +65,29 @@ engine::TextureRect* JournalShared::art(engine::Control& parent, const std::stri
     box->set_custom_minimum_size(picture.size() * scale);
     box->set_size(picture.size() * scale);
     return box;
+}
+
+engine::TextureRect* JournalShared::icon(engine::Control& parent, const std::string& name,
+                                         std::string_view path, float side) {
+    auto* box = parent.make_child<engine::TextureRect>(name);
+    box->set_mouse_filter(engine::MouseFilter::IGNORE);
+    box->set_expand(true);
+    box->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    box->set_custom_minimum_size({side, side});
+    box->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
+    box->set_texture(tex(parent, path));
+    return box;
+}
+
+JournalTap* JournalShared::arrow(engine::Control& parent, const std::string& name,
+                                 const TouchScroll& taps, const char* art, engine::Vec2 pos,
+                                 std::function<void()> action) {
+    auto* tap = parent.make_child<JournalTap>(name, taps, std::move(action));
+    tap->set_position(pos);
+    engine::TextureRect* picture = JournalShared::art(
+        *tap, "Picture", std::string(journal::UI_DIR) + journal::STORY_ART_DIR + art, {});
+    tap->set_size(picture->size());
+    return tap;
 }
 
 std::string JournalShared::avatar_path(const engine::Content* content, std::string_view id,

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ class TextureRect;
 
 namespace game {
 
+class JournalTap;
 class Services;
+class TouchScroll;
 
 class JournalShared {
   public:
@@ -34,6 +37,14 @@ class JournalShared {
     // zero size without the picture. It ignores the pointer.
     static engine::TextureRect* art(engine::Control& parent, const std::string& name,
                                     std::string_view path, engine::Vec2 pos, float scale = 0.5f);
+    // An item's or node's icon in a square of `side`, kept in aspect and centred, that
+    // ignores the pointer; empty when the picture is missing.
+    static engine::TextureRect* icon(engine::Control& parent, const std::string& name,
+                                     std::string_view path, float side);
+    // A page-turn arrow of the story page's art ("story_page_prev.png", ...) at `pos`.
+    static JournalTap* arrow(engine::Control& parent, const std::string& name,
+                             const TouchScroll& taps, const char* art, engine::Vec2 pos,
+                             std::function<void()> action);
     // The first of a guest's silhouette (unmet) and plain head files that exists, or "".
     static std::string avatar_path(const engine::Content* content, std::string_view id, bool met);
     // The head square of that file, or an invalid region.

@@ -157,12 +157,8 @@ void JournalSkillsPage::build_frame() {
     right_column_ = column(*right());
     auto arrow = [this](engine::Control& half, const char* name, const char* art, engine::Vec2 pos,
                         int step) {
-        auto* tap = half.make_child<JournalTap>(name, services_.touch_scroll(),
-                                                [this, step] { turn(step); });
-        tap->set_position(pos);
-        engine::TextureRect* picture = JournalShared::art(
-            *tap, "Picture", std::string(journal::UI_DIR) + journal::STORY_ART_DIR + art, {});
-        tap->set_size(picture->size());
+        JournalTap* tap = JournalShared::arrow(half, name, services_.touch_scroll(), art, pos,
+                                               [this, step] { turn(step); });
         tap->set_visible(false);
         return tap;
     };
@@ -182,11 +178,7 @@ void JournalSkillsPage::deal(const std::vector<UpgradeEntry>& nodes) {
     measure->set_separation(0);
     measure->set_size({left_column_->size().x, 0});
     measure->set_modulate({1, 1, 1, 0});
-    for (const UpgradeEntry& node : nodes) {
-        engine::Control* tile = make_tile(node);
-        measure->add_child(std::unique_ptr<engine::Node>(tile));
-        tiles_.push_back(tile);
-    }
+    for (const UpgradeEntry& node : nodes) tiles_.push_back(make_tile(*measure, node));
     for (int pass = 0; pass < 2; ++pass) {
         measure->set_size({left_column_->size().x, measure->get_minimum_size().y});
         measure->ensure_layout();
@@ -242,20 +234,14 @@ void JournalSkillsPage::show_view() {
                                  : std::string());
 }
 
-engine::Control* JournalSkillsPage::make_tile(const UpgradeEntry& node) {
-    auto tile = std::make_unique<engine::PanelContainer>(node.id.empty() ? "Node" : node.id);
+engine::Control* JournalSkillsPage::make_tile(engine::Control& parent, const UpgradeEntry& node) {
+    auto* tile = parent.make_child<engine::PanelContainer>(node.id.empty() ? "Node" : node.id);
     tile->set_theme_type_variation("TrayTile");
     tile->set_mouse_filter(engine::MouseFilter::IGNORE);
     auto* row = tile->make_child<engine::HBoxContainer>("Row");
     row->set_separation(8);
     row->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* icon = row->make_child<engine::TextureRect>("Icon");
-    icon->set_mouse_filter(engine::MouseFilter::IGNORE);
-    icon->set_expand(true);
-    icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    icon->set_custom_minimum_size({ICON_SIZE, ICON_SIZE});
-    icon->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
-    icon->set_texture(JournalShared::tex(*left_column_, node.icon));
+    JournalShared::icon(*row, "Icon", node.icon, ICON_SIZE);
 
     const Locale& locale = services_.locale();
     auto* text = row->make_child<engine::VBoxContainer>("Text");
@@ -270,7 +256,7 @@ engine::Control* JournalSkillsPage::make_tile(const UpgradeEntry& node) {
         note->set_autowrap(true);
     }
     add_step(*row, node);
-    return tile.release();
+    return tile;
 }
 
 void JournalSkillsPage::add_step(engine::Control& row, const UpgradeEntry& node) {

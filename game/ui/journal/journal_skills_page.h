@@ -54,7 +54,7 @@ class JournalSkillsPage : public JournalPage {
     void build_frame();
     void deal(const std::vector<UpgradeEntry>& nodes);
     void show_view();
-    engine::Control* make_tile(const UpgradeEntry& node);
+    engine::Control* make_tile(engine::Control& parent, const UpgradeEntry& node);
     void add_step(engine::Control& row, const UpgradeEntry& node);
     void learn(const std::string& id);
     bool shown() const;

@@ -57,6 +57,34 @@ TEST_F(ScrollTest, TapsWithinTheDeadzoneStillPressTheButton) {
     EXPECT_FLOAT_EQ(scroll->scroll().y, 0);
 }
 
+// A list that snaps to its rows glides there and can be taken back at any point.
+TEST_F(ScrollTest, AGlideEasesToItsOffsetAndGivesWayToThePlayer) {
+    scroll->set_vertical_mode(ScrollMode::NEVER_SHOW);
+    scroll->glide_to({0, 120}, 0.2);
+    EXPECT_TRUE(scroll->is_gliding());
+    EXPECT_FLOAT_EQ(scroll->scroll().y, 0) << "it starts with the next frame";
+    tree.frame(0.05);
+    tree.frame(0.05);
+    const float midway = scroll->scroll().y;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 120);
+    for (int i = 0; i < 5; ++i) tree.frame(0.05);
+    EXPECT_FLOAT_EQ(scroll->scroll().y, 120);
+    EXPECT_FALSE(scroll->is_gliding());
+
+    scroll->glide_to({0, 300}, 0.2);
+    tree.frame(0.05);
+    tree.frame(0.05);
+    press({150, 150});
+    const float held = scroll->scroll().y;
+    for (int i = 0; i < 5; ++i) tree.frame(0.05);
+    EXPECT_FLOAT_EQ(scroll->scroll().y, held) << "a press stops the glide";
+    release({150, 150});
+
+    scroll->glide_to({0, 9999}, 0.0);
+    EXPECT_FLOAT_EQ(scroll->scroll().y, scroll->max_scroll().y) << "0 s is at once, held in";
+}
+
 TEST_F(ScrollTest, WheelScrollsEvenOverAStoppingButton) {
     buttons[0]->set_mouse_filter(MouseFilter::STOP);
     send(InputEvent::wheel_event({0, -1}, {150, 110}));

@@ -6,6 +6,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
 #include "game/guests/character_manager.h"
 #include "game/progress/relationship_system.h"
@@ -13,12 +14,14 @@
 #include "game/progress/storybook_system.h"
 #include "game/save/save_system.h"
 #include "game/state/game_state.h"
+#include "game/state/locale.h"
 #include "game/ui/journal/journal_note_popup.h"
 #include "game/ui/journal/journal_page.h"
 #include "game/ui/journal/journal_photo_picker.h"
 #include "game/ui/journal/journal_recipes_page.h"
 #include "game/ui/journal/journal_skills_page.h"
 #include "tests/game/sound/sound_fixture.h"
+#include "tests/game/ui/english_left.h"
 
 #include <cstdlib>
 #include <string>
@@ -49,6 +52,12 @@ class JournalBookTest : public SoundTest {
         ASSERT_GE(ids_.size(), 4u);
     }
 
+    // The tree outlives this fixture's members: it must not keep the hook.
+    void TearDown() override {
+        gui->set_translation(nullptr);
+        SoundTest::TearDown();
+    }
+
     GameState& state() { return services->game_state(); }
     Journal& book() { return *book_; }
     void meet(const std::string& id, int points = 5) {
@@ -71,6 +80,7 @@ class JournalBookTest : public SoundTest {
 
     engine::Content shipped_{std::getenv("BW_CONTENT_DIR")};
     engine::TypeRegistry types_;
+    engine::Translation translation_;
     Journal* book_ = nullptr;
     std::vector<std::string> ids_;
 };
@@ -247,6 +257,33 @@ TEST_F(JournalBookTest, TheSkillsPageLearnsAndKeepsItsView) {
     EXPECT_NE(skills->left_column()->get_node("a9/Row/Owned"), nullptr);
     EXPECT_EQ(skills->left_column()->get_node_as<engine::Button>("b1/Row/Learn")->tooltip_text(),
               "🔒 Needs First");
+}
+
+TEST_F(JournalBookTest, InChineseNoPageOfRecipesOrSkillsLeavesEnglish) {
+    services->locale().attach(translation_);
+    gui->set_translation(&translation_);
+    services->locale().set_language("zh", false);
+    services->relationship_system().unlock_secret_item("acorn_cocoa");
+    state().add_skill_xp("bartender", 30);
+    std::string english;
+    auto look = [&] {
+        frame();
+        for (const std::string& text : english_left(book(), translation_)) english += text + "\n";
+    };
+    for (const char* section : {"drinks", "food"}) {
+        book().open(section, "");
+        auto* page = dynamic_cast<JournalRecipesPage*>(book().current_page());
+        ASSERT_NE(page, nullptr);
+        for (int spread = 0; spread < page->spread_count(); ++spread, page->turn(1)) look();
+    }
+    book().open("skills", "");
+    auto* skills = dynamic_cast<JournalSkillsPage*>(book().current_page());
+    ASSERT_NE(skills, nullptr);
+    for (std::string_view skill : SKILLS) {
+        skills->choose_skill(std::string(skill));
+        for (int view = 0; view < skills->view_count(); ++view, skills->turn(1)) look();
+    }
+    EXPECT_EQ(english, "");
 }
 
 }  // namespace

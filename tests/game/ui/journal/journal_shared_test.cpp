@@ -1,6 +1,7 @@
 #include "game/ui/journal/journal_shared.h"
 
 #include "engine/io/content.h"
+#include "engine/ui/control.h"
 #include "game/guests/character_manager.h"
 #include "game/progress/relationship_system.h"
 #include "game/progress/storybook_system.h"
@@ -87,6 +88,32 @@ TEST_F(JournalSharedTest, PlantStagesStopAtTheFirstMissingPicture) {
     EXPECT_EQ(JournalShared::plant_stage_count(&content_, "fern"), 3);
     EXPECT_EQ(JournalShared::plant_stage_count(&content_, "moss"), 0);
     EXPECT_EQ(JournalShared::plant_stage_count(nullptr, "fern"), 0);
+}
+
+// A page keeps what its scene placed across a rebuild and drops only what it built.
+TEST(JournalClearTest, ARebuildKeepsTheScenesPartsAndTheirPlaces) {
+    engine::Control page("Page");
+    auto* left = page.make_child<engine::Control>("Left");
+    auto* title = left->make_child<engine::Control>("Title");
+    auto* right = page.make_child<engine::Control>("Right");
+    right->set_position({700, 130});
+    right->set_size({300, 400});
+    JournalShared::keep_scene_parts(page);
+    left->make_child<engine::Control>("Card");
+    title->make_child<engine::Control>("Text");
+    page.make_child<engine::Control>("Built");
+    JournalShared::clear_runtime(page);
+    EXPECT_EQ(page.child_count(), 2u);
+    EXPECT_EQ(left->child_count(), 1u);
+    EXPECT_EQ(left->get_child(0), title);
+    EXPECT_EQ(title->child_count(), 0u);
+
+    JournalShared::default_page_rects(left, right);
+    EXPECT_EQ(left->position(), engine::Vec2(258, 128));
+    EXPECT_EQ(left->size(), engine::Vec2(360, 458));
+    EXPECT_EQ(right->position(), engine::Vec2(700, 130)) << "a sized half is left alone";
+    JournalShared::clear(page);
+    EXPECT_EQ(page.child_count(), 0u);
 }
 
 TEST(JournalFontTest, SmallTextUsesThePixelFaceAtItsNativeSize) {
