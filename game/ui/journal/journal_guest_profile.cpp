@@ -244,6 +244,7 @@ void JournalGuestProfile::head(engine::Control& parent, const std::string& id, f
 // ------------------------------------------------------------------ the guest list
 
 void JournalGuestProfile::build_guest_list() {
+    const float remembered = list_offset_;
     engine::Control& title = area_for("GuestList", "Title");
     JournalShared::clear_runtime(title);
     fill_label(JournalShared::label(title, "Text", tr("--- GUEST LIST ---"), "SectionLabel", 13),
@@ -265,7 +266,8 @@ void JournalGuestProfile::build_guest_list() {
         add_guest_row(*column, id, rows.size().x - 8);
     build_list_arrows(rows, view_h);
     scroll_->scrolled.connect([this] { list_scrolled(); });
-    restore_offset_ = list_offset_ > 0 ? list_offset_ : -1.0f;
+    list_offset_ = remembered;
+    restore_offset_ = remembered > 0 ? remembered : -1.0f;
     if (restore_offset_ > 0) set_process(true);
 }
 
@@ -337,23 +339,16 @@ void JournalGuestProfile::list_scrolled() {
     if (up_) up_->set_modulate({1, 1, 1, list_offset_ > 0.5f ? 1.0f : 0.35f});
     if (down_)
         down_->set_modulate({1, 1, 1, list_offset_ < content - visible - 0.5f ? 1.0f : 0.35f});
-    if (snapping_ || !tree()) return;
+    if (scroll_->is_gliding() || !tree()) return;
     if (snap_timer_) snap_timer_->stop();
     snap_timer_ = tree()->create_timer(LIST_SNAP_WAIT, this);
     snap_timer_->timeout.connect([this] { snap_list(); });
 }
 
 void JournalGuestProfile::snap_list() {
-    if (!scroll_ || !tree()) return;
+    if (!scroll_) return;
     const float target = guest_list_snap(list_offset_);
-    if (std::abs(target - list_offset_) < 1.0f) return;
-    snapping_ = true;
-    engine::ScrollContainer* view = scroll_;
-    std::shared_ptr<engine::Tween> tween = tree()->create_tween(this);
-    tween->tween_value(list_offset_, target, LIST_SNAP_TIME, [this, view](double y) {
-        if (view == scroll_) view->set_scroll_vertical(static_cast<float>(y));
-    });
-    tween->tween_callback([this] { snapping_ = false; });
+    if (std::abs(target - list_offset_) >= 1.0f) scroll_->glide_to({0, target}, LIST_SNAP_TIME);
 }
 
 void JournalGuestProfile::process(double) {

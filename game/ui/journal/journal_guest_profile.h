@@ -97,7 +97,6 @@ class JournalGuestProfile : public JournalPage {
     engine::Control* down_ = nullptr;
     float list_offset_ = 0.0f;
     float restore_offset_ = -1.0f;
-    bool snapping_ = false;
     std::shared_ptr<engine::Timer> snap_timer_;
     JournalTap* photo_tap_ = nullptr;
     JournalTap* moments_tap_ = nullptr;

@@ -148,11 +148,10 @@ engine::RichTextLabel* JournalGuestStory::text_box(engine::Control& page_half, e
 
 JournalTap* JournalGuestStory::arrow(engine::Control& page_half, const char* name, const char* file,
                                      engine::Vec2 pos, bool forward) {
-    auto* tap = page_half.make_child<JournalTap>(name, services_.touch_scroll(), [this, forward] {
-        after_tap(*this, [this, forward] { forward ? turn_forward() : turn_back(); });
-    });
-    tap->set_position(pos);
-    JournalShared::art(*tap, "Picture", story_art(file), {});
+    JournalTap* tap =
+        JournalShared::arrow(page_half, name, services_.touch_scroll(), file, pos, [this, forward] {
+            after_tap(*this, [this, forward] { forward ? turn_forward() : turn_back(); });
+        });
     tap->set_size(STORY_ARROW_SIZE);
     tap->set_visible(false);
     return tap;

@@ -1,7 +1,7 @@
 // The guest profile over the shipped guests: every guest listed with the unmet masked and
-// not tappable, the news dot, the empty state, the photo frame showing a clipped photo only
-// through the album's own record, the moments note, the secret cards in their three
-// states, and the blurb without an empty quirk.
+// not tappable, the news dot, the list snapping to whole rows, the empty state, the photo frame
+// showing a clipped photo only through the album's own record, the moments note, the secret cards
+// in their three states, and the blurb without an empty quirk.
 
 #include "game/ui/journal/journal_guest_profile.h"
 
@@ -168,6 +168,19 @@ TEST_F(JournalGuestProfileTest, SecretCardsGoFromLockedToAskToTheirIngredients) 
     services_->relationship_system().add_points("bram", 5);
     show("bram");
     EXPECT_EQ(page_->area("SecretMenu", "Card2")->child_count(), 0u);
+}
+
+TEST_F(JournalGuestProfileTest, TheListSnapsToWholeRowsAndKeepsItsPlaceForAnotherGuest) {
+    services_->relationship_system().add_points("mochi", 25);
+    services_->relationship_system().add_points("bram", 5);
+    show("mochi");
+    engine::Control* row = page_->guest_row("bram");
+    drag(row, row->global_rect().center() + engine::Vec2{0, -30});
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(page_->guest_scroll()->scroll().y, 52);
+    show("bram");
+    frame();
+    EXPECT_FLOAT_EQ(page_->guest_scroll()->scroll().y, 52);
 }
 
 }  // namespace
