@@ -1,6 +1,7 @@
 #include "game/ui/journal/journal_art.h"
 
 #include "game/ui/journal/journal_constants.h"
+#include "game/ui/journal/journal_tab_look.h"
 
 namespace game::journal_art {
 
@@ -34,7 +35,8 @@ std::string path(std::string_view folder, std::string_view file) {
 }
 
 std::string sub_tab(std::string_view base, bool selected) {
-    return path(SUB_TAB, std::string(base) + (selected ? "_selected.png" : "_normal.png"));
+    return std::string(journal::UI_DIR) + journal::SUB_TAB_DIR + std::string(base) +
+           (selected ? "_selected.png" : "_normal.png");
 }
 
 std::string guest_row(bool selected) {
@@ -56,8 +58,9 @@ std::string avatar_silhouette(std::string_view guest_id) {
 
 std::vector<std::string> all_pictures(const std::vector<std::string>& guest_ids) {
     std::vector<std::string> out{std::string(BOOK)};
-    add_all(out, MENU_TAB, SIDE_TABS);
-    for (std::string_view base : SUB_TABS) {
+    for (std::string_view file : journal::SIDE_TAB_ART)
+        out.push_back(std::string(journal::UI_DIR) + journal::SIDE_TAB_DIR + std::string(file));
+    for (std::string_view base : journal::SUB_TAB_ART) {
         out.push_back(sub_tab(base, true));
         out.push_back(sub_tab(base, false));
     }

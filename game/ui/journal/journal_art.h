@@ -1,8 +1,8 @@
 #pragma once
 // Every picture the journal reads by name, relative to the content folder: the book, its
-// tabs, the guest profile's and the story spread's trim, and each guest's small head with
-// its silhouette (in journal_constants.h's folder). The pages name their pictures from
-// here, and the content check walks the whole list.
+// tabs (named in journal_tab_look.h), the guest profile's and the story spread's trim, and
+// each guest's small head with its silhouette (in journal_constants.h's folder). The pages name
+// their pictures from here, and the content check walks the whole list.
 
 #include <string>
 #include <string_view>
@@ -11,22 +11,13 @@
 namespace game::journal_art {
 
 inline constexpr std::string_view BOOK = "assets/UI/journal_book.png";
-inline constexpr std::string_view MENU_TAB = "assets/UI/menu_tab/";
 inline constexpr std::string_view PROFILE = "assets/UI/characters_profiles/Profile_page/";
-inline constexpr std::string_view SUB_TAB = "assets/UI/characters_profiles/Profile_page/tab/";
 inline constexpr std::string_view GIFT = "assets/UI/characters_profiles/Profile_page/gift/";
 inline constexpr std::string_view SECRET_MENU =
     "assets/UI/characters_profiles/Profile_page/secret_menu/";
 inline constexpr std::string_view GUEST_LIST =
     "assets/UI/characters_profiles/Profile_page/Guest_List/";
 inline constexpr std::string_view STORY = "assets/UI/characters_profiles/story_page/";
-
-// Side tabs by section, in the book's order; each keeps its one picture open or closed.
-inline constexpr std::string_view SIDE_TABS[] = {"guset_tab_selecte.png", "drink_tab_normal.png",
-                                                 "food_tab_normal.png", "crop_tab_normal.png",
-                                                 "skill_tab_normal.png"};
-// Sub-tab bases; the file adds "_selected.png" or "_normal.png".
-inline constexpr std::string_view SUB_TABS[] = {"profile_tab", "story_tab", "journal_tab"};
 
 std::string path(std::string_view folder, std::string_view file);
 std::string sub_tab(std::string_view base, bool selected);
