@@ -1,5 +1,6 @@
 // The journal's pages rebuilt over the shipped cast and menu, as the game screen shows
-// them (the book from its stored layout, the theme, real fonts and pictures): the drinks
+// them (the book from its stored layout, the theme, real fonts and pictures): the guest
+// profile with every guest listed, the story spread on a told story, the drinks
 // and food pages with every recipe and secret item, the skills page with its node tiles,
 // and a language switch with the book open on the drinks page, each laid out afterwards.
 // Goal: each under 8 ms. The floor, measured in the same run, is a spread of plain cards
@@ -16,8 +17,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/progress/relationship_system.h"
+#include "game/progress/storybook_system.h"
 #include "game/state/game_state.h"
 #include "game/ui/journal/journal.h"
+#include "game/ui/journal/journal_page.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ class JournalRig : public bench::ScreenRig {
         for (const char* id : {"mochi", "clover", "pip", "bram", "hazel", "rue", "nim", "sable"})
             relationships.add_points(id, 45);
         services_->game_state().add_skill_xp("barista", 200);
+        services_->storybook_system().unlock_story("mochi", "mochi_10");
+        services_->storybook_system().unlock_story("mochi", "mochi_20");
         tree.frame(FRAME);
     }
     game::Journal& journal() { return *journal_; }
@@ -87,6 +92,21 @@ void refresh(benchmark::State& state, const char* section) {
     book.close();
 }
 
+// A guest page rebuilt for the shown guest, as a storybook entry for that guest does.
+void refresh_guest_page(benchmark::State& state, const char* page) {
+    Screen& s = screen();
+    if (!s.rig) return state.SkipWithError("no software renderer");
+    game::Journal& book = s.rig->journal();
+    book.open("guests", "mochi");
+    game::JournalPage* shown = book.page(page);
+    if (!shown) return state.SkipWithError("no such page");
+    for (auto _ : state) {
+        shown->refresh(book);
+        s.rig->gui()->update_layout();
+    }
+    book.close();
+}
+
 // The toolkit's own cost of a spread: twelve plain cards of three labels each, made
 // anew and laid out, with nothing of the journal's rules.
 void BM_JournalFloorPlainCards(benchmark::State& state) {
@@ -113,6 +133,12 @@ void BM_JournalFloorPlainCards(benchmark::State& state) {
     s.tree.root()->remove_child(layer);
 }
 
+void BM_JournalGuestProfile(benchmark::State& state) {
+    refresh_guest_page(state, "GuestProfile");
+}
+void BM_JournalGuestStory(benchmark::State& state) {
+    refresh_guest_page(state, "GuestStory");
+}
 void BM_JournalDrinksPage(benchmark::State& state) {
     refresh(state, "drinks");
 }
@@ -141,6 +167,14 @@ void BM_JournalLanguageChange(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_JournalFloorPlainCards)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_JournalGuestProfile)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_JournalGuestStory)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

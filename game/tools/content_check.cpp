@@ -3,6 +3,7 @@
 #include "game/tools/cocktail_check.h"
 #include "game/tools/dialogue_check.h"
 #include "game/tools/guest_check.h"
+#include "game/tools/journal_art_check.h"
 #include "game/tools/quest_check.h"
 #include "game/tools/recipe_check.h"
 #include "game/tools/sense_check.h"
@@ -207,6 +208,7 @@ class ContentChecker {
         count_ += check_senses(content_, lines_);
         count_ += check_cocktails(content_, catalogue_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
+        count_ += check_journal_art(content_, lines_);
         count_ += check_dialogue(content_, lines_);
         return count_;
     }

@@ -6,7 +6,7 @@
 // skin, untranslated name, gap in what the café offers (too few items, a station
 // with nothing to make, a brew category without a tint) and catalogue warning as a
 // "file: id: problem" line, then adds the guest data's, the magic sense's and the quest
-// data's own checks and the missing sound files.
+// data's own checks, the missing sound files and the journal's missing pictures.
 
 #include "game/state/item_catalogue.h"
 

@@ -11,6 +11,8 @@
 #               first on PATH are never run (headless means the in-game picker)
 # MODE restart: SCRIPT, then SCRIPT2 on the same user folder (a second start); with STORY,
 #               the first start finds it in slot 0
+# With PHOTOS (a folder under tests/fixtures), the story and restart runs find its pictures
+# in the user folder's "photos" folder.
 # MODE closed: as restart; afterwards slot 0 still holds the story the first start began
 #               (the second start's close, from the title screen, saved nothing over it)
 # MODE damaged: STORY in slot 0 and a broken slot 1; SCRIPT runs in English, SCRIPT2 in
@@ -64,6 +66,13 @@ function(expect_png file width height)
   set(want "${width}${height}")
   if(NOT size STREQUAL want)
     message(FATAL_ERROR "${file}: size bytes ${size}, expected ${want}")
+  endif()
+endfunction()
+
+function(copy_photos user)
+  if(DEFINED PHOTOS)
+    file(GLOB pictures ${PHOTOS}/*.png)
+    file(COPY ${pictures} DESTINATION ${user}/photos)
   endif()
 endfunction()
 
@@ -163,6 +172,7 @@ elseif(MODE STREQUAL "restart" OR MODE STREQUAL "closed")
   if(DEFINED STORY)
     file(REMOVE_RECURSE ${WORK})
     configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+    copy_photos(${WORK}/user)
     run_on(${WORK} code text --script ${SCRIPT})
   else()
     run_game(${WORK} code text --script ${SCRIPT})
@@ -226,6 +236,7 @@ elseif(MODE STREQUAL "full")
 elseif(MODE STREQUAL "story")
   file(REMOVE_RECURSE ${WORK})
   configure_file(${STORY} ${WORK}/user/save_0.json COPYONLY)
+  copy_photos(${WORK}/user)
   if(LANGUAGE)
     file(WRITE ${WORK}/user/settings.cfg "[general]\nlanguage = \"${LANGUAGE}\"\n")
   endif()

@@ -1,3 +1,5 @@
+#include "game/ui/journal/journal_guest_profile.h"
+#include "game/ui/journal/journal_guest_story.h"
 #include "game/ui/journal/journal_page.h"
 #include "game/ui/journal/journal_recipes_page.h"
 #include "game/ui/journal/journal_skills_page.h"
@@ -12,6 +14,8 @@ std::unique_ptr<JournalPage> make_journal_page(const std::string& name, Services
     if (name == "Drinks" || name == "Food")
         return std::make_unique<JournalRecipesPage>(name, services, name);
     if (name == "Skills") return std::make_unique<JournalSkillsPage>(name, services);
+    if (name == "GuestProfile") return std::make_unique<JournalGuestProfile>(services, name);
+    if (name == "GuestStory") return std::make_unique<JournalGuestStory>(services, name);
     return std::make_unique<JournalPage>(name);
 }
 

@@ -360,5 +360,37 @@ TEST(ContentCheck, ReportsEverySoundFileTheGameCannotFind) {
     EXPECT_EQ(lines.size(), baseline.size() + expected.size()) << joined(lines);
 }
 
+// The journal's pictures read by name: one line per missing file, a guest's small head
+// and its silhouette as well as the book's own trim.
+TEST(ContentCheck, ReportsEveryJournalPictureTheBookCannotFind) {
+    engine::Content shipped(repo_root());
+    ContentAccess access = content_access(shipped);
+    std::vector<std::string> baseline;
+    run_content_check(access, baseline);
+
+    const std::vector<std::string> gone = {
+        "assets/UI/journal_book.png",
+        "assets/UI/menu_tab/crop_tab_normal.png",
+        "assets/UI/characters_profiles/Profile_page/tab/story_tab_selected.png",
+        "assets/UI/characters_profiles/Profile_page/secret_menu/deco_sparkle_small.png",
+        "assets/UI/characters_profiles/Profile_page/Guest_List/scroll_down.png",
+        "assets/UI/characters_profiles/story_page/story_page_prev.png",
+        "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon/pip_dot_avatar_small.png",
+        "assets/UI/characters_profiles/Profile_page/Guest_List/guest_icon/"
+        "vesper_avatar_small_silhouette.png"};
+    access.exists = [&shipped, &gone](const std::string& path) {
+        return std::find(gone.begin(), gone.end(), path) == gone.end() && shipped.exists(path);
+    };
+    std::vector<std::string> lines;
+    run_content_check(access, lines);
+    for (const std::string& path : gone) {
+        const std::string line = "journal: picture '" + path + "' is missing";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+            << line << "\n--- got:\n"
+            << joined(lines);
+    }
+    EXPECT_EQ(lines.size(), baseline.size() + gone.size()) << joined(lines);
+}
+
 }  // namespace
 }  // namespace game
