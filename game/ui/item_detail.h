@@ -5,6 +5,7 @@
 // nothing and leaves `interaction_active` to the panel beneath. The close button or a
 // press on the dimmed backdrop hides it.
 
+#include "game/ui/item_card_opener.h"
 #include "game/ui/item_facts.h"
 #include "game/ui/layout_panel.h"
 
@@ -27,17 +28,10 @@ namespace game {
 
 class Services;
 
-// What a list calls to show an item's card.
-class ItemCardOpener {
-  public:
-    virtual ~ItemCardOpener() = default;
-    virtual void open(const std::string& item_id) = 0;
-};
-
 class ItemDetail : public LayoutPanel, public ItemCardOpener {
   public:
     static constexpr const char* LAYOUT_PATH = "scenes/ui/item_detail.json";
-    static constexpr const char* GROUP = "item_detail";
+    static constexpr const char* GROUP = ITEM_DETAIL_GROUP;
     static constexpr float LABEL_WIDTH = 96.0f;
 
     ItemDetail(Services& services, std::unique_ptr<engine::Control> layout);

@@ -7,6 +7,7 @@
 // places are kept; any it lacks take their defaults.
 
 #include "engine/render/texture.h"
+#include "game/state/item_catalogue_record.h"
 #include "game/ui/journal/journal_host.h"
 #include "game/ui/journal/journal_page.h"
 
@@ -72,7 +73,7 @@ class JournalGuestProfile : public JournalPage {
     void build_affinity_panel(engine::Control& area, const char* title, const char* picture,
                               const char* list);
     void build_photo();
-    engine::TextureRegion album_picture(const std::string& stored);
+    engine::TextureRegion album_picture(const Record& photo);
     void build_favourites();
     void build_gifts();
     void open_item_card(const std::string& item);

@@ -1,6 +1,5 @@
 #include "game/ui/journal/journal_photo_picker.h"
 
-#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
-#include "game/progress/photo_file.h"
 #include "game/progress/photo_system.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
@@ -107,14 +105,8 @@ void JournalPhotoPicker::fill(const std::string& framed) {
 
 engine::TextureRegion JournalPhotoPicker::photo_texture(const Record& photo) const {
     engine::Gui* ui = gui();
-    if (!ui || !ui->textures() || !photo.is_object()) return {};
-    auto file = photo.find("file");
-    if (file == photo.end() || !file->is_string()) return {};
-    std::filesystem::path path = resolve_photo_file(services_.user_dir(), file->get<std::string>());
-    if (path.empty()) return {};
-    std::optional<engine::Image> image = engine::Image::load_png(path.string());
-    if (!image) return {};
-    return ui->textures()->from_image(*image);
+    if (!ui || !ui->textures()) return {};
+    return services_.photo_system().load_texture(photo, *ui->textures());
 }
 
 void JournalPhotoPicker::add_card(int index, const Record& photo, engine::TextureRegion picture) {

@@ -2,8 +2,6 @@
 // gifts, the secret menu and the moments.
 
 #include "engine/core/scene_tree.h"
-#include "engine/io/user_dir.h"
-#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/flow_container.h"
@@ -11,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/guests/character_manager.h"
-#include "game/progress/photo_file.h"
 #include "game/progress/photo_system.h"
 #include "game/progress/relationship_system.h"
 #include "game/progress/storybook_system.h"
@@ -95,17 +92,13 @@ void JournalGuestProfile::build_affinity_panel(engine::Control& area, const char
 
 // ------------------------------------------------------------------ the photo frame
 
-engine::TextureRegion JournalGuestProfile::album_picture(const std::string& stored) {
+engine::TextureRegion JournalGuestProfile::album_picture(const Record& photo) {
+    const std::string stored = photo.value("file", std::string());
     auto known = photos_.find(stored);
     if (known != photos_.end()) return known->second;
     engine::TextureRegion picture;
-    // Only a path of the album's own stored form names a file, inside the photos folder.
-    const std::filesystem::path file = resolve_photo_file(services_.user_dir(), stored);
-    engine::Gui* ui = gui();
-    if (!file.empty() && ui && ui->textures()) {
-        if (std::optional<engine::Image> image = engine::Image::load_png(file.string()))
-            picture = ui->textures()->from_image(*image);
-    }
+    if (engine::Gui* ui = gui(); ui && ui->textures())
+        picture = services_.photo_system().load_texture(photo, *ui->textures());
     photos_[stored] = picture;
     return picture;
 }
@@ -138,7 +131,7 @@ void JournalGuestProfile::build_photo() {
     const Record* photo = stored == services_.game_state().journal_photos.end()
                               ? nullptr
                               : clipped_photo(album, stored->second);
-    engine::TextureRegion picture = photo ? album_picture(stored->second) : engine::TextureRegion{};
+    engine::TextureRegion picture = photo ? album_picture(*photo) : engine::TextureRegion{};
     if (picture.valid()) {
         auto* shown = window.make_child<engine::TextureRect>("Photo");
         shown->set_mouse_filter(engine::MouseFilter::IGNORE);
