@@ -63,6 +63,8 @@ class BarVisit {
 
     // True when the label's count differs from the one last shown, which it then keeps.
     bool label_changed(int taken_orders);
+    // The next count is written whatever it is (the language changed).
+    void forget_label() { shown_count_.reset(); }
 
   private:
     bool pending_ = false;
