@@ -174,23 +174,41 @@ void CafeRoom::leave_for_main_room() {
         world->switch_to(MAIN_ROOM_NAME);
 }
 
+std::optional<engine::Vec2> CafeRoom::ordinary_press(const engine::InputEvent& event) const {
+    if (!event.is_button_press(engine::MOUSE_LEFT) || !services_ || !tree()) return std::nullopt;
+    const GameState& state = services_->game_state();
+    if (state.interaction_active || state.edit_mode() || state.photo_mode()) return std::nullopt;
+    const engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
+    if (ClickCover::covers(*tree(), at)) return std::nullopt;
+    return at;
+}
+
+bool CafeRoom::props_take_press(const engine::InputEvent& event) {
+    const std::optional<engine::Vec2> at = ordinary_press(event);
+    if (!at || !props_.press(*at)) return false;
+    tree()->set_input_as_handled();
+    return true;
+}
+
+bool CafeRoom::claims_press(const engine::InputEvent& event) const {
+    if (const std::optional<engine::Vec2> at = ordinary_press(event); at && props_.at(*at))
+        return true;
+    return piece_under_press(event) != nullptr;
+}
+
 bool CafeRoom::piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
                              bool picture_counts) const {
-    if (!event.is_button_press(engine::MOUSE_LEFT) || !services_ || !tree()) return false;
-    const GameState& state = services_->game_state();
-    if (state.interaction_active || state.edit_mode() || state.photo_mode()) return false;
-    auto* node = get_node_as<engine::Node2D>(piece);
+    const std::optional<engine::Vec2> at = ordinary_press(event);
+    auto* node = at ? get_node_as<engine::Node2D>(piece) : nullptr;
     if (!node) return false;
-    engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
-    if (ClickCover::covers(*tree(), at)) return false;
-    if ((at - node->global_position()).length() < radius) return true;
+    if ((*at - node->global_position()).length() < radius) return true;
     if (!picture_counts) return false;
     const engine::Sprite* picture = DecorVisual::find_first_sprite(*node);
-    return picture && picture->get_rect().has_point(picture->to_local(at));
+    return picture && picture->get_rect().has_point(picture->to_local(*at));
 }
 
 void CafeRoom::unhandled_input(const engine::InputEvent& event) {
-    if (edit_unhandled_input(event) || !piece_under_press(event)) return;
+    if (edit_unhandled_input(event) || props_take_press(event) || !piece_under_press(event)) return;
     tree()->set_input_as_handled();
     // The avatar walking there first comes with the floor's interactions.
     leave_for_main_room();

@@ -13,6 +13,7 @@
 #include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
 #include "game/cafe/edit_room.h"
+#include "game/cafe/room_prop.h"
 #include "game/guests/hosting_room.h"
 #include "game/world/decor_visual_user.h"
 #include "game/world/nav_bake.h"
@@ -44,6 +45,7 @@ class CafeRoom : public engine::Node2D,
                  public HostingRoom,
                  public DecorVisualUser,
                  public PressClaim,
+                 public PropRoom,
                  public EditRoom,
                  public engine::Automatable {
   public:
@@ -104,11 +106,11 @@ class CafeRoom : public engine::Node2D,
     engine::Node2D* placed_items() const { return placed_; }
     FloorWalker* avatar() const;
 
-    // A press on one of the room's pieces is the room's, not a floor click.
-    bool claims_press(const engine::InputEvent& event) const override {
-        return piece_under_press(event) != nullptr;
-    }
-    // A press on the door leaves for the main room.
+    // A press on one of the room's props or pieces is the room's, not a floor click.
+    bool claims_press(const engine::InputEvent& event) const override;
+    // The props standing in the room, asked before anything else the room does with a press.
+    RoomProps& props() override { return props_; }
+    // A press on a prop is the prop's; a press on the door leaves for the main room.
     void unhandled_input(const engine::InputEvent& event) override;
     void input(const engine::InputEvent& event) override;
     void process(double dt) override;
@@ -155,9 +157,14 @@ class CafeRoom : public engine::Node2D,
     DecorVisual& visuals() const { return *visuals_; }
     // Asks the world to show the main room; nothing without a world.
     void leave_for_main_room();
-    // A left press strictly within `radius` of the named scene piece or, when
-    // `picture_counts`, on its picture. Only while no panel is open and neither edit nor
-    // photo mode is on (the world takes no clicks then), and never through a chat bubble.
+    // The world point of a left press the room's ordinary clicks read: only while no panel
+    // is open and neither edit nor photo mode is on (the world takes no clicks then), and
+    // never through a chat bubble.
+    std::optional<engine::Vec2> ordinary_press(const engine::InputEvent& event) const;
+    // Such a press handed to the props; true when one took it.
+    bool props_take_press(const engine::InputEvent& event);
+    // Such a press strictly within `radius` of the named scene piece or, when
+    // `picture_counts`, on its picture.
     bool piece_pressed(const engine::InputEvent& event, const char* piece, float radius,
                        bool picture_counts) const;
     // The piece of the room a press lands on (its node's name or the room's own tag), or
@@ -192,6 +199,7 @@ class CafeRoom : public engine::Node2D,
     // Stands in for the world's when the room runs alone: placeholders, no markers.
     std::unique_ptr<DecorVisual> own_visuals_;
     std::vector<SeatDef> seats_;
+    RoomProps props_;
     engine::Node2D* objects_ = nullptr;
     engine::Node2D* placed_ = nullptr;
     engine::NavigationRegion2D* region_ = nullptr;

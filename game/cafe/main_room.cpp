@@ -65,7 +65,7 @@ void MainRoom::rest() {
 }
 
 void MainRoom::unhandled_input(const engine::InputEvent& event) {
-    if (edit_unhandled_input(event)) return;
+    if (edit_unhandled_input(event) || props_take_press(event)) return;
     if (!floor_ || !event.is_button_press(engine::MOUSE_LEFT)) return;
     const engine::Vec2 at = tree()->canvas_transform().affine_inverse().xform(event.position);
     if (ClickCover::covers(*tree(), at)) return;
