@@ -49,7 +49,13 @@ void BarCounter::ready() {
             refresh_label();
         });
     refresh_label();
+    if (RoomProps* props = RoomProps::above(*this)) props->add(*this);
     set_process(true);
+}
+
+void BarCounter::exit_tree() {
+    if (RoomProps* props = RoomProps::above(*this)) props->remove(*this);
+    Node2D::exit_tree();
 }
 
 engine::Vec2 BarCounter::approach_point() const {
@@ -74,8 +80,8 @@ engine::Rect2 BarCounter::click_area() const {
     return BarVisit::click_area(sprite, picture);
 }
 
-bool BarCounter::covers(engine::Vec2 world_point) const {
-    return click_area().has_point(to_local(world_point));
+bool BarCounter::covers_press(engine::Vec2 world_point) const {
+    return presses_read() && click_area().has_point(to_local(world_point));
 }
 
 bool BarCounter::presses_read() const {
@@ -86,7 +92,7 @@ bool BarCounter::presses_read() const {
 
 bool BarCounter::press_at(engine::Vec2 world_point) {
     if (!presses_read()) return false;
-    if (!visit_.press(covers(world_point))) return false;
+    if (!visit_.press(covers_press(world_point))) return false;
     avatar()->move_to(approach_point());
     return true;
 }

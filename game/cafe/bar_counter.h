@@ -8,6 +8,7 @@
 #include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
 #include "game/cafe/bar_visit.h"
+#include "game/cafe/room_prop.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class BoxedLabel;
 class Player;
 class Services;
 
-class BarCounter : public engine::Node2D, public engine::Automatable {
+class BarCounter : public engine::Node2D, public RoomProp, public engine::Automatable {
   public:
     static constexpr const char* NODE_NAME = "BarCounter";
     static constexpr const char* HOST_NODE = "CustomerHost";
@@ -42,9 +43,12 @@ class BarCounter : public engine::Node2D, public engine::Automatable {
     engine::Vec2 approach_point() const;
     // In the counter's own space.
     engine::Rect2 click_area() const;
-    // A left press on the world at the point: true when it is the counter's.
+    // A left press on the world at the point: true when it is the counter's. The room
+    // hands it the presses its ordinary clicks read, before its own and the avatar's.
     bool press_at(engine::Vec2 world_point);
-    bool covers(engine::Vec2 world_point) const;
+    bool covers_press(engine::Vec2 world_point) const override;
+    void take_press(engine::Vec2 world_point) override { press_at(world_point); }
+    void press_elsewhere() override { visit_.cancel(); }
     const BarVisit& visit() const { return visit_; }
 
     void process(double dt) override;
@@ -58,6 +62,7 @@ class BarCounter : public engine::Node2D, public engine::Automatable {
 
   protected:
     void ready() override;
+    void exit_tree() override;
 
   private:
     BarHost* host() const;

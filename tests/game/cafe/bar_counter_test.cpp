@@ -8,6 +8,7 @@
 #include "game/cafe/bar_host.h"
 #include "game/world/toast_display.h"
 #include "tests/game/world/walk_fixture.h"
+#include "tests/game/world/world_fixture.h"
 
 #include <string>
 #include <vector>
@@ -176,6 +177,26 @@ TEST_F(BarCounterTest, TheLabelCountsTheTakenOrders) {
     host_->orders.pop_back();
     frame();
     EXPECT_EQ(counter_->automation_text(), "🍸 Bar (1)");
+}
+
+// On the terrace as the game builds it, the room hands the counter its presses before
+// the avatar's floor walk.
+TEST_F(WorldTest, APressOnTheTerracesCounterIsNoFloorWalk) {
+    decor().unlock_area("moonlit_terrace");
+    World& world = open_world();
+    world.go_to_area("moonlit_terrace");
+    CafeRoom& terrace = room("MoonlitTerrace");
+    auto* counter = terrace.objects()->get_node_as<BarCounter>(BarCounter::NODE_NAME);
+    ASSERT_NE(counter, nullptr);
+    auto* avatar = terrace.objects()->get_node_as<Player>(CafeRoom::PLAYER_NODE);
+    const Vec2 on_counter = counter->global_position() + Vec2{0, -50};
+    press(on_counter);
+    EXPECT_TRUE(counter->visit().pending());
+    EXPECT_EQ(avatar->target(), counter->approach_point());
+    // A floor click elsewhere is the avatar's, and the trip is forgotten.
+    press({520, 560});
+    EXPECT_FALSE(counter->visit().pending());
+    EXPECT_EQ(avatar->target(), (Vec2{520, 560}));
 }
 
 }  // namespace
