@@ -183,12 +183,7 @@ void BarCounter::draw(engine::Canvas& canvas) {
 }
 
 engine::Rect2 BarCounter::automation_rect() const {
-    if (!tree()) return {};
-    const engine::Transform2D to_screen = tree()->canvas_transform() * get_global_transform();
-    const engine::Rect2 area = click_area();
-    const engine::Vec2 a = to_screen.xform(area.position);
-    const engine::Vec2 b = to_screen.xform(area.end());
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    return canvas_rect(click_area());
 }
 
 std::string BarCounter::automation_text() const {
