@@ -19,6 +19,11 @@ constexpr double SWEET_SPOT_MIN_WIDTH = 4.0;
 
 }  // namespace
 
+const CocktailData& OrderSystem::cocktail_data() {
+    if (!cocktails_) cocktails_ = CocktailData::read(services().content());
+    return *cocktails_;
+}
+
 void OrderSystem::begin_order(std::string_view character_id, const GuestOrder& order) {
     // An order for nobody could never be prepared, and its board would never close.
     if (character_id.empty()) {

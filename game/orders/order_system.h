@@ -5,6 +5,7 @@
 // stars, relationship points, gold and tip, and what a serve sets off.
 
 #include "engine/core/signal.h"
+#include "game/orders/cocktail_data.h"
 #include "game/orders/guest_order.h"
 #include "game/orders/serve_payload.h"
 #include "game/orders/serve_reward.h"
@@ -66,6 +67,10 @@ class OrderSystem : public GlobalService {
     // What serving the payload to the guest would earn now, applying nothing.
     ServeSettlement settle(std::string_view character_id, const ServePayload& payload) const;
 
+    // The terrace bar's data, read on first use and kept: its guest host and its board
+    // share one reading.
+    const CocktailData& cocktail_data();
+
     engine::Signal<const std::string&, const GuestOrder&> order_placed;
     engine::Signal<const std::string&, const std::string&> order_prepared;
     engine::Signal<const std::string&, int> order_served;
@@ -85,6 +90,7 @@ class OrderSystem : public GlobalService {
     std::string character_id_;
     GuestOrder order_;
     std::optional<ServePayload> prepared_;
+    std::optional<CocktailData> cocktails_;
 };
 
 }  // namespace game

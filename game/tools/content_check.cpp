@@ -1,5 +1,6 @@
 #include "game/tools/content_check.h"
 
+#include "game/tools/cocktail_check.h"
 #include "game/tools/dialogue_check.h"
 #include "game/tools/guest_check.h"
 #include "game/tools/quest_check.h"
@@ -204,6 +205,7 @@ class ContentChecker {
         count_ += check_guests(content_, catalogue_, lines_);
         count_ += check_quests(content_, lines_);
         count_ += check_senses(content_, lines_);
+        count_ += check_cocktails(content_, catalogue_, lines_);
         count_ += check_sounds(content_, catalogue_, lines_);
         count_ += check_dialogue(content_, lines_);
         return count_;
