@@ -75,8 +75,8 @@ engine::Rect2 BarCounter::click_area() const {
         sprite = rect;
     }
     std::optional<engine::Vec2> picture;
-    if (!sprite && textures_ && textures_->exists(PICTURE_PATH))
-        picture = textures_->get(PICTURE_PATH).size();
+    if (!sprite && textures_ && textures_->exists(bar_art_path(PICTURE)))
+        picture = textures_->get(bar_art_path(PICTURE)).size();
     return BarVisit::click_area(sprite, picture);
 }
 
@@ -173,8 +173,8 @@ BarBoard* BarCounter::board() const {
 
 void BarCounter::draw(engine::Canvas& canvas) {
     if (get_node_as<engine::Sprite>(SPRITE_NODE)) return;
-    if (textures_ && textures_->exists(PICTURE_PATH)) {
-        const engine::TextureRegion picture = textures_->get(PICTURE_PATH);
+    if (textures_ && textures_->exists(bar_art_path(PICTURE))) {
+        const engine::TextureRegion picture = textures_->get(bar_art_path(PICTURE));
         const engine::Vec2 size = picture.size();
         canvas.draw_texture_rect(picture, {{-size.x / 2.0f, -size.y}, size});
         return;

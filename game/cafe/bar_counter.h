@@ -33,7 +33,8 @@ class BarCounter : public engine::Node2D, public RoomProp, public engine::Automa
     static constexpr const char* PLAYER_NODE = "Player";
     static constexpr const char* SPRITE_NODE = "Sprite";
     static constexpr const char* LABEL_NODE = "Label";
-    static constexpr const char* PICTURE_PATH = "assets/sprites/bar/bar_counter.png";
+    // Its picture in the bar's art folder.
+    static constexpr const char* PICTURE = "bar_counter";
     static constexpr int LABEL_FONT_SIZE = 14;
     static constexpr int LABEL_OUTLINE = 4;
 

@@ -2,18 +2,12 @@
 // What the terrace's bar counter and the bar board ask of the room's lounge-guest host:
 // its taken cocktail orders, its tray and the glasses the avatar carries.
 
+#include "game/orders/cocktail_data.h"
+
 #include <string>
 #include <vector>
 
 namespace game {
-
-// A taken order handed to the bar: for whom, which cocktail, and the guest's name.
-struct BarOrder {
-    std::string char_id;
-    std::string cocktail;
-    std::string customer;
-    bool operator==(const BarOrder&) const = default;
-};
 
 class BarHost {
   public:

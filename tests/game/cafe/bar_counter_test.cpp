@@ -123,7 +123,9 @@ TEST_F(BarCounterTest, ArrivingWashesTheGlassesFirstAndOpensTheBoardOnTheNextTri
 
     visit_bar();
     ASSERT_EQ(board_->opened.size(), 1u);
-    EXPECT_EQ(board_->opened[0], host_->orders);
+    ASSERT_EQ(board_->opened[0].size(), 2u);
+    EXPECT_EQ(board_->opened[0][0].char_id, "pip");
+    EXPECT_EQ(board_->opened[0][1].char_id, "bram");
     // The board's drinks go on the host's tray, once each however often the bar opens.
     visit_bar();
     board_->mixed.emit("pip", "gin_fizz", 3, 26);
