@@ -5,8 +5,8 @@
 #include "engine/render/light_occluder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
-#include "game/cafe/bar_board.h"
 #include "game/cafe/bar_host.h"
+#include "game/orders/bar_board.h"
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
@@ -167,7 +167,7 @@ Player* BarCounter::avatar() const {
 
 BarBoard* BarCounter::board() const {
     if (!tree()) return nullptr;
-    std::vector<BarBoard*> boards = tree()->nodes_in_group<BarBoard>(BarBoard::GROUP);
+    std::vector<BarBoard*> boards = tree()->nodes_in_group<BarBoard>(BAR_BOARD_GROUP);
     return boards.empty() ? nullptr : boards.front();
 }
 

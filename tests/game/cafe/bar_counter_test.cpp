@@ -4,8 +4,8 @@
 
 #include "game/cafe/bar_counter.h"
 
-#include "game/cafe/bar_board.h"
 #include "game/cafe/bar_host.h"
+#include "game/orders/bar_board.h"
 #include "game/world/toast_display.h"
 #include "tests/game/world/walk_fixture.h"
 #include "tests/game/world/world_fixture.h"
@@ -44,11 +44,12 @@ class FakeHost : public engine::Node, public BarHost {
 
 class FakeBoard : public engine::Node, public BarBoard {
   public:
-    FakeBoard() : Node("Bar") { add_to_group(GROUP); }
+    FakeBoard() : Node("Bar") { add_to_group(BAR_BOARD_GROUP); }
     std::vector<std::vector<BarOrder>> opened;
     engine::Signal<const std::string&, const std::string&, int, int> mixed;
 
     void open(const std::vector<BarOrder>& orders) override { opened.push_back(orders); }
+    void close() override {}
     engine::Signal<const std::string&, const std::string&, int, int>& drink_mixed() override {
         return mixed;
     }
