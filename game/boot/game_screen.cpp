@@ -8,6 +8,7 @@
 #include "game/boot/app_time_control.h"
 #include "game/boot/service_root.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/side_room.h"
 #include "game/day/day_loop.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
@@ -96,6 +97,9 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {
         auto* screen = panels.make_child<FloorScreen>(*room);
         room->attach_screen({screen, screen, screen, screen});
+        for (const auto& child : world->current_scene()->children())
+            if (auto* side = dynamic_cast<SideRoom*>(child.get()))
+                side->attach_screen(screen, screen);
     }
     // Last, so a conversation shows over every panel.
     panels.add_child(std::make_unique<DialogueBox>(services));

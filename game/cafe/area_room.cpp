@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/label_2d.h"
+#include "game/cafe/customer_host.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
@@ -23,7 +24,7 @@ std::vector<std::string_view> views_of(const std::vector<std::string>& ids) {
 }  // namespace
 
 AreaRoom::AreaRoom()
-    : CafeRoom("AreaRoom"),
+    : SideRoom("AreaRoom"),
       seat_table_items(ids_of(SeatBuilder::PATIO_TABLE_ITEMS)),
       seat_chair_items(ids_of(SeatBuilder::merged_ids(SeatBuilder::PATIO_CHAIR_ITEMS,
                                                       SeatBuilder::LOUNGE_SEAT_ITEMS))) {
@@ -45,8 +46,8 @@ std::vector<SeatDef> AreaRoom::build_seats(DecorVisual& visuals) const {
                                     seat_sit_offset, table_front_offset, seat_chair_radius);
 }
 
-void AreaRoom::visibility_turned(bool visible) {
-    if (visible) rebuild();
+std::optional<bool> AreaRoom::customer_room_messy() const {
+    return cocktail_service && host() && host()->rules().messy();
 }
 
 std::optional<engine::Vec2> AreaRoom::door_approach() const {
@@ -69,11 +70,11 @@ std::string AreaRoom::feedback() const {
 
 std::optional<std::string> AreaRoom::automation_property(std::string_view name) const {
     if (name == "feedback") return feedback();
-    return CafeRoom::automation_property(name);
+    return SideRoom::automation_property(name);
 }
 
 void AreaRoom::process(double dt) {
-    CafeRoom::process(dt);
+    SideRoom::process(dt);
     if (feedback_left_ <= 0.0 || !services() || services()->game_state().edit_mode()) return;
     feedback_left_ -= dt;
     if (feedback_left_ > 0.0) return;

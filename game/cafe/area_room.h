@@ -1,10 +1,10 @@
 #pragma once
 // The frame of the two indoor side rooms, the reading nook and the moonlit terrace;
 // each room's scene sets its values. It answers the room protocol, builds its seats
-// from the pieces placed in its area and lets the player leave through its door.
-// Its guest host, bar, shelf and weather layer come later.
+// from the pieces placed in its area, and in the room that serves cocktails counts as
+// messy while its guests' empty glasses stand about.
 
-#include "game/cafe/cafe_room.h"
+#include "game/cafe/side_room.h"
 
 #include <array>
 #include <optional>
@@ -14,7 +14,7 @@
 
 namespace game {
 
-class AreaRoom : public CafeRoom {
+class AreaRoom : public SideRoom {
   public:
     static constexpr std::array<std::string_view, 2> AREAS = {"reading_nook", "moonlit_terrace"};
     static constexpr float DOOR_CLICK_RADIUS = 48.0f;
@@ -32,8 +32,8 @@ class AreaRoom : public CafeRoom {
     std::vector<std::string> seat_table_items;
     std::vector<std::string> seat_chair_items;
 
-    // Glasses left standing make a cocktail room messy; no guest leaves any yet.
-    std::optional<bool> customer_room_messy() const override { return false; }
+    // From the third empty glass standing, in the room that serves cocktails.
+    std::optional<bool> customer_room_messy() const override;
 
     // Pulled onto the floor outline when it falls outside.
     std::optional<engine::Vec2> door_approach() const override;
@@ -47,8 +47,9 @@ class AreaRoom : public CafeRoom {
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
-    void visibility_turned(bool visible) override;
     const char* piece_under_press(const engine::InputEvent& event) const override;
+    bool shows_weather() const override { return show_weather; }
+    bool serves_cocktails() const override { return cocktail_service; }
 
   private:
     double feedback_left_ = 0.0;

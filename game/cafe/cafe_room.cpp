@@ -135,6 +135,7 @@ void CafeRoom::rebake_navigation() {
     floor_outline_ = NavBake::floor_outline(walker, nav_floor());
     wall_zone_ = NavBake::wall_zone(floor_outline_, wall_zone_height);
     if (walker) walker->set_floor_polygon(floor_outline_);
+    navigation_baked();
 }
 
 engine::Vec2 CafeRoom::clamp_to_floor(engine::Vec2 point) const {

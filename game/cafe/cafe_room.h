@@ -152,6 +152,8 @@ class CafeRoom : public engine::Node2D,
     virtual void seats_rebuilt(const std::vector<SeatDef>& seats) { (void)seats; }
     // Every change of the room's visibility, after the room has started.
     virtual void visibility_turned(bool visible) { (void)visible; }
+    // After every bake of the walkable region, with the floor outline refreshed.
+    virtual void navigation_baked() {}
 
     Services* services() const { return services_; }
     DecorVisual& visuals() const { return *visuals_; }

@@ -3,10 +3,11 @@
 #include "engine/core/scene_tree.h"
 #include "game/garden/garden_system.h"
 #include "game/state/services.h"
+#include "game/world/player.h"
 
 namespace game {
 
-GardenPatio::GardenPatio() : CafeRoom("GardenPatio") {
+GardenPatio::GardenPatio() : SideRoom("GardenPatio") {
     set_area_id(AREA_ID);
     title = "Garden Patio";
 }
@@ -19,11 +20,15 @@ std::vector<SeatDef> GardenPatio::build_seats(DecorVisual& visuals) const {
         seat_sit_offset, table_front_offset, seat_chair_radius);
 }
 
-void GardenPatio::visibility_turned(bool visible) {
-    if (!visible) return;
+void GardenPatio::before_shown() {
     // The plants have grown while the patio stood hidden.
     services()->garden_system().check_growth();
-    rebuild();
+}
+
+bool GardenPatio::exit_reached(const Player& avatar, engine::Vec2 target) const {
+    const float distance = avatar.global_position().distance_to(target);
+    return SideRoom::exit_reached(avatar, target) ||
+           (!avatar.is_walking() && distance < SETTLE_RADIUS);
 }
 
 const char* GardenPatio::piece_under_press(const engine::InputEvent& event) const {

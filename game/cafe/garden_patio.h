@@ -1,15 +1,17 @@
 #pragma once
 // The garden patio as the world shows it: the side-room frame with the patio's own
-// seat pieces and door. Its plots, hives and weather come later.
+// seat pieces, its door and the weather always over it. Its plots and hives come later.
 
-#include "game/cafe/cafe_room.h"
+#include "game/cafe/side_room.h"
 
 namespace game {
 
-class GardenPatio : public CafeRoom {
+class GardenPatio : public SideRoom {
   public:
     static constexpr const char* AREA_ID = "garden_patio";
     static constexpr float DOOR_CLICK_RADIUS = 45.0f;
+    // The patio also counts an avatar that stopped this near as arrived.
+    static constexpr float SETTLE_RADIUS = 90.0f;
 
     GardenPatio();
 
@@ -18,8 +20,10 @@ class GardenPatio : public CafeRoom {
 
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
-    void visibility_turned(bool visible) override;
+    void before_shown() override;
     const char* piece_under_press(const engine::InputEvent& event) const override;
+    bool shows_weather() const override { return true; }
+    bool exit_reached(const Player& avatar, engine::Vec2 target) const override;
 };
 
 }  // namespace game

@@ -83,14 +83,8 @@ CharacterBase* MainRoomFloor::body(const std::string& id) const {
 
 void MainRoomFloor::make_body(const std::string& id, engine::Vec2 entrance) {
     if (bodies_.contains(id)) return;
-    std::unique_ptr<CharacterBase> made;
     ItemArt* art = room_.visuals().art();
-    if (art) {
-        std::unique_ptr<engine::Node> node = art->instance(CharacterBase::SCENE_PATH);
-        if (dynamic_cast<CharacterBase*>(node.get()))
-            made.reset(static_cast<CharacterBase*>(node.release()));
-    }
-    if (!made) made = std::make_unique<CharacterBase>();
+    std::unique_ptr<CharacterBase> made = CharacterBase::from_scene(art);
     const GameState& state = services_.game_state();
     made->setup(services_.character_manager().get_character_data(id),
                 BodySetup{services_.rng(), state.customer_patience_multiplier(),

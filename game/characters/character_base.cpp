@@ -18,6 +18,7 @@
 #include "game/characters/species_colors.h"
 #include "game/world/decor_visual.h"
 #include "game/world/facing.h"
+#include "game/world/item_art.h"
 
 #include <cmath>
 
@@ -56,6 +57,15 @@ CharacterBase::CharacterBase(std::string name) : engine::Node2D(std::move(name))
 }
 
 CharacterBase::~CharacterBase() = default;
+
+std::unique_ptr<CharacterBase> CharacterBase::from_scene(ItemArt* art) {
+    if (art) {
+        std::unique_ptr<engine::Node> node = art->instance(SCENE_PATH);
+        if (dynamic_cast<CharacterBase*>(node.get()))
+            return std::unique_ptr<CharacterBase>(static_cast<CharacterBase*>(node.release()));
+    }
+    return std::make_unique<CharacterBase>();
+}
 
 void CharacterBase::find_parts() {
     for (const auto& child : children())

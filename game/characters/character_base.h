@@ -39,6 +39,7 @@ struct SpriteAnimation;
 namespace game {
 
 class FootAnchors;
+class ItemArt;
 
 // What `setup` needs beyond the record, handed over by the room that makes the body.
 struct BodySetup {
@@ -74,6 +75,9 @@ class CharacterBase : public engine::Node2D, public engine::Automatable {
 
     explicit CharacterBase(std::string name = "CharacterBase");
     ~CharacterBase() override;
+
+    // A body from the guest body scene through the art, or a bare one without it.
+    static std::unique_ptr<CharacterBase> from_scene(ItemArt* art);
 
     // Tunables; `setup` overwrites patience and the brew window for every guest.
     float walk_speed = DEFAULT_WALK_SPEED;

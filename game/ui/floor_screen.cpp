@@ -97,9 +97,16 @@ std::string FloorScreen::pick_line(const std::string& id, const std::string& mom
 }
 
 void FloorScreen::chat(const std::string& id) {
+    if (MainRoomFloor* floor = room_.service()) open_chat(id, floor->body(id));
+}
+
+void FloorScreen::chat(const std::string& id, CharacterBase& body) {
+    open_chat(id, &body);
+}
+
+void FloorScreen::open_chat(const std::string& id, CharacterBase* body) {
     auto* menu = tree() ? tree()->first_in_group<CustomerChat>(CustomerChat::GROUP) : nullptr;
-    MainRoomFloor* floor = room_.service();
-    if (menu && floor) menu->chat(id, *tree(), floor->body(id));
+    if (menu) menu->chat(id, *tree(), body);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // the summary), each found by its group and skipped when missing, with their answers
 // passed back to the day; the guests' speech bubbles and emotes; and the guests' lines
 // and talks through the dialogue box and the chat menu, whose finishes reach the floor.
+// The side rooms' guests speak, react and chat through it too.
 // There is no shop yet, so the summary follows the rest choice.
 
 #include "engine/core/node.h"
@@ -20,7 +21,8 @@ class FloorScreen : public engine::Node,
                     public FloorPanels,
                     public GuestVoices,
                     public FloorDialogue,
-                    public FloorChat {
+                    public FloorChat,
+                    public GuestChat {
   public:
     // The room must outlive this.
     explicit FloorScreen(MainRoom& room);
@@ -44,6 +46,7 @@ class FloorScreen : public engine::Node,
     std::string pick_line(const std::string& id, const std::string& moment) override;
     // The chat menu over the guest's body.
     void chat(const std::string& id) override;
+    void chat(const std::string& id, CharacterBase& body) override;
 
   protected:
     void ready() override;
@@ -51,6 +54,7 @@ class FloorScreen : public engine::Node,
   private:
     // The box, listened to so that its finishes reach the floor.
     DialogueBox* dialogue_box();
+    void open_chat(const std::string& id, CharacterBase* body);
 
     MainRoom& room_;
     DialogueBox* heard_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/render/label_2d.h"
 #include "game/cafe/main_room.h"
 #include "game/cafe/seat_point.h"
+#include "game/cafe/side_room.h"
 #include "game/day/day_loop.h"
 #include "game/state/cafe_areas.h"
 #include "game/state/locale.h"
@@ -342,8 +343,42 @@ TEST_F(WorldTest, SideRoomDoorLeadsBackToTheMainRoom) {
         ASSERT_TRUE(world.go_to_area(c.area));
         state().interaction_active = c.panel_open;
         press(c.point, c.button);
+        state().interaction_active = false;
+        walk_there(2.0);
         EXPECT_EQ(shown("MainRoom"), c.leaves);
         EXPECT_EQ(state().current_area, c.leaves ? "main_room" : c.area);
+    }
+}
+
+TEST_F(WorldTest, ASideRoomIsLeftOnceTheAvatarReachesTheDoorUnlessEditModeOpens) {
+    World& world = open_world();
+    decor().unlock_area("reading_nook");
+    ASSERT_TRUE(world.go_to_area("reading_nook"));
+    SideRoom& nook = static_cast<SideRoom&>(room("ReadingNook"));
+    auto* walker = nook.objects()->get_node_as<Player>(CafeRoom::PLAYER_NODE);
+    ASSERT_TRUE(walker);
+    const engine::Vec2 door =
+        nook.get_node_as<engine::Node2D>(CafeRoom::DOOR_NODE)->global_position();
+    for (bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "edit mode opened on the way" : "straight out");
+        walker->teleport_to({900, 560});
+        press(door);
+        tree_.frame(0.1);
+        EXPECT_TRUE(shown("ReadingNook")) << "the avatar walks there first";
+        ASSERT_TRUE(nook.pending_exit());
+        EXPECT_EQ(*nook.pending_exit(), *nook.door_approach());
+        if (edit) {
+            nook.toggle_edit_mode();
+            nook.toggle_edit_mode();
+        }
+        walk_there(12.0);
+        EXPECT_EQ(shown("MainRoom"), !edit);
+        EXPECT_FALSE(nook.pending_exit());
+        if (edit) continue;
+        // Shown again, the avatar stands at the door approach at once.
+        walker->teleport_to({900, 560});
+        ASSERT_TRUE(world.go_to_area("reading_nook"));
+        EXPECT_EQ(walker->global_position(), *nook.door_approach());
     }
 }
 
