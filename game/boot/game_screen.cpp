@@ -12,6 +12,7 @@
 #include "game/day/day_loop.h"
 #include "game/state/locale.h"
 #include "game/ui/arrivals_popup.h"
+#include "game/ui/bartender_panel.h"
 #include "game/ui/chat_favours.h"
 #include "game/ui/coffee_stage.h"
 #include "game/ui/customer_chat.h"
@@ -92,6 +93,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<SensePanel>(panels, services, loader);
     add_panel<RestChoice>(panels, services, loader);
     add_panel<QuizPanel>(panels, services, loader);
+    add_panel<BartenderPanel>(panels, services, loader);
     panels.add_child(std::make_unique<CustomerChat>(
         services, std::make_unique<FavourServiceChat>(services.favour_system())));
     if (auto* room = world->current_scene()->get_node_as<MainRoom>(World::START_ROOM)) {

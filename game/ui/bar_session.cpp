@@ -129,6 +129,8 @@ void BarSession::next_order() {
 
 std::string BarSession::order_line() const {
     if (!cocktail_) return tr("No orders yet");
+    // A drink nobody ordered would read "for !".
+    if (guest_name_.empty()) return fill(tr("A %s to mix!"), {tr(cocktail_->name)});
     return fill(tr("A %s for %s!"), {tr(cocktail_->name), tr(guest_name_)});
 }
 

@@ -333,6 +333,7 @@ TEST_F(BarSessionTest, AGuestlessOrderPaysAtServeAndMovesOnToTheNext) {
     EXPECT_EQ(paid_[0].gold, 14);
     EXPECT_EQ(session_.line(), "⭐⭐ A good Still — they're happy.  +14 gold");
     EXPECT_EQ(session_.main_button().text, "Next order");
+    EXPECT_EQ(session_.order_line(), "A Still to mix!");
     session_.press_main();
     // The unknown cocktail is skipped.
     EXPECT_EQ(session_.last_move(), Move::NEXT_ORDER);

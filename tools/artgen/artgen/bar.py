@@ -553,15 +553,25 @@ def staged(reg):
     return sheets
 
 
+def shelf_ids(data):
+    """The bottles and mixers, and the preparation items, of the bar's data file: every item
+    the board shows gets its icon (an id without a drawing here stops the run)."""
+    bar = data.get("cocktails") or {}
+    pours = [i["id"] for key in ("bottles", "mixers") for i in bar.get(key, []) if i.get("id")]
+    prep = [i["id"] for i in bar.get("prep_items", []) if i.get("id")]
+    return pours or BOTTLES + MIXERS, prep or PREP
+
+
 def build(reg, data):
+    pours, prep = shelf_ids(data)
     reg.add("%s/shaker.png" % BAR_DIR, shaker(), "bar")
     for kind in GLASSES:
         reg.add("%s/glass_%s.png" % (BAR_DIR, kind), glass(kind), "bar")
     reg.add("%s/empty_glass.png" % BAR_DIR, empty_glass(), "bar")
     reg.add("%s/bar_counter.png" % BAR_DIR, bar_counter().final(), "bar")
-    for iid in BOTTLES + MIXERS:
+    for iid in pours:
         reg.add("%s/%s.png" % (BAR_DIR, iid), bottle_icon(iid), "bar_icons")
-    for iid in PREP:
+    for iid in prep:
         reg.add("%s/%s.png" % (BAR_DIR, iid), prep_icon(iid), "bar_icons")
     if reg.keep_pictures:
         reg.groups["bar_staged"] = staged(reg)
