@@ -8,6 +8,7 @@
 #include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
 #include "game/cafe/bar_visit.h"
+#include "game/cafe/lounge_links.h"
 #include "game/cafe/room_prop.h"
 
 #include <optional>
@@ -26,7 +27,10 @@ class BoxedLabel;
 class Player;
 class Services;
 
-class BarCounter : public engine::Node2D, public RoomProp, public engine::Automatable {
+class BarCounter : public engine::Node2D,
+                   public RoomProp,
+                   public LoungeBar,
+                   public engine::Automatable {
   public:
     static constexpr const char* NODE_NAME = "BarCounter";
     static constexpr const char* HOST_NODE = "CustomerHost";
@@ -41,7 +45,9 @@ class BarCounter : public engine::Node2D, public RoomProp, public engine::Automa
     explicit BarCounter(engine::TextureCache* textures = nullptr);
     ~BarCounter() override;
 
-    engine::Vec2 approach_point() const;
+    // Where the avatar stands at the bar, the bar pilot's included. The host's layer
+    // stands at the room's origin, as the counter's parent does.
+    engine::Vec2 approach_point() const override;
     // In the counter's own space.
     engine::Rect2 click_area() const;
     // A left press on the world at the point: true when it is the counter's. The room

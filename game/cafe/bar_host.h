@@ -18,7 +18,8 @@ class BarHost {
     virtual bool carrying_glasses() const = 0;
     virtual void wash_carried_glasses() = 0;
     virtual bool bar_tray_full() const = 0;
-    virtual bool bar_has_stock() const = 0;
+    // The host reads its menu on first need.
+    virtual bool bar_has_stock() = 0;
     // A drink finished at the bar goes on the tray.
     virtual void begin_delivery(const std::string& char_id, const std::string& cocktail_id,
                                 int stars, int gold) = 0;

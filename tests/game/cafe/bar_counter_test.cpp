@@ -34,7 +34,7 @@ class FakeHost : public engine::Node, public BarHost {
         ++washes;
     }
     bool bar_tray_full() const override { return tray_full; }
-    bool bar_has_stock() const override { return stock; }
+    bool bar_has_stock() override { return stock; }
     void begin_delivery(const std::string& char_id, const std::string& cocktail_id, int stars,
                         int gold) override {
         delivered.push_back(char_id + ":" + cocktail_id + ":" + std::to_string(stars) + ":" +
