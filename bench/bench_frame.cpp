@@ -10,7 +10,8 @@
 // with its art and with its drawn stand-ins (see cooking_stage.h), and the furnished main
 // room as the game builds it (see furnished_main_room.h), its evening lamps and tint on,
 // twelve guest bodies walking it under their bubbles and badges and the avatar carrying a
-// tray (see main_room_visitors.h).
+// tray (see main_room_visitors.h), and the moonlit terrace at night with eight lounge
+// guests at its tables (see terrace_guests.h).
 //
 // Both are given as ratios to a floor measured in the same run: on the
 // software renderer, SDL itself drawing one opaque full-screen picture
@@ -41,6 +42,7 @@
 #include "bench/cooking_stage.h"
 #include "bench/furnished_main_room.h"
 #include "bench/main_room_visitors.h"
+#include "bench/terrace_guests.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/content.h"
@@ -130,6 +132,8 @@ class Rig {
         if (main_room_->ready())
             visitors_ = std::make_unique<bench::MainRoomVisitors>(main_->tree, *main_room_,
                                                                   *textures_, *text_, content_);
+        terrace_guests_ =
+            std::make_unique<bench::TerraceGuests>(terrace_->tree, *textures_, *text_, content_);
         floor_ = TextureRegion::whole(canvas_->create_texture(floor_picture()));
         raw_floor_ = make_raw_floor();
     }
@@ -149,6 +153,8 @@ class Rig {
         drawn_scene_.reset();
         main_.reset();
         main_room_.reset();
+        terrace_.reset();
+        terrace_guests_.reset();
         textures_.reset();
         if (text_) text_->release_textures();
         canvas_.reset();
@@ -164,7 +170,8 @@ class Rig {
     bool ready() const {
         return cafe_root_ != nullptr && floor_.valid() && raw_floor_ && board_ &&
                board_->cooking() && latte_ && latte_->pouring() && bar_ && bar_->shaking() &&
-               visitors_ && visitors_->ready() && busy_hud_ && busy_hud_->ready();
+               visitors_ && visitors_->ready() && busy_hud_ && busy_hud_->ready() &&
+               terrace_guests_ && terrace_guests_->ready();
     }
     std::string renderer_name() const {
         SDL_RendererInfo info{};
@@ -215,6 +222,7 @@ class Rig {
         visitors_->step();
         draw(*main_);
     }
+    void terrace_bar_frame() { draw(*terrace_); }
     void cooking_board_frame() {
         board_->step();
         draw(*board_scene_, false);
@@ -322,6 +330,8 @@ class Rig {
     std::unique_ptr<bench::BarBoard> bar_;
     std::unique_ptr<bench::FurnishedMainRoom> main_room_;
     std::unique_ptr<bench::MainRoomVisitors> visitors_;
+    std::unique_ptr<Scene> terrace_ = std::make_unique<Scene>();
+    std::unique_ptr<bench::TerraceGuests> terrace_guests_;
     std::vector<Label2D*> tickers_;
     TextureRegion floor_;
     long frame_ = 0;
@@ -374,6 +384,7 @@ void register_backend(Backend backend, const std::string& prefix, Rig& rig) {
     cases.push_back({"LatteArtBoardFrame", &Rig::latte_art_frame, Ratio::TO_FLOOR});
     cases.push_back({"BarBoardFrame", &Rig::bar_board_frame, Ratio::TO_FLOOR});
     cases.push_back({"MainRoomFrame", &Rig::main_room_frame, Ratio::TO_FLOOR});
+    cases.push_back({"TerraceBarFrame", &Rig::terrace_bar_frame, Ratio::TO_FLOOR});
     for (const Case& c : cases)
         benchmark::RegisterBenchmark((prefix + "/" + c.name).c_str(), [&rig,
                                                                        c](benchmark::State& s) {

@@ -4,31 +4,12 @@
 // pieces of every kind (tables with cups on them, side tables with vases, chairs, sofas,
 // lamps, shelves, rugs), at an evening hour so the tint and the lamps are on.
 
-#include <stdlib.h>
-
 #include <array>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
+#include <cmath>
 
-#include "engine/core/clock.h"
-#include "engine/core/rng.h"
-#include "engine/core/scene_tree.h"
-#include "engine/io/content.h"
-#include "engine/nav/nav_types.h"
-#include "engine/physics/physics_types.h"
-#include "engine/render/render_types.h"
-#include "engine/render/texture_cache.h"
-#include "engine/scene/scene_loader.h"
-#include "engine/scene/scene_types.h"
-#include "engine/ui/ui_types.h"
-#include "game/boot/service_root.h"
-#include "game/boot/world_types.h"
-#include "game/cafe/cafe_room.h"
+#include "bench/game_world.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
-#include "game/world/world.h"
 
 namespace bench {
 
@@ -38,42 +19,21 @@ class FurnishedMainRoom {
     static constexpr double EVENING = 20.5;
 
     FurnishedMainRoom(engine::SceneTree& tree, engine::TextureCache& textures,
-                      const engine::Content& content) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bw_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) user_dir_ = pattern;
-        engine::register_scene_types(types_);
-        engine::register_ui_types(types_);
-        engine::register_physics_types(types_);
-        engine::register_nav_types(types_);
-        engine::register_render_types(types_, textures);
-        game::register_world_types(types_, &textures);
-        services_ = tree.root()->make_child<game::ServiceRoot>(
-            game::ServiceContext{clock_, rng_, &content, engine::UserDir(user_dir_)});
-        furnish();
-        services_->game_state().current_hour = EVENING;
-        engine::SceneLoader loader(types_, content);
-        world_ = static_cast<game::World*>(
-            tree.root()->add_child(loader.instance_as<game::World>(game::World::SCENE_PATH)));
-    }
-    ~FurnishedMainRoom() {
-        std::error_code ec;
-        if (!user_dir_.empty()) std::filesystem::remove_all(user_dir_, ec);
-    }
-    FurnishedMainRoom(const FurnishedMainRoom&) = delete;
-    FurnishedMainRoom& operator=(const FurnishedMainRoom&) = delete;
+                      const engine::Content& content)
+        : world_(tree, textures, content, 7, [](game::Services& services) {
+              furnish(services.decoration_system());
+              services.game_state().current_hour = EVENING;
+          }) {}
 
-    bool ready() const { return world_ && room(); }
-    const engine::TypeRegistry& types() const { return types_; }
-    game::Services& services() const { return *services_; }
-    game::CafeRoom* room() const {
-        return world_ ? world_->current_scene()->get_node_as<game::CafeRoom>("MainRoom") : nullptr;
-    }
+    bool ready() const { return room(); }
+    const engine::TypeRegistry& types() const { return world_.types(); }
+    game::Services& services() const { return world_.services(); }
+    game::CafeRoom* room() const { return world_.room("MainRoom"); }
 
   private:
     // A grid over the floor in front of the fixtures, the kinds in turn; a cup on every
     // café table and a vase on every side table.
-    void furnish() {
-        game::DecorationSystem& decor = services_->decoration_system();
+    static void furnish(game::DecorationSystem& decor) {
         int placed = 0, surfaces = 0;
         for (float y = 430; y <= 690 && placed < STANDING; y += 52) {
             for (float x = 230; x <= 1060 && placed < STANDING; x += 80) {
@@ -108,12 +68,7 @@ class FurnishedMainRoom {
                                                    {"bookshelf", nullptr, 0},
                                                    {"woven_rug", nullptr, 0}}};
 
-    std::string user_dir_;
-    engine::TestClock clock_;
-    engine::Rng rng_{7};
-    engine::TypeRegistry types_;
-    game::Services* services_ = nullptr;
-    game::World* world_ = nullptr;
+    GameWorld world_;
 };
 
 }  // namespace bench

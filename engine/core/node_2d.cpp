@@ -1,6 +1,9 @@
 #include "engine/core/node_2d.h"
 
+#include "engine/core/scene_tree.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -51,6 +54,14 @@ std::vector<CanvasItem*> Node2D::draw_order_children() const {
             return a->get_global_transform().origin.y < b->get_global_transform().origin.y;
         });
     return out;
+}
+
+Rect2 Node2D::canvas_rect(Rect2 local) const {
+    if (!tree()) return {};
+    const Transform2D to_canvas = tree()->canvas_transform() * get_global_transform();
+    const Vec2 a = to_canvas.xform(local.position);
+    const Vec2 b = to_canvas.xform(local.end());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
 }
 
 }  // namespace engine

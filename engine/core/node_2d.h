@@ -31,6 +31,9 @@ class Node2D : public CanvasItem {
     Vec2 to_local(Vec2 global) const {
         return get_global_transform().affine_inverse().xform(global);
     }
+    // Where a rectangle of the node's own space shows on the logical canvas (through the
+    // tree's camera), as the upright box round it; empty outside a tree.
+    Rect2 canvas_rect(Rect2 local) const;
 
     // Children then draw in order of their global y (origin), ties in tree order.
     void set_y_sort_enabled(bool on);

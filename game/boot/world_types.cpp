@@ -5,6 +5,7 @@
 #include "game/boot/body_types.h"
 #include "game/boot/station_types.h"
 #include "game/cafe/area_room.h"
+#include "game/cafe/bar_counter.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
 #include "game/world/day_night_tint.h"
@@ -135,6 +136,8 @@ void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures)
         .field("cocktail_service", &AreaRoom::cocktail_service)
         .field("seat_table_items", &AreaRoom::seat_table_items)
         .field("seat_chair_items", &AreaRoom::seat_chair_items);
+    types.add<BarCounter>("BarCounter", "Node2D",
+                          [textures] { return std::make_unique<BarCounter>(textures); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // chat menu come from the screen once attached; until then they are skipped.
 
 #include "engine/core/node_2d.h"
+#include "game/cafe/bar_host.h"
 #include "game/cafe/lounge_host.h"
 #include "game/cafe/lounge_links.h"
 #include "game/characters/foot_anchors.h"
@@ -29,7 +30,8 @@ class CustomerHost : public engine::Node2D,
                      public LoungeBodies,
                      public LoungeGlasses,
                      public LoungeAvatar,
-                     public LoungePlace {
+                     public LoungePlace,
+                     public BarHost {
   public:
     static constexpr const char* NODE_NAME = "CustomerHost";
     static constexpr const char* CHARACTERS_NODE = "Characters";
@@ -99,6 +101,20 @@ class CustomerHost : public engine::Node2D,
     void flash_toast(const BoardText& text) override;
     void after(double seconds, std::function<void()> step) override;
     const LoungeBar* bar() const override;
+
+    // BarHost: the bar counter's calls, the rules' own.
+    int taken_drink_count() const override { return rules_->taken_drink_count(); }
+    std::vector<BarOrder> taken_drink_orders() const override {
+        return rules_->taken_drink_orders();
+    }
+    bool carrying_glasses() const override { return rules_->carrying_glasses(); }
+    void wash_carried_glasses() override { rules_->wash_carried_glasses(); }
+    bool bar_tray_full() const override { return rules_->bar_tray_full(); }
+    bool bar_has_stock() override { return rules_->bar_has_stock(); }
+    void begin_delivery(const std::string& char_id, const std::string& cocktail_id, int stars,
+                        int gold) override {
+        rules_->begin_delivery(char_id, cocktail_id, stars, gold);
+    }
 
   protected:
     void ready() override;

@@ -110,12 +110,7 @@ void FloorMark::draw(engine::Canvas& canvas) {
 }
 
 engine::Rect2 FloorMark::automation_rect() const {
-    if (!tree()) return {};
-    const engine::Transform2D to_screen = tree()->canvas_transform() * get_global_transform();
-    const engine::Rect2 box = local_box();
-    const engine::Vec2 a = to_screen.xform(box.position);
-    const engine::Vec2 b = to_screen.xform(box.end());
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    return canvas_rect(local_box());
 }
 
 std::optional<std::string> FloorMark::automation_property(std::string_view name) const {

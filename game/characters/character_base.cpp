@@ -335,11 +335,7 @@ void CharacterBase::start_glow_loop() {
 }
 
 engine::Rect2 CharacterBase::automation_rect() const {
-    if (!tree()) return {};
-    const engine::Transform2D to_screen = tree()->canvas_transform() * get_global_transform();
-    const engine::Vec2 a = to_screen.xform(HIT_START);
-    const engine::Vec2 b = to_screen.xform(HIT_START + HIT_SIZE);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    return canvas_rect({HIT_START, HIT_SIZE});
 }
 
 std::optional<std::string> CharacterBase::automation_property(std::string_view name) const {

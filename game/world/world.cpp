@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/content.h"
 #include "engine/nav/navigation_map.h"
+#include "game/progress/relationship_system.h"
 #include "game/save/save_system.h"
 #include "game/state/cafe_areas.h"
 #include "game/state/game_state.h"
@@ -102,8 +103,13 @@ std::optional<bool> World::any_room_visible() const {
 }
 
 std::optional<std::string> World::automation_property(std::string_view name) const {
-    if (name != "gold" || !services_) return std::nullopt;
-    return std::to_string(services_->game_state().gold);
+    if (!services_) return std::nullopt;
+    if (name == "gold") return std::to_string(services_->game_state().gold);
+    if (name.starts_with("xp:"))
+        return std::to_string(services_->game_state().get_skill_xp(name.substr(3)));
+    if (name.starts_with("points:"))
+        return std::to_string(services_->relationship_system().get_points(name.substr(7)));
+    return std::nullopt;
 }
 
 bool World::automation_call(std::string_view action, std::string_view argument) {

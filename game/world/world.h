@@ -58,7 +58,7 @@ class World : public engine::Node, public DayWorld, public engine::Automatable {
     NavDebugOverlay* nav_debug() const { return nav_debug_; }
 
     // Scripts reach "switch_to" and "go_to_area" with the name or id as argument, and
-    // read the story's "gold".
+    // read the story's "gold", a skill's "xp:SKILL" and a guest's "points:GUEST".
     engine::Rect2 automation_rect() const override { return {}; }
     std::optional<std::string> automation_property(std::string_view name) const override;
     bool automation_call(std::string_view action, std::string_view argument) override;

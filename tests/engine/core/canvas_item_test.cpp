@@ -107,6 +107,20 @@ TEST(Node2D, ReparentingRefreshesTheCachedTransform) {
     EXPECT_EQ(loose.get(), child);
 }
 
+TEST(Node2D, ACanvasRectIsTheUprightBoxThroughTheCameraAndAFlip) {
+    SceneTree tree;
+    auto* piece = tree.root()->make_child<Node2D>("Piece");
+    piece->set_position({100, 50});
+    piece->set_scale({-1, 1});
+    const Rect2 local{-10, -20, 30, 20};
+    EXPECT_EQ(piece->canvas_rect(local), (Rect2{80, 30, 30, 20}));
+    // The camera zoomed 2x and panned.
+    tree.set_canvas_transform(Transform2D::make({-40, 0}, 0, {2, 2}));
+    EXPECT_EQ(piece->canvas_rect(local), (Rect2{120, 60, 60, 40}));
+    Node2D loose;
+    EXPECT_EQ(loose.canvas_rect(local), Rect2{});
+}
+
 TEST(Node2D, LayerTransformStaysOutsideItsItems) {
     CanvasLayer layer;
     layer.set_offset({300, 0});
