@@ -64,6 +64,11 @@ SDL_Vertex vertex(Vec2 p, SDL_Color c, Vec2 uv = {}) {
     return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{uv.x, uv.y}};
 }
 
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 Vec2 edge_normal(Vec2 a, Vec2 b) {
     Vec2 d = (b - a).normalized();
     return {d.y, -d.x};
@@ -335,12 +340,17 @@ void Canvas::paint_into(Texture& target, const std::function<void()>& paint) {
 
 const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                                    const SDL_Rect& dst) {
-    if (src.w <= 0 || src.h <= 0 || dst.w % src.w != 0 || dst.h % src.h != 0) return nullptr;
-    const int fx = dst.w / src.w, fy = dst.h / src.h;
-    if ((fx == 1 && fy == 1) || fx > ScaledCopies::MAX_FACTOR || fy > ScaledCopies::MAX_FACTOR)
+    if (src.w <= 0 || src.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
+    const bool whole = dst.w % src.w == 0 && dst.h % src.h == 0;
+    if (whole &&
+        (dst.w / src.w > ScaledCopies::MAX_FACTOR || dst.h / src.h > ScaledCopies::MAX_FACTOR))
         return nullptr;
-    const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, fx, fy};
+    // Any other stretch only where the canvas blits the copy itself, uncut: SDL
+    // stretches a cut picture from a rounded part of it, which a copy cannot follow.
+    if (!whole && !(own_pixels() && holds(own_clip(), dst))) return nullptr;
+    const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, dst.w, dst.h};
     if (const Texture* copy = scaled_.find(key, texture)) return copy;
+    if (!whole && !scaled_.asked_before(key)) return nullptr;
     auto enlarged = create_target(dst.w, dst.h);
     auto copy = create_streaming(dst.w, dst.h);
     if (!enlarged || !copy) return nullptr;

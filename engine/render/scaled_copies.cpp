@@ -25,8 +25,14 @@ void ScaledCopies::add(const Key& key, const std::shared_ptr<Texture>& source,
     entries_[key] = Entry{source, source->version(), std::move(copy)};
 }
 
+bool ScaledCopies::asked_before(const Key& key) {
+    if (asked_.size() >= MAX_ASKED) asked_.clear();
+    return !asked_.insert(key).second;
+}
+
 void ScaledCopies::clear() {
     entries_.clear();
+    asked_.clear();
     pixels_ = 0;
 }
 

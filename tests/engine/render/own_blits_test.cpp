@@ -285,6 +285,28 @@ void lit_room(Rig& r) {
     }
 }
 
+// Boxes stretched by uneven factors, each drawn twice as a still frame draws them: the
+// second time from a stretched copy where the canvas blits it uncut. The picture is
+// opaque, so only which texel lands where may differ (SDL's stretched blend rounds a
+// shade apart from its plain one where a picture is translucent).
+void stretched_nine_slices(Rig& r) {
+    Canvas& c = *r.canvas;
+    c.draw_texture(r.pictures[2], {0, 0});
+    const Margins edges{5, 4, 6, 3};
+    for (int pass = 0; pass < 2; ++pass) {
+        c.draw_nine_slice(r.pictures[1], {4, 4, 71, 37}, edges);
+        c.draw_nine_slice(r.pictures[1], {80, 4, 53, 29}, edges);
+        c.draw_nine_slice(r.pictures[1], {4, 50, 9, 5}, edges);      // squeezed
+        c.draw_nine_slice(r.pictures[1], {140, 90, 43, 41}, edges);  // past the edges
+        c.push_clip({10, 90, 50, 20});
+        c.draw_nine_slice(r.pictures[1], {4, 85, 61, 31}, edges);
+        c.pop_clip();
+        c.set_transform(Transform2D::make({90, 50}, 0.0f, {1.5f, 1.75f}));
+        c.draw_texture(r.pictures[1], {0, 0});
+        c.set_transform({});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, OwnBlits,
     testing::Values(Case{"pictures_at_scales", pictures_at_scales},
@@ -292,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"tinted_pictures", tinted_pictures},
                     Case{"over_a_clear_target", over_a_clear_target}, Case{"shapes", shapes},
                     Case{"fills", fills}, Case{"whole_target_passes", whole_target_passes},
-                    Case{"sdl_in_between", sdl_in_between}, Case{"lit_room", lit_room}),
+                    Case{"sdl_in_between", sdl_in_between}, Case{"lit_room", lit_room},
+                    Case{"stretched_nine_slices", stretched_nine_slices}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
