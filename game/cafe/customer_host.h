@@ -82,6 +82,7 @@ class CustomerHost : public engine::Node2D,
     void free_glass(int glass) override;
 
     // LoungeAvatar
+    bool present() const override { return player() != nullptr; }
     engine::Vec2 position() const override;
     bool walking() const override;
     void move_to(engine::Vec2 point) override;

@@ -188,7 +188,7 @@ std::string LoungeHost::guest_at(engine::Vec2 point) const {
 }
 
 void LoungeHost::begin_interaction(const std::string& char_id) {
-    if (!links_.avatar || !has_body(char_id)) return;
+    if (!avatar_here() || !has_body(char_id)) return;
     pending_guest_ = char_id;
     links_.avatar->move_to(links_.bodies->position(char_id));
 }
@@ -199,7 +199,7 @@ void LoungeHost::check_pending_guest() {
         pending_guest_.clear();
         return;
     }
-    if (!links_.avatar) return;
+    if (!avatar_here()) return;
     const engine::Vec2 body = links_.bodies->position(pending_guest_);
     if ((links_.avatar->position() - body).length() >= INTERACT_RADIUS) {
         // A guest that strolled off since is walked to again once the avatar stops short.
@@ -277,7 +277,7 @@ void LoungeHost::step_idle(double dt) {
 
 engine::Vec2 LoungeHost::random_floor_point() {
     const engine::Vec2 centre = links_.place->floor_center();
-    if (!links_.avatar) return centre;
+    if (!avatar_here()) return centre;
     const engine::Vec2 half = links_.place->floor_half_extents() * 0.5f;
     engine::Rng& rng = services_.rng();
     const engine::Vec2 point{

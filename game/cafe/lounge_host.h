@@ -153,6 +153,7 @@ class LoungeHost : public engine::Trackable {
     HandsLoad hands() const;
 
   private:
+    bool avatar_here() const { return links_.avatar && links_.avatar->present(); }
     // lounge_host.cpp: seats, bodies, the idle loop, the walk to a guest.
     void seat_pose(const std::string& char_id, int seat_index);
     void play_seat_sound(int seat_index);

@@ -182,7 +182,7 @@ HandsLoad LoungeHost::hands() const {
 }
 
 void LoungeHost::show_hands() {
-    if (links_.avatar) links_.avatar->carry(hands());
+    if (avatar_here()) links_.avatar->carry(hands());
 }
 
 // --- glasses
@@ -211,7 +211,7 @@ std::optional<int> LoungeHost::glass_at(engine::Vec2 point) const {
 }
 
 void LoungeHost::begin_glass_pickup(int glass) {
-    if (!links_.avatar || !links_.glasses->glass_exists(glass)) return;
+    if (!avatar_here() || !links_.glasses->glass_exists(glass)) return;
     if (!tray_.empty()) {
         toast("🍸 Deliver the drinks first");
         return;
@@ -234,7 +234,7 @@ void LoungeHost::check_pending_glass() {
         pending_glass_.reset();
         return;
     }
-    if (!links_.avatar ||
+    if (!avatar_here() ||
         (links_.avatar->position() - links_.glasses->glass_position(glass)).length() >=
             INTERACT_RADIUS)
         return;
@@ -273,7 +273,7 @@ void LoungeHost::day_ended() {
 // --- the bar pilot
 
 void LoungeHost::step_pilot(double dt) {
-    if (!cocktail_orders || !services_.game_state().pilot_mode || !links_.avatar ||
+    if (!cocktail_orders || !services_.game_state().pilot_mode || !avatar_here() ||
         !links_.place->visible())
         return;
     if (!pending_guest_.empty()) {

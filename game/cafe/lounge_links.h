@@ -68,6 +68,8 @@ struct HandsLoad {
 class LoungeAvatar {
   public:
     virtual ~LoungeAvatar() = default;
+    // False while the room has no avatar: clicks and the pilot then do nothing.
+    virtual bool present() const { return true; }
     virtual engine::Vec2 position() const = 0;
     virtual bool walking() const = 0;
     virtual void move_to(engine::Vec2 point) = 0;

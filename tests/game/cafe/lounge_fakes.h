@@ -103,6 +103,7 @@ struct FakeGlasses : LoungeGlasses {
 };
 
 struct FakeLoungeAvatar : LoungeAvatar {
+    bool present() const override { return here; }
     engine::Vec2 position() const override { return at; }
     bool walking() const override { return false; }
     void move_to(engine::Vec2 point) override {
@@ -114,6 +115,7 @@ struct FakeLoungeAvatar : LoungeAvatar {
     void carry(const HandsLoad& load) override { hands = load; }
     engine::Vec2 at{640.0f, 600.0f};
     engine::Vec2 target;
+    bool here = true;
     bool blocked = false;
     int moves = 0;
     int stops = 0;

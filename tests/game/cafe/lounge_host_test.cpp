@@ -352,6 +352,17 @@ TEST_F(LoungeTest, TheIdleLoopSitsStrollsAndReturnsButNotForThePendingGuest) {
     EXPECT_EQ(bodies_.bodies.at("mochi").facing, "down-left");
 }
 
+TEST_F(LoungeTest, WithoutAnAvatarClicksAndThePilotDoNothing) {
+    avatar_.here = false;
+    state().pilot_mode = true;
+    ASSERT_TRUE(arrive("mochi"));
+    host().begin_interaction("mochi");
+    EXPECT_TRUE(host().pending_guest().empty());
+    run(10.0);
+    EXPECT_EQ(avatar_.moves, 0);
+    EXPECT_EQ(host().order_of("mochi")->state, "wanting");
+}
+
 TEST(PilotStars, ComeFromTheRolledAccuracy) {
     const std::pair<double, int> cases[] = {{1.0, 3}, {0.4, 2}, {-0.5, 1}, {-1.0, 1}};
     for (const auto& [accuracy, stars] : cases) {
