@@ -101,6 +101,7 @@ void SeedPicker::add_row(const SeedPouchEntry& seeds) {
     if (!icon.empty() && content && content->exists(icon)) thumb->set_texture_path(icon);
     auto* text = line->make_child<engine::VBoxContainer>("Text");
     text->set_h_size_flags(engine::SIZE_EXPAND_FILL);
+    text->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
     text->set_mouse_filter(engine::MouseFilter::IGNORE);
     auto* name = text->make_child<engine::Label>("Name", record_text(record, "name", id));
     name->set_theme_type_variation("EntryTitle");
@@ -112,6 +113,7 @@ void SeedPicker::add_row(const SeedPouchEntry& seeds) {
     auto* count = line->make_child<engine::Label>(
         "Count", fill(services_.locale().t("×%d"), {std::to_string(std::max(1, seeds.count))}));
     count->set_theme_type_variation("CountBadge");
+    count->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
     count->set_auto_translate(false);
     count->set_mouse_filter(engine::MouseFilter::IGNORE);
 }
