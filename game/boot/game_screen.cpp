@@ -36,6 +36,7 @@
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
 #include "game/ui/rest_choice.h"
+#include "game/ui/seed_picker.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/shop.h"
 #include "game/ui/travel_panel.h"
@@ -81,6 +82,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     engine::Node& panels = world->panels();
     add_panel<HUD>(world->hud_layer(), services, loader);
     add_panel<TravelPanel>(panels, services, loader);
+    add_panel<SeedPicker>(panels, services, loader);
     add_panel<EditPanel>(panels, services, loader);
     auto* order = add_panel<OrderPanel>(panels, services, loader);
     if (app.content().exists(CoffeeStage::LAYOUT_SCENE))

@@ -6,6 +6,7 @@
 #include "game/boot/station_types.h"
 #include "game/cafe/area_room.h"
 #include "game/cafe/bar_counter.h"
+#include "game/cafe/beehive.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
 #include "game/world/day_night_tint.h"
@@ -130,6 +131,10 @@ void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures)
     add_length(room, "wall_zone_height", &CafeRoom::wall_zone_height);
     types.add<MainRoom>("MainRoom", "CafeRoom");
     types.add<GardenPatio>("GardenPatio", "CafeRoom");
+    types
+        .add<Beehive>("Beehive", "Node2D",
+                      [textures] { return std::make_unique<Beehive>(textures); })
+        .field("bee_count", &Beehive::bee_count);
     types.add<AreaRoom>("AreaRoom", "CafeRoom")
         .prop("area_id", &AreaRoom::set_area, &AreaRoom::area)
         .field("show_weather", &AreaRoom::show_weather)

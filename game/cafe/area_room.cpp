@@ -1,7 +1,6 @@
 #include "game/cafe/area_room.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/render/label_2d.h"
 #include "game/cafe/customer_host.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
@@ -54,31 +53,6 @@ std::optional<engine::Vec2> AreaRoom::door_approach() const {
     std::optional<engine::Vec2> at = CafeRoom::door_approach();
     if (!at) return at;
     return NavBake::clamp_to_outline(*at, floor_outline());
-}
-
-void AreaRoom::show_feedback(const std::string& text) {
-    auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE);
-    if (!line) return;
-    line->set_text(text);
-    feedback_left_ = FEEDBACK_SECONDS;
-}
-
-std::string AreaRoom::feedback() const {
-    const auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE);
-    return line ? line->text() : std::string();
-}
-
-std::optional<std::string> AreaRoom::automation_property(std::string_view name) const {
-    if (name == "feedback") return feedback();
-    return SideRoom::automation_property(name);
-}
-
-void AreaRoom::process(double dt) {
-    SideRoom::process(dt);
-    if (feedback_left_ <= 0.0 || !services() || services()->game_state().edit_mode()) return;
-    feedback_left_ -= dt;
-    if (feedback_left_ > 0.0) return;
-    if (auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE)) line->set_text("");
 }
 
 const char* AreaRoom::piece_under_press(const engine::InputEvent& event) const {

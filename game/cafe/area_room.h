@@ -18,8 +18,6 @@ class AreaRoom : public SideRoom {
   public:
     static constexpr std::array<std::string_view, 2> AREAS = {"reading_nook", "moonlit_terrace"};
     static constexpr float DOOR_CLICK_RADIUS = 48.0f;
-    static constexpr const char* FEEDBACK_NODE = "NamePlate/Feedback";
-    static constexpr double FEEDBACK_SECONDS = 2.5;
 
     AreaRoom();
 
@@ -38,21 +36,11 @@ class AreaRoom : public SideRoom {
     // Pulled onto the floor outline when it falls outside.
     std::optional<engine::Vec2> door_approach() const override;
 
-    // The room's feedback line for FEEDBACK_SECONDS, which run only outside edit mode.
-    void show_feedback(const std::string& text) override;
-    std::string feedback() const;
-    void process(double dt) override;
-    // Also "feedback", the line's text.
-    std::optional<std::string> automation_property(std::string_view name) const override;
-
   protected:
     std::vector<SeatDef> build_seats(DecorVisual& visuals) const override;
     const char* piece_under_press(const engine::InputEvent& event) const override;
     bool shows_weather() const override { return show_weather; }
     bool serves_cocktails() const override { return cocktail_service; }
-
-  private:
-    double feedback_left_ = 0.0;
 };
 
 }  // namespace game

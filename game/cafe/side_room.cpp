@@ -2,6 +2,7 @@
 
 #include "engine/core/canvas_layer.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/label_2d.h"
 #include "game/cafe/customer_host.h"
 #include "game/day/day_loop.h"
 #include "game/state/game_state.h"
@@ -91,8 +92,28 @@ bool SideRoom::exit_reached(const Player& avatar, engine::Vec2 target) const {
     return avatar.global_position().distance_to(target) < ARRIVE_RADIUS;
 }
 
+void SideRoom::show_feedback(const std::string& text) {
+    auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE);
+    if (!line) return;
+    line->set_text(text);
+    feedback_left_ = FEEDBACK_SECONDS;
+}
+
+std::string SideRoom::feedback() const {
+    const auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE);
+    return line ? line->text() : std::string();
+}
+
+void SideRoom::count_down_feedback(double dt) {
+    if (feedback_left_ <= 0.0 || !services() || services()->game_state().edit_mode()) return;
+    feedback_left_ -= dt;
+    if (feedback_left_ > 0.0) return;
+    if (auto* line = get_node_as<engine::Label2D>(FEEDBACK_NODE)) line->set_text("");
+}
+
 void SideRoom::process(double dt) {
     CafeRoom::process(dt);
+    count_down_feedback(dt);
     if (!pending_exit_ || !services() || services()->game_state().edit_mode()) return;
     Player* walker = player();
     if (!walker) {
@@ -111,6 +132,7 @@ bool SideRoom::automation_call(std::string_view action, std::string_view argumen
 }
 
 std::optional<std::string> SideRoom::automation_property(std::string_view name) const {
+    if (name == "feedback") return feedback();
     if (!host_) return CafeRoom::automation_property(name);
     const LoungeHost& rules = host_->rules();
     if (name == "guests") {

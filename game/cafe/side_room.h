@@ -25,6 +25,8 @@ class SideRoom : public CafeRoom {
     static constexpr const char* WEATHER_LAYER_NODE = "WeatherLayer";
     static constexpr int WEATHER_LAYER = 5;
     static constexpr float ARRIVE_RADIUS = 28.0f;
+    static constexpr const char* FEEDBACK_NODE = "NamePlate/Feedback";
+    static constexpr double FEEDBACK_SECONDS = 2.5;
 
     explicit SideRoom(std::string name) : CafeRoom(std::move(name)) {}
 
@@ -36,11 +38,15 @@ class SideRoom : public CafeRoom {
     // Where a walk to the door ends and the room is left; none while no exit is pending.
     std::optional<engine::Vec2> pending_exit() const { return pending_exit_; }
 
+    // The room's feedback line for FEEDBACK_SECONDS, which run only outside edit mode.
+    void show_feedback(const std::string& text) override;
+    std::string feedback() const;
+
     void unhandled_input(const engine::InputEvent& event) override;
     void process(double dt) override;
     void edit_entered() override { pending_exit_.reset(); }
-    // Also "guests" (ids with a body, comma-separated), "glasses", "carried_glasses",
-    // "tray", "pending", "order:ID" (its cocktail and state) and "hint:ID".
+    // Also "feedback" (the line's text), "guests" (ids with a body, comma-separated), "glasses",
+    // "carried_glasses", "tray", "pending", "order:ID" (its cocktail and state) and "hint:ID".
     std::optional<std::string> automation_property(std::string_view name) const override;
     // Also "seat ID": the day loop seats the guest here at once, past its draw.
     bool automation_call(std::string_view action, std::string_view argument) override;
@@ -59,12 +65,14 @@ class SideRoom : public CafeRoom {
 
   private:
     void make_weather();
+    void count_down_feedback(double dt);
     Player* player() const;
 
     CustomerHost* host_ = nullptr;
     WeatherOverlay* weather_ = nullptr;
     engine::CanvasLayer* weather_layer_ = nullptr;
     std::optional<engine::Vec2> pending_exit_;
+    double feedback_left_ = 0.0;
     // Kept for the host, which is made once the room is ready.
     GuestVoices* voices_ = nullptr;
     GuestChat* chat_ = nullptr;
