@@ -7,6 +7,7 @@
 #include "game/cafe/area_room.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/nook_bookshelf.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/room_backdrop.h"
 #include "game/world/weather_overlay.h"
@@ -129,6 +130,8 @@ void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures)
     add_length(room, "wall_zone_height", &CafeRoom::wall_zone_height);
     types.add<MainRoom>("MainRoom", "CafeRoom");
     types.add<GardenPatio>("GardenPatio", "CafeRoom");
+    types.add<NookBookshelf>("NookBookshelf", "Node2D",
+                             [textures] { return std::make_unique<NookBookshelf>(textures); });
     types.add<AreaRoom>("AreaRoom", "CafeRoom")
         .prop("area_id", &AreaRoom::set_area, &AreaRoom::area)
         .field("show_weather", &AreaRoom::show_weather)
