@@ -240,17 +240,22 @@ void BookshelfChore::pick_up(int serial, const NookRead& read, ChoreDoings& doin
     doings.carrying(carried_);
 }
 
+int BookshelfChore::shelve_carried(ChoreDoings& doings) {
+    const int n = carried_;
+    doings.shelved(n);
+    doings.award("book", n - 1);
+    carried_ = 0;
+    doings.carrying(0);
+    return n;
+}
+
 void BookshelfChore::deposit(const NookRead& read, ChoreDoings& doings) {
     if (carried_ == 0) {
         doings.toast(read.mess > 0 ? "📚 Pick up the loose books first"
                                    : "Every book is already in its place.");
         return;
     }
-    const int n = carried_;
-    doings.shelved(n);
-    doings.award("book", n - 1);
-    carried_ = 0;
-    doings.carrying(0);
+    const int n = shelve_carried(doings);
     doings.play("plop", 1.05f);
     if (read.mess - n <= 0) {
         doings.play("chime_3", 1.0f);
@@ -326,11 +331,7 @@ void BookshelfChore::tick_pilot(double dt, Vec2 avatar, const NookRead& read, Ch
         } else if (aim.goal == Goal::search) {
             search(aim.spot, doings);
         } else {
-            const int n = carried_;
-            doings.shelved(n);
-            doings.award("book", n - 1);
-            carried_ = 0;
-            doings.carrying(0);
+            const int n = shelve_carried(doings);
             doings.play("page_turn", 1.0f);
             if (read.mess - n <= 0) doings.toast("📚 The keeper tidied the bookshelf");
         }

@@ -144,6 +144,8 @@ class BookshelfChore {
     void tick_pilot(double dt, engine::Vec2 avatar, const NookRead& read, ChoreDoings& doings);
     bool hands_full(const NookRead& read) const { return carried_ >= read.carry_limit; }
     void pick_up(int serial, const NookRead& read, ChoreDoings& doings);
+    // The carried books onto the shelf, with their XP and quest count; how many.
+    int shelve_carried(ChoreDoings& doings);
     void deposit(const NookRead& read, ChoreDoings& doings);
     void search(int spot_id, ChoreDoings& doings);
 

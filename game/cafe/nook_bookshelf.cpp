@@ -57,7 +57,7 @@ std::string numbered(const char* base, int k) {
 }  // namespace
 
 NookBookshelf::NookBookshelf(engine::TextureCache* textures)
-    : Node2D("Bookshelf"), textures_(textures), chore_(SHELF_SEED, 0) {}
+    : Node2D("Bookshelf"), textures_(textures), chore_(SCATTER_SEED, 0) {}
 
 NookBookshelf::~NookBookshelf() = default;
 
@@ -76,8 +76,8 @@ void NookBookshelf::ready() {
     shelf_ = get_node_as<engine::Sprite>(SHELF_NODE);
     int pictures = 0;
     while (picture_exists(numbered("loose_book", pictures + 1))) ++pictures;
-    const uint64_t seed = services_ ? services_->rng().next_u64() : SHELF_SEED;
-    chore_ = BookshelfChore(seed, pictures);
+    // A draw of its own: the game's shared sequence stays as the other rooms left it.
+    chore_ = BookshelfChore(SCATTER_SEED, pictures);
     set_process(services_ != nullptr && room_ != nullptr);
 }
 

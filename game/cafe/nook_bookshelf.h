@@ -37,7 +37,7 @@ class NookBookshelf : public engine::Node2D,
     static constexpr const char* BOOKS_DIR = "assets/sprites/books/";
     static constexpr const char* TIDY_PICTURE = "nook_bookshelf";
     static constexpr int STAGES = 3;
-    static constexpr uint64_t SHELF_SEED = 91;
+    static constexpr uint64_t SCATTER_SEED = 0x6e6f6f6b;
     static constexpr engine::Vec2 SEARCH_HINT_AT{0.0f, -56.0f};
 
     explicit NookBookshelf(engine::TextureCache* textures = nullptr);
