@@ -9,6 +9,7 @@
 #include "game/cafe/beehive.h"
 #include "game/cafe/garden_patio.h"
 #include "game/cafe/main_room.h"
+#include "game/cafe/nook_bookshelf.h"
 #include "game/world/day_night_tint.h"
 #include "game/world/room_backdrop.h"
 #include "game/world/weather_overlay.h"
@@ -135,6 +136,8 @@ void register_rooms(engine::TypeRegistry& types, engine::TextureCache* textures)
         .add<Beehive>("Beehive", "Node2D",
                       [textures] { return std::make_unique<Beehive>(textures); })
         .field("bee_count", &Beehive::bee_count);
+    types.add<NookBookshelf>("NookBookshelf", "Node2D",
+                             [textures] { return std::make_unique<NookBookshelf>(textures); });
     types.add<AreaRoom>("AreaRoom", "CafeRoom")
         .prop("area_id", &AreaRoom::set_area, &AreaRoom::area)
         .field("show_weather", &AreaRoom::show_weather)

@@ -87,6 +87,8 @@ class CafeRoom : public engine::Node2D,
     // The world's item pictures; the room draws placeholders and reads no seat marker
     // without them.
     void set_decor_visual(DecorVisual* visuals) override { visuals_ = visuals; }
+    // The pictures the room draws with; null until the room is ready.
+    DecorVisual* decor_visuals() const { return visuals_; }
     // The placed pieces drawn again, surface pieces seated on their hosts, the seats
     // built anew and the walkable region baked again, from the area's list.
     void rebuild();

@@ -63,9 +63,11 @@ TEST_F(RoomPropTest, TheFirstPropOverAPressKeepsItFromTheDoorAndTheAvatar) {
     auto* door = nook().get_node_as<engine::Node2D>(CafeRoom::DOOR_NODE);
     ASSERT_TRUE(door);
     const Vec2 at = door->global_position();
+    // The nook's own bookshelf stands among them.
+    const size_t own = nook().props().size();
     SquareProp& first = add_prop("First", {at - Vec2{20, 20}, {40, 40}});
     SquareProp& second = add_prop("Second", {at - Vec2{40, 40}, {80, 80}});
-    EXPECT_EQ(nook().props().size(), 2u);
+    EXPECT_EQ(nook().props().size(), own + 2);
     const Vec2 stand = avatar().global_position();
     press(at);
     EXPECT_EQ(first.taken, 1);
@@ -115,10 +117,11 @@ TEST_F(RoomPropTest, PressesOffThePropsGoOnAndTellThem) {
 }
 
 TEST_F(RoomPropTest, APropLeavesTheRegistryWithItsNode) {
+    const size_t own = nook().props().size();
     SquareProp& gone = add_prop("Gone", {{800, 500}, {60, 60}});
     SquareProp& kept = add_prop("Kept", {{800, 500}, {60, 60}});
     nook().objects()->remove_child(&gone);
-    EXPECT_EQ(nook().props().size(), 1u);
+    EXPECT_EQ(nook().props().size(), own + 1);
     press({820, 520});
     EXPECT_EQ(kept.taken, 1);
     // Outside any room a prop finds no registry.

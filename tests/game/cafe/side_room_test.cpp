@@ -91,6 +91,8 @@ TEST_F(SideRoomTest, EachSideRoomHasItsHostWeatherAndEntranceOnTheFloor) {
 
 TEST_F(SideRoomTest, SeatedGuestsAreBodiesInTheCharactersLayerAndAPressWalksToThem) {
     ASSERT_TRUE(seat("mochi", "reading_nook")) << "seated with no wait for the draw";
+    // The book the visit leaves could hide under the chair and take the press.
+    state().nook_mess = 0;
     CustomerHost& host = *side("ReadingNook").host();
     CharacterBase* body = host.body("mochi");
     ASSERT_TRUE(body);
