@@ -1,6 +1,7 @@
 #include "game/ui/journal/journal_guest_profile.h"
 #include "game/ui/journal/journal_guest_story.h"
 #include "game/ui/journal/journal_page.h"
+#include "game/ui/journal/journal_plants_page.h"
 #include "game/ui/journal/journal_recipes_page.h"
 #include "game/ui/journal/journal_skills_page.h"
 
@@ -13,6 +14,7 @@ namespace game {
 std::unique_ptr<JournalPage> make_journal_page(const std::string& name, Services& services) {
     if (name == "Drinks" || name == "Food")
         return std::make_unique<JournalRecipesPage>(name, services, name);
+    if (name == "Plants") return std::make_unique<JournalPlantsPage>(name, services);
     if (name == "Skills") return std::make_unique<JournalSkillsPage>(name, services);
     if (name == "GuestProfile") return std::make_unique<JournalGuestProfile>(services, name);
     if (name == "GuestStory") return std::make_unique<JournalGuestStory>(services, name);

@@ -18,6 +18,7 @@
 #include "game/ui/journal/journal_note_popup.h"
 #include "game/ui/journal/journal_page.h"
 #include "game/ui/journal/journal_photo_picker.h"
+#include "game/ui/journal/journal_plants_page.h"
 #include "game/ui/journal/journal_recipes_page.h"
 #include "game/ui/journal/journal_skills_page.h"
 #include "tests/game/sound/sound_fixture.h"
@@ -257,6 +258,57 @@ TEST_F(JournalBookTest, TheSkillsPageLearnsAndKeepsItsView) {
     EXPECT_NE(skills->left_column()->get_node("a9/Row/Owned"), nullptr);
     EXPECT_EQ(skills->left_column()->get_node_as<engine::Button>("b1/Row/Learn")->tooltip_text(),
               "🔒 Needs First");
+}
+
+TEST_F(JournalBookTest, ThePlantsPageDealsNineSeedsOverTwoSpreadsPouchFirst) {
+    state().catalogue().load_merged(Record::parse(R"({"seeds": [
+        {"id": "s1", "grows": "mint", "yield": 2}, {"id": "s2"}, {"id": "s3"}, {"id": "s4"},
+        {"id": "s5", "grows": "seasonal", "sprite_variants": ["daisy"]},
+        {"id": "s6"}, {"id": "s7"}, {"id": "s8"}, {"id": "s9", "name": "Last Seeds"}
+    ]})"));
+    state().garden_inventory.set("s9", 3);
+    book().open("plants", "");
+    auto* plants = dynamic_cast<JournalPlantsPage*>(book().page("Plants"));
+    ASSERT_NE(plants, nullptr);
+    EXPECT_EQ(plants->rows_per_page(), 4);
+    EXPECT_EQ(plants->spread_count(), 2);
+    engine::Control& left = *plants->left();
+    engine::Control& right = *plants->right();
+    EXPECT_EQ(plants->seeds().front().value("id", ""), "s9");
+    auto* pouch = left.get_node_as<engine::Label>("s9/Row/Seed/Pouch");
+    ASSERT_NE(pouch, nullptr);
+    EXPECT_EQ(pouch->text(), "pouch ×3");
+    EXPECT_EQ(left.get_node("s1/Row/Seed/Pouch"), nullptr);
+    for (const char* stage : {"Stage1", "Stage2", "Stage4"})
+        EXPECT_NE(left.get_node(std::string("s1/Row/Stages/") + stage), nullptr)
+            << "mint's four pictures show 1 > 2 > 4";
+    ASSERT_NE(right.get_node("s5/Row/Stages/Stage5"), nullptr) << "the variant's art";
+    EXPECT_EQ(right.get_node_as<engine::Label>("s5/Row/Output/Yield")->text(), "? ? ?");
+    EXPECT_EQ(left.get_node("Prev"), nullptr);
+    ASSERT_NE(right.get_node("Next"), nullptr);
+    EXPECT_EQ(right.get_node_as<engine::Label>("Counter")->text(), "Page 1/2");
+
+    const int turns = sounds("page_turn");
+    plants->turn(1);
+    plants->turn(1);
+    EXPECT_EQ(plants->spread(), 1);
+    EXPECT_EQ(sounds("page_turn"), turns + 1) << "no turn past the last spread";
+    EXPECT_NE(left.get_node("s8"), nullptr) << "the second spread's one row";
+    EXPECT_EQ(left.get_node("s7"), nullptr);
+    EXPECT_EQ(right.get_node("s8"), nullptr);
+    EXPECT_NE(left.get_node("Prev"), nullptr);
+    EXPECT_EQ(right.get_node("Next"), nullptr);
+    EXPECT_EQ(right.get_node_as<engine::Label>("Counter")->text(), "Page 2/2");
+    book().close();
+    book().open("plants", "");
+    EXPECT_EQ(plants->spread(), 1) << "the page is kept while the book is closed";
+
+    state().catalogue().load_merged(Record::parse(R"({"seeds": []})"));
+    book().refresh_page();
+    EXPECT_EQ(plants->spread(), 0);
+    EXPECT_EQ(right.get_node_as<engine::Label>("Counter")->text(), "Page 1/1");
+    EXPECT_EQ(left.get_node("Prev"), nullptr);
+    EXPECT_EQ(right.get_node("Next"), nullptr);
 }
 
 TEST_F(JournalBookTest, InChineseNoPageOfRecipesOrSkillsLeavesEnglish) {
