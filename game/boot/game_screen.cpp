@@ -35,6 +35,7 @@
 #include "game/ui/purchase_popup.h"
 #include "game/ui/quest_panel.h"
 #include "game/ui/quiz_panel.h"
+#include "game/ui/recipe_panel.h"
 #include "game/ui/rest_choice.h"
 #include "game/ui/seed_picker.h"
 #include "game/ui/sense_panel.h"
@@ -110,6 +111,8 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<PhotoMode>(panels, services, loader)->watch_frames(app.frame_drawn);
     add_panel<Album>(panels, services, loader);
     add_panel<ItemsPanel>(panels, services, loader);
+    // Opened only by scripts and tests.
+    add_panel<RecipePanel>(panels, services, loader);
     add_panel<Shop>(panels, services, loader);
     // The popup and the card lie over the boards that open them.
     add_panel<PurchasePopup>(panels, services, loader);

@@ -17,6 +17,7 @@
 #include "game/state/locale.h"
 #include "game/state/services.h"
 #include "game/ui/action_tile.h"
+#include "game/ui/fold_head.h"
 #include "game/ui/item_detail.h"
 #include "game/ui/row_label.h"
 #include "game/ui/tag_chip.h"
@@ -171,15 +172,8 @@ void ItemsPanel::build_sections() {
 void ItemsPanel::add_section(const ItemsBoardSection& section) {
     const bool folded = board_.collapsed(section.key);
     const std::string key = section.key;
-    auto* head = sections_->make_child<ActionTile>("Head_" + key, services_.touch_scroll(),
-                                                   [this, key] { fold(key); });
-    head->set_theme_type_variation("BoardHead");
-    auto* row = head->make_child<engine::HBoxContainer>("Row");
-    row->set_separation(8);
-    add_row_label(*row, "Fold", folded ? "▸" : "▾", "SectionLabel");
-    add_row_label(*row, "Label", section.label, "SectionLabel")
-        ->set_h_size_flags(engine::SIZE_EXPAND_FILL);
-    add_row_label(*row, "Count", std::to_string(section.entries.size()), "CafeSub");
+    add_fold_head(*sections_, key, section.label, section.entries.size(), folded,
+                  services_.touch_scroll(), "BoardHead", [this, key] { fold(key); });
     if (folded) return;
     auto* cards = sections_->make_child<engine::FlowContainer>("Cards_" + key);
     cards->set_h_separation(CARD_GAP);
