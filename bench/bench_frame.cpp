@@ -36,10 +36,12 @@
 #include <vector>
 
 #include "bench/bar_board.h"
+#include "bench/bench_canvas.h"
 #include "bench/busy_room.h"
 #include "bench/busy_room_hud.h"
 #include "bench/cooking_board.h"
 #include "bench/cooking_stage.h"
+#include "bench/frame_times.h"
 #include "bench/furnished_main_room.h"
 #include "bench/main_room_visitors.h"
 #include "bench/terrace_guests.h"
@@ -67,19 +69,9 @@ constexpr int WARM_UP_FRAMES = 30, FLOOR_FRAMES = 300;
 
 enum class Backend { SOFTWARE, ACCELERATED };
 
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The value below which `share` of the times lie (they are sorted in place).
-double percentile(std::vector<double>& times, double share) {
-    if (times.empty()) return 0.0;
-    std::sort(times.begin(), times.end());
-    const size_t at = static_cast<size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
-    return times[std::min(at, times.size() - 1)];
-}
+using bench::Clock;
+using bench::ms_since;
+using bench::percentile;
 
 // A scene tree of its own with what draws it.
 struct Scene {
@@ -90,27 +82,19 @@ struct Scene {
 // A renderer with the logical canvas as its target, the services and the scenes.
 class Rig {
   public:
-    explicit Rig(Backend backend) : backend_(backend), content_(Content::find_root({})) {
-        if (backend == Backend::SOFTWARE) {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-            renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        } else {
-            window_ = SDL_CreateWindow("bench_frame", SDL_WINDOWPOS_UNDEFINED,
-                                       SDL_WINDOWPOS_UNDEFINED, W, H, SDL_WINDOW_OPENGL);
-            renderer_ =
-                window_ ? SDL_CreateRenderer(window_, -1,
-                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                        : nullptr;
-        }
-        if (!renderer_) return;
-        target_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
-        // As the app's screen shows its canvas: copied over the output, not blended.
-        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-        canvas_ = std::make_unique<Canvas>(renderer_, target_);
-        text_ = TextEngine::from_content(content_.root());
-        canvas_->set_text_backend(text_.get());
-        textures_ = std::make_unique<TextureCache>(*canvas_, content_);
+    explicit Rig(Backend backend)
+        : backend_(backend),
+          out_(W, H,
+               backend == Backend::SOFTWARE ? bench::BenchCanvas::Output::SOFTWARE
+                                            : bench::BenchCanvas::Output::ACCELERATED,
+               "bench_frame"),
+          content_(out_.content()) {
+        if (!out_.ready()) return;
+        renderer_ = out_.renderer();
+        target_ = out_.target();
+        canvas_ = &out_.canvas();
+        text_ = &out_.text();
+        textures_ = &out_.textures();
         register_scene_types(types_);
         register_render_types(types_, *textures_);
         SceneLoader loader(types_, content_);
@@ -155,14 +139,7 @@ class Rig {
         main_room_.reset();
         terrace_.reset();
         terrace_guests_.reset();
-        textures_.reset();
-        if (text_) text_->release_textures();
-        canvas_.reset();
         if (raw_floor_) SDL_DestroyTexture(raw_floor_);
-        if (target_) SDL_DestroyTexture(target_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (surface_) SDL_FreeSurface(surface_);
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
@@ -291,26 +268,17 @@ class Rig {
         show();
     }
 
-    // The canvas shown on the renderer's output, as the app shows each frame;
-    // presenting waits for an accelerated renderer to finish the frame.
-    void show() {
-        canvas_->flush();
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        SDL_SetRenderTarget(renderer_, target_);
-    }
+    void show() { out_.show(); }
 
     Backend backend_;
-    Content content_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Window* window_ = nullptr;
+    bench::BenchCanvas out_;
+    const Content& content_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* raw_floor_ = nullptr;
-    std::unique_ptr<Canvas> canvas_;
-    std::unique_ptr<TextEngine> text_;
-    std::unique_ptr<TextureCache> textures_;
+    Canvas* canvas_ = nullptr;
+    TextEngine* text_ = nullptr;
+    TextureCache* textures_ = nullptr;
     TypeRegistry types_;
     std::unique_ptr<Scene> cafe_ = std::make_unique<Scene>(), busy_ = std::make_unique<Scene>(),
                            main_ = std::make_unique<Scene>();

@@ -5,23 +5,19 @@
 // album then opens over 100 stored photos the first time (each file read and cut to a
 // thumbnail) and again (nothing read). `x_busy` is each median over the busy frame's
 // median, measured right before it; `files_read_again` must stay 0.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_canvas.h"
 #include "bench/busy_room_hud.h"
+#include "bench/frame_times.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/io/content.h"
 #include "engine/render/canvas.h"
-#include "engine/render/texture_cache.h"
 #include "engine/render/tree_renderer.h"
-#include "engine/text/text_engine.h"
 #include "game/progress/photo_system.h"
 #include "game/state/game_state.h"
 #include "game/state/services.h"
@@ -30,7 +26,9 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::ms_since;
 
 constexpr int W = 1280, H = 720;
 constexpr int BUSY_FRAMES = 60, PHOTOS = 10, OPENINGS = 5;
@@ -38,16 +36,6 @@ constexpr int ALBUM_SIZE = static_cast<int>(game::MAX_PHOTOS);
 // The landscape viewfinder's size, and a crop past the width limit.
 constexpr Rect2 VIEWFINDER{390.4f, 126.8f, 499.2f, 374.4f};
 constexpr Rect2 WIDE{0, 0, 1280, 720};
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    if (times.empty()) return 0.0;
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // The busy screen with the album among its panels.
 class AlbumScreen : public bench::BusyRoomHud {
@@ -61,30 +49,16 @@ class AlbumScreen : public bench::BusyRoomHud {
 
 class Rig {
   public:
-    Rig() : content_(Content::find_root({})) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (!renderer_) return;
-        target_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
-        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-        canvas_ = std::make_unique<Canvas>(renderer_, target_);
-        text_ = TextEngine::from_content(content_.root());
-        canvas_->set_text_backend(text_.get());
-        textures_ = std::make_unique<TextureCache>(*canvas_, content_);
+    Rig() : out_(W, H, bench::BenchCanvas::Output::SOFTWARE) {
+        if (!out_.ready()) return;
         tree_ = std::make_unique<SceneTree>();
-        screen_ = std::make_unique<AlbumScreen>(*tree_, content_, *text_, *textures_);
-        photos().set_scene({[this] { return canvas_->read_pixels(); }, {}, {}});
+        screen_ =
+            std::make_unique<AlbumScreen>(*tree_, out_.content(), out_.text(), out_.textures());
+        photos().set_scene({[this] { return out_.canvas().read_pixels(); }, {}, {}});
     }
     ~Rig() {
         tree_.reset();
         screen_.reset();
-        textures_.reset();
-        if (text_) text_->release_textures();
-        canvas_.reset();
-        if (target_) SDL_DestroyTexture(target_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
@@ -97,13 +71,9 @@ class Rig {
 
     void busy_frame() {
         screen_->step();
-        canvas_->clear(Color(0, 0, 0, 1));
-        renderer_tree_.draw(*tree_, *canvas_);
-        canvas_->flush();
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        SDL_SetRenderTarget(renderer_, target_);
+        out_.canvas().clear(Color(0, 0, 0, 1));
+        renderer_tree_.draw(*tree_, out_.canvas());
+        out_.show();
     }
     double busy_median() {
         std::vector<double> times;
@@ -116,13 +86,7 @@ class Rig {
     }
 
   private:
-    Content content_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;
-    std::unique_ptr<Canvas> canvas_;
-    std::unique_ptr<TextEngine> text_;
-    std::unique_ptr<TextureCache> textures_;
+    bench::BenchCanvas out_;
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<AlbumScreen> screen_;
     TreeRenderer renderer_tree_;

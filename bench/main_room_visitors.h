@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_gui.h"
 #include "bench/furnished_main_room.h"
 #include "engine/core/rng.h"
 #include "engine/core/scene_tree.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/gui.h"
-#include "engine/ui/theme.h"
 #include "game/characters/character_base.h"
 #include "game/characters/foot_anchors.h"
 #include "game/guests/character_manager.h"
@@ -37,12 +37,7 @@ class MainRoomVisitors {
     MainRoomVisitors(engine::SceneTree& tree, FurnishedMainRoom& room,
                      engine::TextureCache& textures, engine::TextEngine& text,
                      const engine::Content& content) {
-        gui_ = tree.root()->make_child<engine::Gui>();
-        gui_->set_theme(engine::Theme::load(content));
-        gui_->set_measurer(&text.measurer());
-        gui_->set_text_engine(&text);
-        gui_->set_textures(&textures);
-        gui_->set_canvas_size({1280, 720});
+        gui_ = add_gui(*tree.root(), content, text, textures);
         engine::SceneLoader loader(room.types(), content);
         game::CafeRoom& cafe = *room.room();
         for (int i = 0; i < GUESTS; ++i) {

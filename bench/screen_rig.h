@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_gui.h"
+
 #include "engine/core/canvas_layer.h"
 #include "engine/core/clock.h"
 #include "engine/core/rng.h"
@@ -20,8 +22,6 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_types.h"
 #include "engine/text/text_engine.h"
-#include "engine/ui/gui.h"
-#include "engine/ui/theme.h"
 #include "engine/ui/translation.h"
 #include "engine/ui/ui_types.h"
 #include "game/boot/service_root.h"
@@ -45,13 +45,7 @@ class ScreenRig {
         services_ = tree.root()->make_child<game::ServiceRoot>(
             game::ServiceContext{clock_, rng_, &content, engine::UserDir(user_dir_)});
         services_->locale().attach(translation_);
-        auto* gui = tree.root()->make_child<engine::Gui>();
-        gui->set_translation(&translation_);
-        gui->set_text_engine(&text);
-        gui->set_measurer(&text.measurer());
-        gui->set_textures(&textures);
-        gui->set_canvas_size({1280, 720});
-        gui->set_theme(engine::Theme::load(content));
+        add_gui(*tree.root(), content, text, textures)->set_translation(&translation_);
         panels_ = tree.root()->make_child<engine::CanvasLayer>("Panels");
     }
     ~ScreenRig() {

@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "bench/bench_gui.h"
 #include "bench/game_world.h"
 #include "engine/core/canvas_layer.h"
 #include "engine/ui/gui.h"
-#include "engine/ui/theme.h"
 #include "game/day/day_loop.h"
 #include "game/decor/decoration_system.h"
 #include "game/state/game_state.h"
@@ -31,12 +31,7 @@ class TerraceGuests {
               furnish(services);
               services.game_state().current_hour = NIGHT;
           }) {
-        gui_ = tree.root()->make_child<engine::Gui>();
-        gui_->set_theme(engine::Theme::load(content));
-        gui_->set_measurer(&text.measurer());
-        gui_->set_text_engine(&text);
-        gui_->set_textures(&textures);
-        gui_->set_canvas_size({1280, 720});
+        gui_ = add_gui(*tree.root(), content, text, textures);
         if (!world_.world() || !world_.world()->go_to_area(AREA)) return;
         for (const char* id : IDS)
             if (world_.services().day_loop().seat_named(id, AREA)) ++seated_;
