@@ -76,6 +76,8 @@ JournalGuestDecor::JournalGuestDecor(Services& services, std::string name)
       gestures_(entries_, journal::SPREAD.size,
                 [this](const JournalDecorEntry& e) { return size_of(e); }) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
+    // The long press and the held preview follow the pointer every frame.
+    set_process(true);
 }
 
 std::string JournalGuestDecor::tr(std::string_view text) const {
