@@ -1,3 +1,4 @@
+#include "game/ui/journal/journal_guest_decor.h"
 #include "game/ui/journal/journal_guest_profile.h"
 #include "game/ui/journal/journal_guest_story.h"
 #include "game/ui/journal/journal_page.h"
@@ -18,6 +19,7 @@ std::unique_ptr<JournalPage> make_journal_page(const std::string& name, Services
     if (name == "Skills") return std::make_unique<JournalSkillsPage>(name, services);
     if (name == "GuestProfile") return std::make_unique<JournalGuestProfile>(services, name);
     if (name == "GuestStory") return std::make_unique<JournalGuestStory>(services, name);
+    if (name == "GuestDecor") return std::make_unique<JournalGuestDecor>(services, name);
     return std::make_unique<JournalPage>(name);
 }
 
