@@ -237,15 +237,8 @@ void ItemsPanel::open_card(const std::string& id) {
 
 void ItemsPanel::fold(const std::string& key) {
     board_.toggle(key);
-    // The tapped head is rebuilt once its tap has finished; one rebuild per frame.
-    engine::SceneTree* scene = tree();
-    if (!scene) return build_sections();
-    if (std::exchange(fold_queued_, true)) return;
-    scene->call_deferred([this, alive = life_token()] {
-        if (alive.expired()) return;
-        fold_queued_ = false;
-        build_sections();
-    });
+    // The tapped head is rebuilt once its tap has finished.
+    rebuilds_.queue(*this, [this] { build_sections(); });
 }
 
 bool ItemsPanel::automation_call(std::string_view action, std::string_view) {

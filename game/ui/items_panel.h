@@ -5,6 +5,7 @@
 // "scenes/ui/items_panel.json"; it joins the group "items_panel", starts hidden, holds
 // the day while shown, and closing clears the marks and saves the story.
 
+#include "game/ui/deferred_rebuild.h"
 #include "game/ui/items_board.h"
 #include "game/ui/modal_panel.h"
 #include "game/world/openable_panel.h"
@@ -83,7 +84,7 @@ class ItemsPanel : public ModalPanel, public OpenablePanel {
     engine::Button* close_ = nullptr;
     engine::Button* decorate_ = nullptr;
     std::map<std::string, engine::Button*, std::less<>> tab_buttons_;
-    bool fold_queued_ = false;
+    DeferredRebuild rebuilds_;
 };
 
 }  // namespace game

@@ -225,15 +225,8 @@ void RecipePanel::add_picture(engine::Control& column, const RecipeBookEntry& en
 
 void RecipePanel::fold(const std::string& key) {
     folds_.toggle(tab_, key);
-    // The tapped head is rebuilt once its tap has finished; one rebuild per frame.
-    engine::SceneTree* scene = tree();
-    if (!scene) return build_sections();
-    if (std::exchange(fold_queued_, true)) return;
-    scene->call_deferred([this, alive = life_token()] {
-        if (alive.expired()) return;
-        fold_queued_ = false;
-        build_sections();
-    });
+    // The tapped head is rebuilt once its tap has finished.
+    rebuilds_.queue(*this, [this] { build_sections(); });
 }
 
 bool RecipePanel::automation_call(std::string_view action, std::string_view) {

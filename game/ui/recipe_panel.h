@@ -4,6 +4,7 @@
 // "scenes/ui/recipe_panel.json"; it starts hidden and holds the day while shown. Closing
 // saves nothing.
 
+#include "game/ui/deferred_rebuild.h"
 #include "game/ui/modal_panel.h"
 #include "game/ui/recipe_book.h"
 #include "game/world/openable_panel.h"
@@ -74,7 +75,7 @@ class RecipePanel : public ModalPanel, public OpenablePanel {
     engine::VBoxContainer* sections_ = nullptr;
     engine::Button* close_ = nullptr;
     std::map<std::string, engine::Button*, std::less<>> tab_buttons_;
-    bool fold_queued_ = false;
+    DeferredRebuild rebuilds_;
 };
 
 }  // namespace game
