@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/nav/navigation_map.h"
 #include "engine/nav/navigation_region_2d.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -208,13 +209,17 @@ void NookBookshelf::show_books() {
 
 void NookBookshelf::show_stage() {
     const int mess = services_->game_state().nook_mess;
-    if (drawn_mess_ == mess || !shelf_) return;
+    if (drawn_mess_ == mess) return;
     drawn_mess_ = mess;
     const int stage = BookshelfChore::stage_for(mess, services_->game_state().nook_mess_max);
     std::string stage_name;
     for (int k = stage; k >= 1 && stage_name.empty(); --k)
         if (picture_exists(numbered("nook_bookshelf_messy", k)))
             stage_name = numbered("nook_bookshelf_messy", k);
+    if (!shelf_ || !shelf_->texture().valid()) {
+        show_own_look(mess, stage_name);
+        return;
+    }
     if (stage_name.empty()) {
         if (tidy_picture_) {
             shelf_->set_texture(*tidy_picture_);
@@ -240,6 +245,23 @@ void NookBookshelf::show_stage() {
     }
     shelf_->set_texture(picture(stage_name));
     shelf_->set_offset(tidy_offset_ + *stage_shift_);
+}
+
+void NookBookshelf::show_own_look(int mess, const std::string& stage_name) {
+    own_picture_ = picture(stage_name.empty() ? TIDY_PICTURE : stage_name);
+    cabinet_.reset();
+    if (!own_picture_.valid())
+        cabinet_ = DrawnCabinet::for_mess(mess, services_->game_state().nook_mess_max);
+    queue_redraw();
+}
+
+void NookBookshelf::draw(engine::Canvas& canvas) {
+    if (own_picture_.valid()) {
+        const Vec2 size = own_picture_.size();
+        canvas.draw_texture(own_picture_, {-size.x * 0.5f, -size.y});
+    } else if (cabinet_) {
+        cabinet_->draw(canvas);
+    }
 }
 
 void NookBookshelf::show_hints() {

@@ -7,6 +7,7 @@
 #include "engine/core/automatable.h"
 #include "engine/core/node_2d.h"
 #include "engine/render/texture.h"
+#include "game/cafe/bookshelf_cabinet.h"
 #include "game/cafe/bookshelf_chore.h"
 #include "game/cafe/room_prop.h"
 
@@ -56,6 +57,7 @@ class NookBookshelf : public engine::Node2D,
     bool automation_call(std::string_view action, std::string_view argument) override;
 
     void process(double dt) override;
+    void draw(engine::Canvas& canvas) override;
 
   protected:
     void ready() override;
@@ -68,6 +70,7 @@ class NookBookshelf : public engine::Node2D,
     void refresh_spots();
     void show_books();
     void show_stage();
+    void show_own_look(int mess, const std::string& stage_name);
     void show_hints();
     engine::TextureRegion picture(const std::string& name) const;
     bool picture_exists(const std::string& name) const;
@@ -101,6 +104,9 @@ class NookBookshelf : public engine::Node2D,
     std::optional<engine::TextureRegion> tidy_picture_;
     engine::Vec2 tidy_offset_;
     std::optional<engine::Vec2> stage_shift_;
+    // Without a "Shelf" picture: the picture drawn here, else the drawn cabinet.
+    engine::TextureRegion own_picture_;
+    std::optional<DrawnCabinet> cabinet_;
 };
 
 }  // namespace game
