@@ -29,6 +29,8 @@ class JournalGuestStoryTest : public PanelTest {
         page_->take_slot(slot);
         frame();
     }
+    // The Gui lets go of this measurer before the base's teardown lays the texts out again.
+    ~JournalGuestStoryTest() override { gui_->set_measurer(nullptr); }
 
     void unlock(const char* guest, const char* story) {
         services_->storybook_system().unlock_story(guest, story);
