@@ -36,7 +36,7 @@ class LoungeBodies {
     virtual void free_gone(const std::string& id) = 0;
     // The body with the id, at once.
     virtual void free_body(const std::string& id) = 0;
-    // The bubble over the body; an empty spec takes it away.
+    // The bubble over the body; an empty hint takes it away.
     virtual void show_hint(const std::string& id, const HintSpec& hint) = 0;
     virtual void pop_emote(const std::string& id, const std::string& glyph) = 0;
     // A speech bubble voiced as the guest.

@@ -60,9 +60,9 @@ struct FakeLoungeBodies : LoungeBodies {
         bodies.erase(id);
         freed.push_back(id);
     }
-    void show_hint(const std::string& id, const HintSpec& spec) override {
-        bodies.at(id).hint = spec;
-        hints.push_back(id + ":" + spec.glyph + "/" + spec.variant + (spec.pulse ? "/pulse" : ""));
+    void show_hint(const std::string& id, const HintSpec& hint) override {
+        bodies.at(id).hint = hint;
+        hints.push_back(id + ":" + hint.glyph + "/" + hint.variant + (hint.pulse ? "/pulse" : ""));
     }
     void pop_emote(const std::string& id, const std::string& glyph) override {
         emotes.push_back(id + ":" + glyph);
