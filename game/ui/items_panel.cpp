@@ -17,6 +17,7 @@
 #include "game/state/locale.h"
 #include "game/state/services.h"
 #include "game/ui/action_tile.h"
+#include "game/ui/board_parts.h"
 #include "game/ui/fold_head.h"
 #include "game/ui/item_detail.h"
 #include "game/ui/row_label.h"
@@ -125,21 +126,11 @@ void ItemsPanel::show_tab(std::string_view tab) {
 }
 
 void ItemsPanel::build_tabs() {
-    while (!tabs_->children().empty()) tabs_->remove_child(tabs_->children().back().get());
-    tab_buttons_.clear();
+    tab_buttons_ =
+        rebuild_tab_row(*tabs_, ITEMS_BOARD_TABS, board_.tab(), translator(services_.locale()),
+                        *this, [this](const std::string& tab) { show_tab(tab); });
     for (std::string_view tab : ITEMS_BOARD_TABS) {
-        auto* button = tabs_->make_child<engine::Button>("Tab_" + std::string(tab), tr(tab));
-        button->set_auto_translate(false);
-        button->set_focus_mode(engine::FocusMode::NONE);
-        button->set_theme_type_variation(tab == board_.tab() ? "PrimaryButton" : "IconButton");
-        const std::string name(tab);
-        button->pressed.connect(this, [this, name] {
-            // The press finishes before its button is rebuilt.
-            if (engine::SceneTree* scene = tree())
-                scene->call_deferred([this, name, alive = life_token()] {
-                    if (!alive.expired()) show_tab(name);
-                });
-        });
+        engine::Button* button = tab_button(tab);
         if (board_.tab_has_new(tab)) {
             auto* dot = button->make_child<engine::Label>(DOT_NODE, "●");
             dot->set_auto_translate(false);
@@ -152,7 +143,6 @@ void ItemsPanel::build_tabs() {
             dot->set_offset(engine::SIDE_TOP, -6);
             dot->set_z_index(1);
         }
-        tab_buttons_[name] = button;
     }
 }
 
@@ -203,25 +193,11 @@ void ItemsPanel::add_card(engine::Control& row, const ItemsBoardEntry& entry) {
 }
 
 void ItemsPanel::add_picture(engine::Control& column, const ItemsBoardEntry& entry) {
-    auto* box = column.make_child<engine::Control>("Thumb");
-    box->set_custom_minimum_size(PICTURE_SIZE);
-    box->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
-    box->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* frame = box->make_child<engine::Panel>("Frame");
-    frame->set_theme_type_variation("Thumb");
-    frame->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    frame->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* picture = box->make_child<engine::TextureRect>("Picture");
-    picture->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    picture->set_expand(true);
-    picture->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    picture->set_mouse_filter(engine::MouseFilter::IGNORE);
     const std::string icon =
         entry.id.empty() ? "" : services_.game_state().get_item_field(entry.id, "icon");
-    const engine::Content* content = services_.content();
-    if (content && !icon.empty() && content->exists(icon)) picture->set_texture_path(icon);
+    engine::Control& box = add_card_thumb(column, PICTURE_SIZE, icon, services_.content());
     engine::Label* badge = add_row_label(
-        *box, "CountBadge", fill(tr("×%d"), {std::to_string(entry.count)}), "CountBadge");
+        box, "CountBadge", fill(tr("×%d"), {std::to_string(entry.count)}), "CountBadge");
     badge->set_font_size_override(SMALL_FONT);
     badge->set_mouse_filter(engine::MouseFilter::IGNORE);
     badge->set_anchors_preset(engine::LayoutPreset::TOP_RIGHT);

@@ -5,12 +5,12 @@
 // "scenes/ui/items_panel.json"; it joins the group "items_panel", starts hidden, holds
 // the day while shown, and closing clears the marks and saves the story.
 
+#include "game/ui/board_parts.h"
 #include "game/ui/deferred_rebuild.h"
 #include "game/ui/items_board.h"
 #include "game/ui/modal_panel.h"
 #include "game/world/openable_panel.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +83,7 @@ class ItemsPanel : public ModalPanel, public OpenablePanel {
     engine::VBoxContainer* sections_ = nullptr;
     engine::Button* close_ = nullptr;
     engine::Button* decorate_ = nullptr;
-    std::map<std::string, engine::Button*, std::less<>> tab_buttons_;
+    TabButtons tab_buttons_;
     DeferredRebuild rebuilds_;
 };
 

@@ -16,6 +16,7 @@
 #include "game/state/game_state.h"
 #include "game/state/locale.h"
 #include "game/state/services.h"
+#include "game/ui/board_parts.h"
 #include "game/ui/fold_head.h"
 #include "game/ui/row_label.h"
 #include "game/ui/tag_chip.h"
@@ -117,23 +118,8 @@ void RecipePanel::show_tab(std::string_view tab) {
 }
 
 void RecipePanel::build_tabs() {
-    while (!tabs_->children().empty()) tabs_->remove_child(tabs_->children().back().get());
-    tab_buttons_.clear();
-    for (std::string_view tab : RECIPE_BOOK_TABS) {
-        const std::string name(tab);
-        auto* button = tabs_->make_child<engine::Button>("Tab_" + name, tr(tab));
-        button->set_auto_translate(false);
-        button->set_focus_mode(engine::FocusMode::NONE);
-        button->set_theme_type_variation(tab == tab_ ? "PrimaryButton" : "IconButton");
-        button->pressed.connect(this, [this, name] {
-            // The press finishes before its button is rebuilt.
-            if (engine::SceneTree* scene = tree())
-                scene->call_deferred([this, name, alive = life_token()] {
-                    if (!alive.expired()) show_tab(name);
-                });
-        });
-        tab_buttons_[name] = button;
-    }
+    tab_buttons_ = rebuild_tab_row(*tabs_, RECIPE_BOOK_TABS, tab_, translator(services_.locale()),
+                                   *this, [this](const std::string& tab) { show_tab(tab); });
 }
 
 void RecipePanel::build_sections() {
@@ -205,22 +191,7 @@ void RecipePanel::add_card(engine::Control& flow, const RecipeBookEntry& entry) 
 }
 
 void RecipePanel::add_picture(engine::Control& column, const RecipeBookEntry& entry) {
-    auto* box = column.make_child<engine::Control>("Thumb");
-    box->set_custom_minimum_size(PICTURE_SIZE);
-    box->set_h_size_flags(engine::SIZE_SHRINK_CENTER);
-    box->set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto* frame = box->make_child<engine::Panel>("Frame");
-    frame->set_theme_type_variation("Thumb");
-    frame->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    frame->set_mouse_filter(engine::MouseFilter::IGNORE);
-    const engine::Content* content = services_.content();
-    if (!content || entry.icon.empty() || !content->exists(entry.icon)) return;
-    auto* picture = box->make_child<engine::TextureRect>("Picture");
-    picture->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-    picture->set_expand(true);
-    picture->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
-    picture->set_mouse_filter(engine::MouseFilter::IGNORE);
-    picture->set_texture_path(entry.icon);
+    add_card_thumb(column, PICTURE_SIZE, entry.icon, services_.content());
 }
 
 void RecipePanel::fold(const std::string& key) {

@@ -4,12 +4,12 @@
 // "scenes/ui/recipe_panel.json"; it starts hidden and holds the day while shown. Closing
 // saves nothing.
 
+#include "game/ui/board_parts.h"
 #include "game/ui/deferred_rebuild.h"
 #include "game/ui/modal_panel.h"
 #include "game/ui/recipe_book.h"
 #include "game/world/openable_panel.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +74,7 @@ class RecipePanel : public ModalPanel, public OpenablePanel {
     engine::ScrollContainer* scroll_ = nullptr;
     engine::VBoxContainer* sections_ = nullptr;
     engine::Button* close_ = nullptr;
-    std::map<std::string, engine::Button*, std::less<>> tab_buttons_;
+    TabButtons tab_buttons_;
     DeferredRebuild rebuilds_;
 };
 
