@@ -72,22 +72,14 @@ void CustomerHost::process(double dt) {
 // --- bodies
 
 CharacterBase* CustomerHost::body(const std::string& id) const {
-    const auto it = bodies_.find(id);
-    return it == bodies_.end() ? nullptr : it->second;
+    return bodies_.find(id);
 }
 
 bool CustomerHost::make_body(const std::string& id, const Record& data, engine::Vec2 at) {
     if (bodies_.contains(id)) return true;
-    ItemArt* art = visuals_.art();
-    std::unique_ptr<CharacterBase> made = CharacterBase::from_scene(art);
-    made->setup(data,
-                BodySetup{services_.rng(), services_.game_state().customer_patience_multiplier(),
-                          art ? art->textures() : nullptr, &anchors_});
-    made->set_name(id);
-    made->set_position(at);
-    auto* body = static_cast<CharacterBase*>(characters_->add_child(std::move(made)));
-    bodies_[id] = body;
-    body->arrived_at_seat.connect(body, [this](const std::string& guest) {
+    CharacterBase& body =
+        bodies_.make(id, data, at, *characters_, services_, visuals_.art(), anchors_);
+    body.arrived_at_seat.connect(&body, [this](const std::string& guest) {
         if (bodies_.contains(guest)) rules_->body_arrived(guest);
     });
     return true;
@@ -123,27 +115,17 @@ void CustomerHost::set_glow(const std::string& id, bool on) {
 }
 
 void CustomerHost::walk_out(const std::string& id, engine::Vec2 exit) {
-    CharacterBase* b = body(id);
-    if (!b) return;
+    if (!body(id)) return;
     show_hint(id, {});
-    bodies_.erase(id);
-    b->set_name(id + "_leaving_" + std::to_string(++walked_out_));
-    gone_.emplace(id, b);
-    b->walk_to_exit(exit);
+    bodies_.walk_out(id, exit);
 }
 
 void CustomerHost::free_gone(const std::string& id) {
-    const auto it = gone_.find(id);
-    if (it == gone_.end()) return;
-    it->second->queue_free();
-    gone_.erase(it);
+    bodies_.free_gone(id);
 }
 
 void CustomerHost::free_body(const std::string& id) {
-    CharacterBase* b = body(id);
-    if (!b) return;
-    bodies_.erase(id);
-    characters_->remove_child(b);
+    if (CharacterBase* b = bodies_.release(id)) characters_->remove_child(b);
 }
 
 void CustomerHost::show_hint(const std::string& id, const HintSpec& hint) {

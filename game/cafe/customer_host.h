@@ -8,6 +8,7 @@
 
 #include "engine/core/node_2d.h"
 #include "game/cafe/bar_host.h"
+#include "game/cafe/guest_bodies.h"
 #include "game/cafe/lounge_host.h"
 #include "game/cafe/lounge_links.h"
 #include "game/characters/foot_anchors.h"
@@ -129,10 +130,7 @@ class CustomerHost : public engine::Node2D,
     std::unique_ptr<LoungeHost> rules_;
     engine::Node2D* characters_ = nullptr;
     FootAnchors anchors_;
-    std::map<std::string, CharacterBase*> bodies_;
-    // Bodies walking out, under the id they no longer answer to.
-    std::multimap<std::string, CharacterBase*> gone_;
-    int walked_out_ = 0;
+    GuestBodies bodies_;
     int glasses_made_ = 0;
     HandsLoad carried_;
     GuestVoices* voices_ = nullptr;

@@ -77,23 +77,13 @@ void MainRoomFloor::tick(double dt, double time_scale) {
 // --- bodies
 
 CharacterBase* MainRoomFloor::body(const std::string& id) const {
-    auto it = bodies_.find(id);
-    return it == bodies_.end() ? nullptr : it->second;
+    return bodies_.find(id);
 }
 
 void MainRoomFloor::make_body(const std::string& id, engine::Vec2 entrance) {
     if (bodies_.contains(id)) return;
-    ItemArt* art = room_.visuals().art();
-    std::unique_ptr<CharacterBase> made = CharacterBase::from_scene(art);
-    const GameState& state = services_.game_state();
-    made->setup(services_.character_manager().get_character_data(id),
-                BodySetup{services_.rng(), state.customer_patience_multiplier(),
-                          art ? art->textures() : nullptr, &anchors_});
-    made->set_name(id);
-    made->set_position(entrance);
-    auto* body = static_cast<CharacterBase*>(room_.objects()->add_child(std::move(made)));
-    bodies_[id] = body;
-    connect_body(*body);
+    connect_body(bodies_.make(id, services_.character_manager().get_character_data(id), entrance,
+                              *room_.objects(), services_, room_.visuals().art(), anchors_));
 }
 
 void MainRoomFloor::connect_body(CharacterBase& body) {
@@ -163,17 +153,11 @@ void MainRoomFloor::walk_out(const std::string& id, engine::Vec2 exit) {
     clear_order_icon(id);
     clear_patience_bar(id);
     if (HintBadges* badges = room_.visuals().hint_badges()) badges->clear(*b);
-    bodies_.erase(id);
-    b->set_name(id + "_leaving_" + std::to_string(++walked_out_));
-    gone_.emplace(id, b);
-    b->walk_to_exit(exit);
+    bodies_.walk_out(id, exit);
 }
 
 void MainRoomFloor::free_gone(const std::string& id) {
-    auto it = gone_.find(id);
-    if (it == gone_.end()) return;
-    it->second->queue_free();
-    gone_.erase(it);
+    bodies_.free_gone(id);
 }
 
 // --- what shows over a body
@@ -289,7 +273,7 @@ void MainRoomFloor::show_hints() {
     apply(fixture(RoomObject::SINK), hints.sink, OVER_FIXTURE);
     apply(fixture(RoomObject::MENU), hints.menu, OVER_FIXTURE);
     std::map<std::string, std::string> by_guest(hints.guests.begin(), hints.guests.end());
-    for (const auto& [id, b] : bodies_) {
+    for (const auto& [id, b] : bodies_.shown()) {
         auto it = by_guest.find(id);
         apply(b, it == by_guest.end() ? "" : it->second, OVER_GUEST);
     }

@@ -9,6 +9,7 @@
 
 #include "game/cafe/cafe_day.h"
 #include "game/cafe/floor_links.h"
+#include "game/cafe/guest_bodies.h"
 #include "game/cafe/service_floor.h"
 #include "game/characters/foot_anchors.h"
 
@@ -151,10 +152,7 @@ class MainRoomFloor : public FloorBodies,
     MainRoom& room_;
     Services& services_;
     FootAnchors anchors_;
-    std::map<std::string, CharacterBase*> bodies_;
-    // Bodies walking out, under the id they no longer answer to.
-    std::multimap<std::string, CharacterBase*> gone_;
-    int walked_out_ = 0;
+    GuestBodies bodies_;
     ScreenLinks screen_;
     Carried carried_;
     std::unique_ptr<ServiceFloor> floor_;
