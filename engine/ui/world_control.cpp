@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
+#include "engine/core/scene_tree.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 
@@ -41,10 +44,49 @@ const CanvasItem* WorldControl::placed_under() const {
     return up && up->is_canvas_item() ? static_cast<const CanvasItem*>(up) : nullptr;
 }
 
-Transform2D WorldControl::placement() const {
+void WorldControl::set_canvas_margin(float margin) {
+    canvas_margin_ = margin;
+    transform_changed();
+}
+
+Vec2 WorldControl::anchored_corner() const {
     Vec2 at = anchor_point_;
     if (Node2D* t = target()) at = t->get_global_transform().xform(anchor_point_);
-    Vec2 corner = at - Vec2{size().x * attach_.x, size().y * attach_.y};
+    return at - Vec2{size().x * attach_.x, size().y * attach_.y};
+}
+
+// The corner is in world units; the canvas is what the camera (or the layer) shows.
+Vec2 WorldControl::kept_on_canvas(Vec2 corner) const {
+    if (canvas_margin_ < 0 || !gui()) return corner;
+    Transform2D view;
+    if (CanvasLayer* layer = canvas_layer())
+        view = layer->get_transform();
+    else if (tree())
+        view = tree()->canvas_transform();
+    const Vec2 canvas = gui()->canvas_size();
+    const Vec2 top_left = view.xform(corner);
+    const Vec2 bottom_right = view.xform(corner + size() * scale());
+    Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = axis ? top_left.y : top_left.x;
+        const float high = axis ? bottom_right.y : bottom_right.x;
+        const float limit = (axis ? canvas.y : canvas.x) - canvas_margin_;
+        float& by = axis ? shift.y : shift.x;
+        // Too wide to fit: the start edge wins, so text starts on screen.
+        if (high > limit) by = limit - high;
+        if (low + by < canvas_margin_) by = canvas_margin_ - low;
+    }
+    return view.affine_inverse().xform(top_left + shift);
+}
+
+Vec2 WorldControl::slide() const {
+    const Vec2 corner = anchored_corner();
+    const Vec2 by = kept_on_canvas(corner) - corner;
+    return {scale().x != 0 ? by.x / scale().x : 0, scale().y != 0 ? by.y / scale().y : 0};
+}
+
+Transform2D WorldControl::placement() const {
+    const Vec2 corner = kept_on_canvas(anchored_corner());
     Transform2D p;
     p.x = {scale().x, 0};
     p.y = {0, scale().y};

@@ -28,6 +28,13 @@ class WorldControl : public Container {
     void set_attach(Vec2 fraction);
     Vec2 attach() const { return attach_; }
 
+    // Keeps the control inside the canvas, `margin` from its edges, sliding it off its
+    // anchor where the anchor is too near an edge; a negative margin (the default) lets
+    // it run off.
+    void set_canvas_margin(float margin);
+    // How far that keeping slid the control from its anchor, in its own units.
+    Vec2 slide() const;
+
     // Where the control's top-left corner lands in the target's parent space
     // (the world, for a node on the world layer).
     Vec2 placed_position() const;
@@ -42,12 +49,16 @@ class WorldControl : public Container {
   private:
     // Placement on the layer: where the anchor point lands, rounded.
     Transform2D placement() const;
+    // The corner on the anchor, before any sliding.
+    Vec2 anchored_corner() const;
+    Vec2 kept_on_canvas(Vec2 corner) const;
     const CanvasItem* placed_under() const;
 
     Node2D* target_ = nullptr;
     std::weak_ptr<void> target_life_;
     Vec2 anchor_point_;
     Vec2 attach_{0.5f, 1.0f};
+    float canvas_margin_ = -1.0f;
     Transform2D last_placement_;
 };
 

@@ -80,6 +80,7 @@ ChatBubble::ChatBubble() : engine::WorldControl(NODE_NAME) {
     set_z_index(DEPTH);
     set_attach({0.5f, 1.0f});
     set_scale({POP_FROM, POP_FROM});
+    set_canvas_margin(SCREEN_MARGIN);
     panel_ = make_child<engine::PanelContainer>("Panel");
     panel_->set_theme_type_variation("ChatBubble");
     // A room full of guests redraws every bubble every frame.
@@ -205,6 +206,10 @@ void ChatBubble::pop_in() {
 
 void ChatBubble::process(double dt) {
     engine::WorldControl::process(dt);
+    if (const float slid = std::round(slide().x); slid != tail_slide_) {
+        tail_slide_ = slid;
+        layout_children();
+    }
     life_ -= dt;
     if (life_ <= 0.0) {
         close();
@@ -223,7 +228,9 @@ void ChatBubble::layout_children() {
     const Vec2 box{size().x, std::max(0.0f, size().y - TAIL_H)};
     panel_->fit_in_rect({{0, 0}, box});
     // One pixel up, so the tail's top covers the panel's border.
-    tail_->fit_in_rect({{box.x * 0.5f - TAIL_W, box.y - 1}, {2 * TAIL_W, TAIL_H + 6}});
+    const float tail_x = std::clamp(box.x * 0.5f - TAIL_W - tail_slide_, TAIL_INSET,
+                                    std::max(TAIL_INSET, box.x - TAIL_INSET - 2 * TAIL_W));
+    tail_->fit_in_rect({{tail_x, box.y - 1}, {2 * TAIL_W, TAIL_H + 6}});
     set_pivot_offset({box.x * 0.5f, size().y});
     transform_changed();
 }

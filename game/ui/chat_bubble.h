@@ -48,6 +48,9 @@ class ChatBubble : public engine::WorldControl, public ClickCover {
     static constexpr float TAIL_H = 10.0f;
     static constexpr float TAIL_W = 7.0f;
     static constexpr float HIT_PADDING = 4.0f;
+    // Kept this far inside the screen; the tail still points at the guest.
+    static constexpr float SCREEN_MARGIN = 8.0f;
+    static constexpr float TAIL_INSET = 12.0f;
     static constexpr double OPTIONS_LIFETIME = 12.0;
     static constexpr double SPEECH_LIFETIME = 6.0;
     static constexpr double FADE_TIME = 0.4;
@@ -107,6 +110,7 @@ class ChatBubble : public engine::WorldControl, public ClickCover {
     engine::Label* speech_text_ = nullptr;
     bool speech_ = false;
     double life_ = OPTIONS_LIFETIME;
+    float tail_slide_ = 0.0f;
 };
 
 }  // namespace game

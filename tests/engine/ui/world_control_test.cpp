@@ -67,6 +67,37 @@ TEST_F(WorldControlTest, FollowsATargetOutsideItsParentChainEachFrame) {
     SUCCEED();
 }
 
+// A bubble near the screen's edge slides inside it by the margin, through the camera's
+// offset and zoom, and says how far it slid; without a margin it runs off.
+TEST_F(WorldControlTest, KeptOnTheCanvasSlidesOffItsAnchorNearAnEdge) {
+    gui->set_canvas_size({640, 360});
+    guest->set_position({620, 200});
+    EXPECT_EQ(option->global_rect(), Rect2(580, 50, 80, 30));
+    bubble->set_canvas_margin(8);
+    EXPECT_EQ(option->global_rect(), Rect2(552, 50, 80, 30));
+    EXPECT_EQ(bubble->slide(), Vec2(-28, 0));
+
+    struct Case {
+        Transform2D camera;
+        Vec2 guest;
+        Rect2 shown;
+    };
+    const Case cases[] = {
+        {Transform2D::make({-100, 0}, 0, {1, 1}), {130, 200}, {8, 50, 80, 30}},
+        {Transform2D::make({0, 0}, 0, {2, 2}), {300, 200}, {472, 100, 160, 60}},
+        {Transform2D::make({0, 0}, 0, {1, 1}), {320, 70}, {280, 8, 80, 30}},
+        {Transform2D::make({0, 0}, 0, {1, 1}), {320, 200}, {280, 50, 80, 30}},
+    };
+    for (const Case& c : cases) {
+        tree.set_canvas_transform(c.camera);
+        guest->set_position(c.guest);
+        frame();
+        EXPECT_EQ(option->global_rect(), c.shown) << c.guest.x << ", " << c.guest.y;
+    }
+    bubble->set_canvas_margin(-1);
+    EXPECT_EQ(bubble->slide(), Vec2(0, 0));
+}
+
 TEST_F(WorldControlTest, GrowsWhenAWrappedTextLearnsItsWidthAndNeedsMoreLines) {
     auto* speech = guest->make_child<WorldControl>("Speech");
     auto* text = speech->make_child<Label>("Text", "a line long enough to wrap twice over");
