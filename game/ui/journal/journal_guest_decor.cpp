@@ -6,7 +6,6 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/progress/photo_system.h"
@@ -45,6 +44,7 @@ constexpr float LIST_EXTRA_WIDTH = 21;
 constexpr float RAIL_LANE = 19;
 constexpr float RAIL_INSET = 3.5f;
 constexpr float RAIL_WIDTH = 12;
+constexpr float RAIL_CAP = 20;
 constexpr engine::Color FILTER_INK{0.42f, 0.302f, 0.212f, 1};
 constexpr float PREVIEW_ALPHA = 0.75f;
 
@@ -375,7 +375,12 @@ void JournalGuestDecor::build_box() {
         knob_ = nullptr;
     }
     toggle_->set_visible(!box_.open);
-    if (!box_.open) return;
+    if (box_.open) build_materials();
+    // The held piece shows over the box and the pull tab too, as it leaves its slot.
+    if (preview_) move_child(preview_, -1);
+}
+
+void JournalGuestDecor::build_materials() {
     materials_ = make_child<engine::Control>("MaterialsBox");
     materials_->set_rect(BOX_DEFAULT);
     auto* panel = materials_->make_child<engine::TextureRect>("Panel");
@@ -404,8 +409,6 @@ void JournalGuestDecor::build_box() {
     materials_->move_child(tabs, -1);
     if (engine::Node* filters = materials_->find_child("Filters"))
         materials_->move_child(filters, -1);
-    // The held piece shows over the box too, as it leaves its slot.
-    if (preview_) move_child(preview_, -1);
 }
 
 engine::Control* JournalGuestDecor::build_tabs(engine::Control& box) {
@@ -512,8 +515,10 @@ void JournalGuestDecor::build_rail(engine::Control& box) {
     if (!list_) return;
     const engine::Rect2 lane{{list_->rect().end().x - RAIL_LANE, list_->rect().position.y},
                              {RAIL_LANE, list_->rect().size.y}};
-    rail_ = box.make_child<engine::Panel>("Rail");
-    rail_->set_theme_type_variation("MaterialsRail");
+    rail_ = box.make_child<engine::TextureRect>("Rail");
+    rail_->set_texture(JournalShared::tex(*this, art("materials_scroll.png")));
+    rail_->set_expand(true);
+    rail_->set_slices({0, RAIL_CAP, 0, RAIL_CAP});
     rail_->set_mouse_filter(engine::MouseFilter::IGNORE);
     rail_->set_rect({{lane.position.x + RAIL_INSET, lane.position.y}, {RAIL_WIDTH, lane.size.y}});
     knob_ = JournalShared::art(box, "Knob", art("materials_scroll_handle.png"), lane.position);

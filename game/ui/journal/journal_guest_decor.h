@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace engine {
-class Panel;
 class ScrollContainer;
 class TextureRect;
 }  // namespace engine
@@ -63,6 +62,7 @@ class JournalGuestDecor : public JournalPage {
     void draw_spread();
     void update_preview();
     void build_box();
+    void build_materials();
     engine::Control* build_tabs(engine::Control& box);
     // The chips' bottom edge, 0 for a tab without filters.
     float build_filters(engine::Control& box);
@@ -86,7 +86,7 @@ class JournalGuestDecor : public JournalPage {
     engine::Control* materials_ = nullptr;
     engine::ScrollContainer* list_ = nullptr;
     engine::Control* slots_ = nullptr;
-    engine::Panel* rail_ = nullptr;
+    engine::TextureRect* rail_ = nullptr;
     engine::TextureRect* knob_ = nullptr;
 };
 
