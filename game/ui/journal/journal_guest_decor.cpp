@@ -367,12 +367,14 @@ std::optional<std::string> JournalGuestDecor::automation_property(std::string_vi
 void JournalGuestDecor::build_box() {
     if (!toggle_) return;
     if (materials_) {
-        remove_child(materials_);
+        // Let go first: the slots leaving the list resize it and would move the knob.
+        engine::Control* old = materials_;
         materials_ = nullptr;
         list_ = nullptr;
         slots_ = nullptr;
         rail_ = nullptr;
         knob_ = nullptr;
+        remove_child(old);
     }
     toggle_->set_visible(!box_.open);
     if (box_.open) build_materials();
