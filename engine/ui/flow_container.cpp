@@ -1,5 +1,7 @@
 #include "engine/ui/flow_container.h"
 
+#include <algorithm>
+
 namespace engine {
 
 FlowContainer::FlowContainer(std::string name) : Container(std::move(name)) {}
@@ -24,14 +26,28 @@ float FlowContainer::v_separation() const {
     return v_sep_ >= 0 ? v_sep_ : theme_type().constant("v_separation", 4.0f);
 }
 
+void FlowContainer::set_centered(bool on) {
+    centered_ = on;
+    queue_layout();
+}
+
 float FlowContainer::arrange(float width, std::vector<Rect2>* out) const {
     const float hs = h_separation(), vs = v_separation();
     auto kids = layout_children_list();
     if (out) out->assign(kids.size(), Rect2{});
     float x = 0, y = 0, line_h = 0;
+    size_t line_start = 0;
+    // Moves the line ending before `end` to the middle; `x` is its width plus one gap.
+    auto centre_line = [&](size_t end) {
+        if (!out || !centered_ || end == line_start) return;
+        const float shift = std::max(0.0f, (width - (x - hs)) * 0.5f);
+        for (size_t k = line_start; k < end; ++k) (*out)[k].position.x += shift;
+    };
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 m = kids[i]->combined_minimum_size();
         if (x > 0 && x + m.x > width) {
+            centre_line(i);
+            line_start = i;
             y += line_h + vs;
             x = 0;
             line_h = 0;
@@ -40,6 +56,7 @@ float FlowContainer::arrange(float width, std::vector<Rect2>* out) const {
         x += m.x + hs;
         line_h = std::max(line_h, m.y);
     }
+    centre_line(kids.size());
     return kids.empty() ? 0.0f : y + line_h;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Children left to right at their minimum sizes, wrapping onto a new line
 // when the next one would cross the right edge; lines are `v_separation`
-// apart and as tall as their tallest child.
+// apart and as tall as their tallest child, and may each be centred.
 
 #include "engine/ui/container.h"
 
@@ -17,6 +17,11 @@ class FlowContainer : public Container {
     void set_v_separation(float s);
     float h_separation() const;
     float v_separation() const;
+    void set_centered(bool on);
+    bool centered() const { return centered_; }
+
+    // How tall the lines run at `width`, before any layout has happened there.
+    float height_at(float width) const { return arrange(width, nullptr); }
 
     // As wide as the widest child; as tall as the lines at the present width.
     Vec2 get_minimum_size() const override;
@@ -31,6 +36,7 @@ class FlowContainer : public Container {
     float h_sep_ = -1.0f;
     float v_sep_ = -1.0f;
     float laid_width_ = 0.0f;
+    bool centered_ = false;
 };
 
 }  // namespace engine

@@ -241,12 +241,11 @@ bool Gui::handle_input(InputEvent& event) {
         case InputType::MOUSE_MOTION:
         case InputType::WHEEL:
         case InputType::TOUCH:
+        case InputType::PINCH:
             return pointer_event(event);
         case InputType::KEY:
         case InputType::TEXT:
             return key_event(event);
-        case InputType::PINCH:
-            return false;
     }
     return false;
 }
@@ -286,7 +285,8 @@ bool Gui::deliver(Control* target, const InputEvent& event, bool& stopped) {
 }
 
 bool Gui::pointer_event(InputEvent& event) {
-    if (event.type != InputType::WHEEL) pointer_ = event.position;
+    // A wheel and a pinch come at a point of their own, not where the pointer went.
+    if (event.type != InputType::WHEEL && event.type != InputType::PINCH) pointer_ = event.position;
     if (event.type == InputType::TOUCH) {
         Control* c = control_at(event.position);
         for (; c; c = c->parent_control())

@@ -79,8 +79,17 @@ TextureRect::Placement TextureRect::place(Vec2 pic, Vec2 box, StretchMode mode) 
     return p;
 }
 
+void TextureRect::set_slices(Margins slices) {
+    slices_ = slices;
+    queue_redraw();
+}
+
 void TextureRect::draw_control(Canvas& canvas) {
     if (!texture_.valid()) return;
+    if (slices_.left > 0 || slices_.top > 0 || slices_.right > 0 || slices_.bottom > 0) {
+        canvas.draw_nine_slice(texture_, {{}, size()}, slices_);
+        return;
+    }
     Placement p = place(texture_.size(), size(), stretch_);
     TextureRegion region = p.src == Rect2{{}, texture_.size()} ? texture_ : texture_.sub(p.src);
     canvas.draw_texture_rect(region, p.dst, Color{}, flip_h_);

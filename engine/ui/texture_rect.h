@@ -1,6 +1,7 @@
 #pragma once
 // A picture in a control's rect: stretched, kept at its size, kept in aspect
-// and centred, or covering the rect with its overflow cut away.
+// and centred, covering the rect with its overflow cut away, or sliced so that
+// its edges keep their size while its middle stretches.
 
 #include <string>
 
@@ -34,6 +35,10 @@ class TextureRect : public Control {
     Rect2 region() const { return region_; }
     void set_stretch_mode(StretchMode m);
     StretchMode stretch_mode() const { return stretch_; }
+    // Margins of the picture, in its pixels, drawn at that size while the rest stretches
+    // over the rect (a nine-slice; zero sides stretch whole); all zero: the stretch mode.
+    void set_slices(Margins slices);
+    Margins slices() const { return slices_; }
     // False: the picture's size is the minimum; true: any size goes.
     void set_expand(bool on);
     bool expand() const { return expand_; }
@@ -62,6 +67,7 @@ class TextureRect : public Control {
     Rect2 region_;
     std::string path_;
     StretchMode stretch_ = StretchMode::SCALE;
+    Margins slices_;
     bool expand_ = false;
     bool flip_h_ = false;
 };

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace game {
 
@@ -35,6 +38,14 @@ constexpr engine::Rect2 TABS_DEFAULT{8, 34, 180, 38};
 constexpr engine::Rect2 FILTERS_DEFAULT{6, 66, 182, 22};
 constexpr engine::Rect2 GRID_DEFAULT{10, 91, 178, 330};
 constexpr float SLOT_SIDE = 58;
+constexpr float GRID_GAP = 3;
+// The list is wider than its area by its scroll lane, which the rail and knob stand in.
+constexpr float LIST_EXTRA_WIDTH = 21;
+constexpr float RAIL_LANE = 19;
+constexpr float RAIL_INSET = 3.5f;
+constexpr float RAIL_WIDTH = 12;
+constexpr float RAIL_CAP = 20;
+constexpr engine::Color FILTER_INK{0.42f, 0.302f, 0.212f, 1};
 constexpr float PREVIEW_ALPHA = 0.75f;
 
 // Takes the spread's pointer input for the page; releases come back to it wherever the
@@ -90,6 +101,7 @@ void JournalGuestDecor::slot_taken() {
     spread_->set_rect(journal::SPREAD);
     auto* grid = spread_->make_child<engine::TextureRect>("Grid");
     grid->set_texture_path(art("journal_grid_texture.png"));
+    grid->set_expand(true);
     grid->set_stretch_mode(engine::StretchMode::SCALE);
     grid->set_rect({{0, 0}, journal::SPREAD.size});
     grid->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -99,6 +111,7 @@ void JournalGuestDecor::slot_taken() {
     stickers_->set_mouse_filter(engine::MouseFilter::IGNORE);
     preview_ = make_child<engine::TextureRect>("HeldPreview");
     preview_->set_mouse_filter(engine::MouseFilter::IGNORE);
+    preview_->set_expand(true);
     preview_->set_stretch_mode(engine::StretchMode::SCALE);
     preview_->set_modulate({1, 1, 1, PREVIEW_ALPHA});
     preview_->set_visible(false);
@@ -108,6 +121,7 @@ void JournalGuestDecor::slot_taken() {
     toggle_->set_tooltip_text("Materials");
     auto* toggle_art = toggle_->make_child<engine::TextureRect>("Picture");
     toggle_art->set_texture(JournalShared::tex(*this, art("materials_toggle.png")));
+    toggle_art->set_expand(true);
     toggle_art->set_stretch_mode(engine::StretchMode::SCALE);
     toggle_art->set_rect({{0, 0}, TOGGLE_RECT.size});
     toggle_art->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -248,14 +262,15 @@ void JournalGuestDecor::draw_spread() {
         hints->set_mouse_filter(engine::MouseFilter::IGNORE);
         engine::Label* first = JournalShared::label(
             *hints, "Hint", tr("Drag materials onto the page ♥"), "PinkText", 15);
-        first->set_rect({{60, 150}, {260, 120}});
+        // Wrapping first, so that the box keeps its width rather than the line's.
         first->set_autowrap(true);
+        first->set_rect({{60, 150}, {260, 120}});
         first->set_align(engine::TextAlign::CENTER);
         engine::Label* second = JournalShared::label(
             *hints, "HowTo", tr("Click to stick · scroll or pinch to resize · hold to remove"),
             "Species", 10);
-        second->set_rect({{40, 260}, {300, 30}});
         second->set_autowrap(true);
+        second->set_rect({{40, 260}, {300, 30}});
         second->set_align(engine::TextAlign::CENTER);
     }
     const Vec2 area = journal::SPREAD.size;
@@ -266,6 +281,7 @@ void JournalGuestDecor::draw_spread() {
         const Vec2 size = journal::piece_size(e.kind, pic.size(), e.scale);
         auto* piece = stickers_->make_child<engine::TextureRect>("Piece" + std::to_string(i));
         piece->set_texture(pic);
+        piece->set_expand(true);
         piece->set_stretch_mode(engine::StretchMode::SCALE);
         piece->set_mouse_filter(engine::MouseFilter::IGNORE);
         const Vec2 centre{static_cast<float>(e.x) * area.x, static_cast<float>(e.y) * area.y};
@@ -317,25 +333,64 @@ void JournalGuestDecor::take_material(const journal::JournalMaterial& material) 
     update_preview();
 }
 
+std::optional<std::string> JournalGuestDecor::automation_property(std::string_view name) const {
+    auto index_after = [&name](std::string_view prefix) -> std::optional<std::size_t> {
+        if (!name.starts_with(prefix)) return std::nullopt;
+        std::size_t index = 0;
+        const std::string_view digits = name.substr(prefix.size());
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return index;
+    };
+    auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", std::round(value * 100) / 100);
+        return std::string(text);
+    };
+    if (name == "held_scale") return gestures_.held() ? number(gestures_.held()->scale) : "";
+    if (const auto i = index_after("scale:"))
+        return *i < entries_.size() ? number(entries_[*i].scale) : "";
+    if (const auto i = index_after("at:"))
+        return *i < entries_.size() ? number(entries_[*i].x) + "," + number(entries_[*i].y) : "";
+    if (const auto i = index_after("size:")) {
+        const auto* piece = stickers_ ? dynamic_cast<const engine::Control*>(
+                                            stickers_->find_child("Piece" + std::to_string(*i)))
+                                      : nullptr;
+        if (!piece) return "";
+        return std::to_string(static_cast<int>(std::round(piece->size().x))) + "x" +
+               std::to_string(static_cast<int>(std::round(piece->size().y)));
+    }
+    return JournalPage::automation_property(name);
+}
+
 void JournalGuestDecor::build_box() {
     if (!toggle_) return;
     if (materials_) {
-        remove_child(materials_);
+        // Let go first: the slots leaving the list resize it and would move the knob.
+        engine::Control* old = materials_;
         materials_ = nullptr;
         list_ = nullptr;
-        rail_ = knob_ = nullptr;
+        slots_ = nullptr;
+        rail_ = nullptr;
+        knob_ = nullptr;
+        remove_child(old);
     }
     toggle_->set_visible(!box_.open);
-    if (!box_.open) return;
+    if (box_.open) build_materials();
+    // The held piece shows over the box and the pull tab too, as it leaves its slot.
+    if (preview_) move_child(preview_, -1);
+}
+
+void JournalGuestDecor::build_materials() {
     materials_ = make_child<engine::Control>("MaterialsBox");
     materials_->set_rect(BOX_DEFAULT);
     auto* panel = materials_->make_child<engine::TextureRect>("Panel");
     panel->set_texture(JournalShared::tex(*this, art("materials_panel.png")).sub(PANEL_ART_REGION));
+    panel->set_expand(true);
     panel->set_stretch_mode(engine::StretchMode::SCALE);
     panel->set_rect({{0, 0}, BOX_DEFAULT.size});
     panel->set_mouse_filter(engine::MouseFilter::STOP);
-
-    build_grid(*materials_);
 
     auto* close = materials_->make_child<JournalTap>("Close", services_.touch_scroll(), [this] {
         after_tap(*this, [this] { open_box(false); });
@@ -348,7 +403,18 @@ void JournalGuestDecor::build_box() {
     title->set_rect({{0, 10}, {BOX_DEFAULT.size.x, 18}});
     title->set_align(engine::TextAlign::CENTER);
 
-    auto* tabs = materials_->make_child<engine::Control>("Tabs");
+    engine::Control* tabs = build_tabs(*materials_);
+    // Chips that wrap push the grid down rather than cover its first row.
+    const float chips_bottom = build_filters(*materials_);
+    build_grid(*materials_, std::max(GRID_DEFAULT.position.y, chips_bottom + GRID_GAP));
+    build_rail(*materials_);
+    materials_->move_child(tabs, -1);
+    if (engine::Node* filters = materials_->find_child("Filters"))
+        materials_->move_child(filters, -1);
+}
+
+engine::Control* JournalGuestDecor::build_tabs(engine::Control& box) {
+    auto* tabs = box.make_child<engine::Control>("Tabs");
     tabs->set_rect(TABS_DEFAULT);
     tabs->set_mouse_filter(engine::MouseFilter::IGNORE);
     const bool zh = services_.locale().is_zh();
@@ -367,36 +433,41 @@ void JournalGuestDecor::build_box() {
         engine::Label* text =
             JournalShared::label(*tab, "Label", zh ? label : upper(label), "Species", 10, 1);
         text->set_rect({{20, (pic->size().y - 24) / 2}, {std::max(pic->size().x - 20, 1.0f), 24}});
-        text->set_font_color_override({0.42f, 0.302f, 0.212f, 1});
+        text->set_font_color_override(FILTER_INK);
     }
+    return tabs;
+}
 
+float JournalGuestDecor::build_filters(engine::Control& box) {
+    const auto& tab_list = journal::material_tabs();
     const auto tab_it =
         std::find_if(tab_list.begin(), tab_list.end(),
                      [this](const journal::MaterialTab& t) { return box_.tab == t.id; });
-    if (tab_it != tab_list.end() && !tab_it->filters.empty()) {
-        auto* filters = materials_->make_child<engine::FlowContainer>("Filters");
-        filters->set_rect(FILTERS_DEFAULT);
-        filters->set_h_separation(3);
-        filters->set_v_separation(2);
-        for (const auto& [id, label] : tab_it->filters) {
-            const std::string filter = id;
-            const std::string shown =
-                filter == "all" ? tr(label) : (zh ? tr(label) : upper(tr(label)));
-            auto* chip = filters->make_child<engine::Button>(filter, shown);
-            chip->set_auto_translate(false);
-            chip->set_font_role_override(journal::PIXEL_FONT_ROLE);
-            chip->set_font_size_override(10);
-            if (filter == box_.filter)
-                chip->set_font_color_override({1, 1, 1, 1});
-            else
-                chip->set_font_color_override({0.42f, 0.302f, 0.212f, 1});
-            chip->pressed.connect(
-                [this, filter] { after_tap(*this, [this, filter] { select_filter(filter); }); });
-        }
+    if (tab_it == tab_list.end() || tab_it->filters.empty()) return 0;
+    const bool zh = services_.locale().is_zh();
+    auto* filters = box.make_child<engine::FlowContainer>("Filters");
+    filters->set_mouse_filter(engine::MouseFilter::IGNORE);
+    filters->set_centered(true);
+    filters->set_h_separation(3);
+    filters->set_v_separation(2);
+    for (const auto& [id, label] : tab_it->filters) {
+        const std::string filter = id;
+        const std::string shown = filter == "all" || zh ? tr(label) : upper(tr(label));
+        auto* chip = filters->make_child<engine::Button>(filter, shown);
+        chip->set_auto_translate(false);
+        chip->set_theme_type_variation(filter == box_.filter ? "DecorChipOn" : "DecorChip");
+        chip->pressed.connect(
+            [this, filter] { after_tap(*this, [this, filter] { select_filter(filter); }); });
     }
+    const float height =
+        std::max(FILTERS_DEFAULT.size.y, filters->height_at(FILTERS_DEFAULT.size.x));
+    filters->set_rect({FILTERS_DEFAULT.position, {FILTERS_DEFAULT.size.x, height}});
+    return FILTERS_DEFAULT.position.y + height;
 }
 
-void JournalGuestDecor::build_grid(engine::Control& box) {
+void JournalGuestDecor::build_grid(engine::Control& box, float top) {
+    const engine::Rect2 area{{GRID_DEFAULT.position.x, top},
+                             {GRID_DEFAULT.size.x, GRID_DEFAULT.end().y - top}};
     const std::vector<journal::JournalMaterial> materials =
         journal::list_materials(box_.tab, box_.filter, sources());
     if (materials.empty()) {
@@ -405,17 +476,19 @@ void JournalGuestDecor::build_grid(engine::Control& box) {
             tr(box_.tab == "photo" ? "No photos yet — take some in Camera mode!"
                                    : "Nothing here yet."),
             "Species", 10);
-        empty->set_rect(GRID_DEFAULT);
         empty->set_autowrap(true);
+        empty->set_rect(area);
         return;
     }
     list_ = box.make_child<engine::ScrollContainer>("Grid");
-    list_->set_rect({GRID_DEFAULT.position, {GRID_DEFAULT.size.x + 21, GRID_DEFAULT.size.y}});
+    list_->set_theme_type_variation("MaterialsList");
+    list_->set_rect({area.position, {area.size.x + LIST_EXTRA_WIDTH, area.size.y}});
     list_->set_horizontal_mode(engine::ScrollMode::DISABLED);
     auto* grid = list_->make_child<engine::GridContainer>("Slots");
     grid->set_columns(3);
     grid->set_h_separation(2);
     grid->set_v_separation(2);
+    slots_ = grid;
     int photo_index = 0;
     for (const journal::JournalMaterial& m : materials) {
         // A photo's id is a file path, which no node name may hold.
@@ -425,17 +498,50 @@ void JournalGuestDecor::build_grid(engine::Control& box) {
         slot->set_custom_minimum_size({SLOT_SIDE, SLOT_SIDE});
         auto* back = slot->make_child<engine::TextureRect>("Slot");
         back->set_texture_path(art("materials_slot.png"));
+        back->set_expand(true);
         back->set_stretch_mode(engine::StretchMode::SCALE);
         back->set_rect({{0, 0}, {SLOT_SIDE, SLOT_SIDE}});
         back->set_mouse_filter(engine::MouseFilter::IGNORE);
         auto* thumb = slot->make_child<engine::TextureRect>("Thumb");
         thumb->set_texture(picture(m.kind, m.id));
+        thumb->set_expand(true);
         thumb->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
         thumb->set_rect({{8, 7}, {46, 43}});
         thumb->set_mouse_filter(engine::MouseFilter::IGNORE);
         if (m.kind == "item")
             slot->set_tooltip_text(tr(services_.game_state().get_item_display_name(m.id)));
     }
+}
+
+void JournalGuestDecor::build_rail(engine::Control& box) {
+    if (!list_) return;
+    const engine::Rect2 lane{{list_->rect().end().x - RAIL_LANE, list_->rect().position.y},
+                             {RAIL_LANE, list_->rect().size.y}};
+    rail_ = box.make_child<engine::TextureRect>("Rail");
+    rail_->set_texture(JournalShared::tex(*this, art("materials_scroll.png")));
+    rail_->set_expand(true);
+    rail_->set_slices({0, RAIL_CAP, 0, RAIL_CAP});
+    rail_->set_mouse_filter(engine::MouseFilter::IGNORE);
+    rail_->set_rect({{lane.position.x + RAIL_INSET, lane.position.y}, {RAIL_WIDTH, lane.size.y}});
+    knob_ = JournalShared::art(box, "Knob", art("materials_scroll_handle.png"), lane.position);
+    knob_->set_position({lane.position.x + (RAIL_LANE - knob_->size().x) / 2, lane.position.y});
+    list_->scrolled.connect([this] { update_rail(); });
+    slots_->minimum_size_changed.connect([this] { update_rail(); });
+    update_rail();
+}
+
+void JournalGuestDecor::update_rail() {
+    if (!list_ || !slots_ || !rail_ || !knob_) return;
+    const float content = slots_->combined_minimum_size().y;
+    const float visible = list_->size().y;
+    const bool shown = content > visible + 0.5f;
+    rail_->set_visible(shown);
+    knob_->set_visible(shown);
+    if (!shown) return;
+    const float along =
+        std::clamp(list_->scroll().y / std::max(content - visible, 0.001f), 0.0f, 1.0f);
+    knob_->set_position(
+        {knob_->position().x, rail_->position().y + along * (visible - knob_->size().y)});
 }
 
 }  // namespace game

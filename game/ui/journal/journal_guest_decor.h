@@ -44,6 +44,10 @@ class JournalGuestDecor : public JournalPage {
     void select_filter(const std::string& filter);
     void take_material(const journal::JournalMaterial& material);
 
+    // "scale:N" and "at:N" ("0.3,0.4") of the Nth saved piece, "held_scale" of the piece
+    // in hand, "size:N" as the Nth piece is drawn ("40x40"); "" for no such piece.
+    std::optional<std::string> automation_property(std::string_view name) const override;
+
   protected:
     bool has_halves() const override { return false; }
     void slot_taken() override;
@@ -58,7 +62,13 @@ class JournalGuestDecor : public JournalPage {
     void draw_spread();
     void update_preview();
     void build_box();
-    void build_grid(engine::Control& box);
+    void build_materials();
+    engine::Control* build_tabs(engine::Control& box);
+    // The chips' bottom edge, 0 for a tab without filters.
+    float build_filters(engine::Control& box);
+    void build_grid(engine::Control& box, float top);
+    void build_rail(engine::Control& box);
+    void update_rail();
     std::string tr(std::string_view text) const;
 
     Services& services_;
@@ -75,6 +85,7 @@ class JournalGuestDecor : public JournalPage {
     engine::Control* toggle_ = nullptr;
     engine::Control* materials_ = nullptr;
     engine::ScrollContainer* list_ = nullptr;
+    engine::Control* slots_ = nullptr;
     engine::TextureRect* rail_ = nullptr;
     engine::TextureRect* knob_ = nullptr;
 };

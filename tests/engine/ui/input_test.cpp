@@ -198,5 +198,36 @@ TEST_F(InputPhaseTest, PausedGameStopsPausableControlsButNotExemptOnes) {
     EXPECT_EQ(settings_fired, 1);
 }
 
+// A pinch goes to the control under the fingers' midpoint, in its own coordinates; one
+// over no control is left to the world, and neither moves the pointer.
+TEST_F(InputPhaseTest, APinchReachesTheControlUnderItsCentre) {
+    struct Pinchable : Control {
+        Pinchable() : Control("Pinchable") {}
+        bool gui_input(const InputEvent& e) override {
+            if (e.type != InputType::PINCH) return false;
+            heard.push_back(e);
+            return true;
+        }
+        std::vector<InputEvent> heard;
+    };
+    auto* target = add<Pinchable>();
+    target->set_position({100, 100});
+    target->set_size({200, 100});
+    send(InputEvent::mouse_motion({5, 5}, {}, 0));
+    world->heard.clear();
+
+    send(InputEvent::pinch(0.5f, {150, 130}));
+    ASSERT_EQ(target->heard.size(), 1u);
+    EXPECT_FLOAT_EQ(target->heard[0].pinch_factor, 0.5f);
+    EXPECT_EQ(target->heard[0].position, Vec2(50, 30));
+    EXPECT_TRUE(world->heard.empty());
+
+    send(InputEvent::pinch(2.0f, {500, 500}));
+    EXPECT_EQ(target->heard.size(), 1u);
+    ASSERT_EQ(world->heard.size(), 1u);
+    EXPECT_EQ(world->heard[0].type, InputType::PINCH);
+    EXPECT_EQ(gui->pointer_position(), Vec2(5, 5));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -151,6 +151,13 @@ TEST_F(LayoutTest, GridFlowAndCenterPlaceTheirChildren) {
     EXPECT_EQ(chips[2]->rect().position, Vec2(68, 0));
     EXPECT_EQ(chips[3]->rect().position, Vec2(0, 16));
     EXPECT_EQ(flow->combined_minimum_size().y, 28);
+    // Centred, each line sits in the middle: 98 of 100 leaves 1 a side, 64 leaves 18.
+    flow->set_centered(true);
+    gui->update_layout();
+    EXPECT_EQ(chips[0]->rect().position, Vec2(1, 0));
+    EXPECT_EQ(chips[3]->rect().position, Vec2(18, 16));
+    EXPECT_EQ(flow->height_at(200), 12);
+    EXPECT_EQ(flow->height_at(60), 76);
 
     auto* center = add<CenterContainer>("Center");
     Control* inner = sized(center, {20, 10});

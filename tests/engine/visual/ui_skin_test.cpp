@@ -1,7 +1,8 @@
 // The game theme's pictured boxes as the software renderer draws them: corners
 // come out pixel for pixel as drawn at any box size, the slider's knob keeps its
-// size, a progress fill narrower than its end caps is cut, not squeezed, and a fill
-// given its own colour keeps the picture's light and shade.
+// size, a progress fill narrower than its end caps is cut, not squeezed, a fill
+// given its own colour keeps the picture's light and shade, and a sliced picture keeps
+// its caps as drawn however tall it runs.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/texture_rect.h"
 #include "engine/ui/theme.h"
 #include "tests/engine/visual/offscreen_canvas.h"
 
@@ -166,6 +168,22 @@ TEST_F(UiSkin, AFillInItsOwnColourKeepsThePicturesShade) {
     amber->clear_fill_color();
     shot = render();
     EXPECT_EQ(pixel(amber, 100, 8), pixel(plain, 100, 8));
+}
+
+TEST_F(UiSkin, ASlicedPictureKeepsItsCapsAndStretchesOnlyItsMiddle) {
+    const char* path = "assets/UI/characters_profiles/journal_decorate_page/materials_scroll.png";
+    const Image* rail = screen_.textures().image(path);
+    ASSERT_TRUE(rail);
+    const int w = rail->width(), h = rail->height();
+    auto* sliced = place<TextureRect>({40, 10, float(w), 200});
+    sliced->set_expand(true);
+    sliced->set_texture_path(path);
+    sliced->set_slices({0, 20, 0, 20});
+    Image shot = render();
+    EXPECT_EQ(same_block(shot, {40, 10}, *rail, 0, 0, w, 20), 0);
+    EXPECT_EQ(same_block(shot, {40, 190}, *rail, 0, h - 20, w, h), 0);
+    // Halfway down the middle shows the middle of the picture's own middle.
+    EXPECT_EQ(same_block(shot, {40, 110}, *rail, 0, h / 2, w, h / 2 + 1), 0);
 }
 
 }  // namespace
