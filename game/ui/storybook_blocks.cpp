@@ -252,8 +252,9 @@ void StorybookBlocks::secret_menu(engine::VBoxContainer& box) {
                 "PinkText");
         std::string body;
         if (state.is_recipe_revealed(id)) {
+            const char* comma = services_.locale().is_zh() ? "、" : ", ";
             for (const std::string& ingredient : record_texts(item, "ingredients")) {
-                if (!body.empty()) body += ", ";
+                if (!body.empty()) body += comma;
                 body += tr(state.get_item_display_name(ingredient));
             }
         } else {
@@ -302,7 +303,6 @@ void StorybookBlocks::gifts(engine::VBoxContainer& box) {
     const GameState& state = services_.game_state();
     for (const ProfileGift& gift : all) {
         const std::string name = "Gift" + std::to_string(gift.threshold);
-        const std::string threshold = std::to_string(gift.threshold);
         engine::Control* slot = nullptr;
         engine::TextureRegion picture;
         if (gift.state == GiftState::Delivered) {
@@ -310,20 +310,15 @@ void StorybookBlocks::gifts(engine::VBoxContainer& box) {
             slot = row->make_child<JournalTap>(name, services_.touch_scroll(),
                                                [this, item] { open_item_card(item); });
             picture = JournalShared::tex(*row, state.get_item_field(item, "icon"));
-            std::string tip = tr(state.get_item_display_name(item));
-            const std::string note = state.get_item_field(item, "note");
-            if (!note.empty()) tip += "\n" + tr(note);
-            slot->set_tooltip_text(tip);
         } else {
             const bool pending = gift.state == GiftState::Pending;
             slot = row->make_child<engine::Control>(name);
             slot->set_mouse_filter(engine::MouseFilter::STOP);
             slot->set_modulate({1, 1, 1, pending ? 0.8f : 0.45f});
-            slot->set_tooltip_text(
-                fill(tr(pending ? "You reached ♥%d — they're preparing something for you."
-                                : "??? — a gift at ♥%d"),
-                     {threshold}));
         }
+        slot->set_tooltip_text(gift_tooltip(gift, state.get_item_display_name(gift.item),
+                                            state.get_item_field(gift.item, "note"),
+                                            [this](std::string_view text) { return tr(text); }));
         slot->set_custom_minimum_size({GIFT_SIDE, GIFT_SIDE});
         if (picture.valid()) {
             auto* icon = slot->make_child<engine::TextureRect>("Icon");
