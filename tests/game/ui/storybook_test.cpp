@@ -2,6 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/progress/relationship_system.h"
 #include "game/progress/storybook_system.h"
 #include "game/state/game_state.h"
@@ -127,6 +129,24 @@ TEST_F(StorybookPanelTest, NextTurnsOneSpreadAndMarksItsStoriesRead) {
     EXPECT_TRUE(panel().prev_button()->is_visible());
 }
 
+TEST_F(StorybookPanelTest, AStoryTallerThanItsPageKeepsThePageAndScrollsThereByTheWheel) {
+    open("mochi");
+    panel().go_to(1);
+    settle();
+    engine::Control* column = panel().story_column(0);
+    ASSERT_EQ(column->children().size(), 1u);
+    auto* text = column->children().front()->get_node_as<engine::RichTextLabel>("Text");
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->max_scroll(), 0.0f);
+    auto* block = dynamic_cast<engine::Control*>(column->children().front().get());
+    ASSERT_NE(block, nullptr);
+    EXPECT_LE(block->size().y, part(stage() + "StoryLeft")->size().y);
+    send(engine::InputEvent::wheel_event({0, -2}, column->global_rect().center()));
+    EXPECT_GT(text->scroll_offset(), 0.0f);
+    send(engine::InputEvent::wheel_event({0, 9}, column->global_rect().center()));
+    EXPECT_FLOAT_EQ(text->scroll_offset(), 0.0f);
+}
+
 TEST_F(StorybookPanelTest, SwipesTurnOnlyWhenLongAndLevelEnough) {
     open("mochi");
     struct Case {
@@ -162,6 +182,46 @@ TEST_F(StorybookPanelTest, WithoutFramesTheSheetFoldsOverTheLiftingPageAndSwapsA
     settle();
     EXPECT_FALSE(panel().paging().turning());
     EXPECT_FALSE(sheet.is_visible_in_tree());
+}
+
+TEST_F(StorybookPanelTest, DrawnFramesPlayOnceMirroredWhenTurningBackAndSwapAtTheMiddleFrame) {
+    open("mochi");
+    auto texture = std::make_shared<engine::Texture>(nullptr, 16, 16);
+    PageTurn& turn = *panel().page_turn();
+    turn.set_frames(std::vector<engine::TextureRegion>(8, engine::TextureRegion::whole(texture)));
+    panel().go_to(1);
+    settle();
+    ASSERT_EQ(panel().paging().view(), 1);
+    auto* frame_art = part<engine::TextureRect>(stage() + "TurnLayer/Frame");
+    panel().go_to(0);
+    EXPECT_TRUE(frame_art->flip_h());
+    // 0.36 s over eight frames: frame 3 still shows the story spread, frame 4 the profile.
+    frame(0.045 * 3 + 0.01);
+    EXPECT_EQ(turn.shown_frame(), 3);
+    EXPECT_EQ(panel().paging().view(), 1);
+    frame(0.045);
+    EXPECT_EQ(turn.shown_frame(), 4);
+    EXPECT_EQ(panel().paging().view(), 0);
+    EXPECT_TRUE(panel().paging().turning());
+    frame(0.2);
+    EXPECT_FALSE(panel().paging().turning());
+    EXPECT_FALSE(part(stage() + "TurnLayer")->is_visible());
+}
+
+TEST_F(StorybookPanelTest, ATabWithoutItsPictureIsSkipped) {
+    engine::Control* bram = panel().tab("bram");
+    bram->remove_child(bram->get_node("Nub"));
+    open("mochi");
+    EXPECT_FALSE(bram->is_visible());
+    EXPECT_TRUE(panel().tab("clover")->is_visible());
+}
+
+TEST_F(StorybookPanelTest, ALanguageChangeRefillsTheOpenBook) {
+    open("mochi");
+    services->locale().set_language("zh", false);
+    settle();
+    EXPECT_EQ(shown(stage() + "LeftPage/Blocks/Quest/Head"), "当前心愿");
+    EXPECT_FALSE(panel().dealing());
 }
 
 TEST_F(StorybookPanelTest, ANewStoryDealsAgainAndReturnsToTheProfileSpread) {
