@@ -114,6 +114,7 @@ void Storybook::wire() {
     column_height_ = columns_[0]->size().y;
     prev_home_ = prev_->position();
     next_home_ = next_->position();
+    close_home_ = close_->position();
     shelf_ = stage_->make_child<engine::Control>("Shelf");
     shelf_->set_visible(false);
     for (const auto& child : tabs_->children())
@@ -251,7 +252,6 @@ void Storybook::lay_out_tabs() {
 
 void Storybook::show_empty() {
     guest_.clear();
-    deal_counter_++;
     waiting_ = false;
     for (engine::Control* block : story_blocks_) block->get_parent()->remove_child(block);
     story_blocks_.clear();
@@ -306,7 +306,7 @@ engine::Control* Storybook::make_story_block(int index) {
 }
 
 void Storybook::deal() {
-    ++deal_counter_;
+    // A deal still waiting is replaced: only the newest one measures.
     for (engine::Control* block : story_blocks_) block->get_parent()->remove_child(block);
     story_blocks_.clear();
     pages_.clear();
@@ -409,8 +409,8 @@ void Storybook::fill_columns() {
             shelf_->add_child(column->remove_child(block));
         }
     for (int side = 0; side < 2; ++side) {
-        const int page = 2 * (paging_.spread() - 1) + side;
-        if (page < 0 || page >= static_cast<int>(pages_.size())) continue;
+        const int page = paging_.story_page(side);
+        if (page < 0) continue;
         for (int index : pages_[static_cast<std::size_t>(page)]) {
             engine::Control* block = story_blocks_[static_cast<std::size_t>(index)];
             columns_[side]->add_child(shelf_->remove_child(block));
@@ -429,16 +429,18 @@ void Storybook::frame_book() {
         const float s = width / DESIGN_STAGE.x;
         prev_->set_position(prev_home_);
         next_->set_position(next_home_);
+        close_->set_position(close_home_);
         stage_->set_scale({s, s});
         stage_->set_position((window - DESIGN_STAGE * s) * 0.5f);
         return;
     }
     const int side = paging_.side();
-    // The paging buttons sit at the foot of the one page shown.
+    // The paging buttons sit at the foot of the one page shown, the close mark at its top.
     const float page_x = PAGE_FRAME_X[side] * DESIGN_STAGE.x;
     const float page_w = PAGE_FRAME_W[side] * DESIGN_STAGE.x;
     prev_->set_position({page_x + 8, prev_home_.y});
     next_->set_position({page_x + page_w - next_->size().x - 8, next_home_.y});
+    close_->set_position({page_x + page_w - close_->size().x, close_home_.y});
     const float zoom =
         std::min((window.x - 2 * PORTRAIT_MARGIN) / (DESIGN_STAGE.x * PAGE_FRAME_W[side]),
                  (window.y - 2 * PORTRAIT_MARGIN) / (DESIGN_STAGE.y * PAGE_HEIGHT));

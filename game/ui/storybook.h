@@ -118,13 +118,13 @@ class Storybook : public ModalPanel, public OpenablePanel {
     std::vector<std::string> story_ids_;
     std::vector<std::vector<int>> pages_;
     std::vector<engine::Control*> story_blocks_;
-    int deal_counter_ = 0;
     bool waiting_ = false;
     int waited_frames_ = 0;
     bool settling_ = false;
     float column_height_ = 0.0f;
     engine::Vec2 prev_home_;
     engine::Vec2 next_home_;
+    engine::Vec2 close_home_;
     engine::Vec2 swipe_from_;
     std::map<std::string, engine::Vec2, std::less<>> tab_home_;
 
