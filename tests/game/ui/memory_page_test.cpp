@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace game::test {
 namespace {
 
@@ -69,6 +71,10 @@ TEST_F(MemoryPageTest, StickersSitAtTheirSpotsOrDefaultSlotsAndALostKeepsakeLose
 
     open("bram");
     expect_near(spot_of("bram_brass_compass"), storybook::default_slot(0), "default slot");
+    // A spot saved without its y reads it as 0.75.
+    state().scrapbook.push_back({{"item_id", "bram_brass_compass"}, {"x", 0.3}});
+    page().refresh();
+    expect_near(spot_of("bram_brass_compass"), {0.3f, 0.75f}, "half a spot");
     open("pip");
     EXPECT_TRUE(page().keepsakes().empty());
     EXPECT_EQ(hint(), "Their gifts to you will collect on this page as your friendship grows.");
@@ -94,6 +100,21 @@ TEST_F(MemoryPageTest, ADropIsClampedIntoThePageAndOutOfThePhotoCorner) {
         expect_near(spot_of("mochi_acorn_charm"), c.lands, "shown");
     }
     EXPECT_EQ(state().scrapbook.size(), 1u);
+}
+
+TEST_F(MemoryPageTest, ClosingTheBookSavesWhereTheStickerWasLeft) {
+    open("mochi");
+    press_sticker("mochi_acorn_charm", engine::MOUSE_LEFT);
+    press(at({0.2f, 0.8f}));
+    release(at({0.2f, 0.8f}));
+    click(panel().close_button());
+    std::ifstream file(user_dir_.path() / "save_0.json");
+    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(saved.contains("scrapbook"));
+    ASSERT_EQ(saved["scrapbook"].size(), 1u);
+    EXPECT_EQ(saved["scrapbook"][0].value("item_id", ""), "mochi_acorn_charm");
+    EXPECT_NEAR(saved["scrapbook"][0].value("x", 0.0f), 0.2f, 0.005f);
+    EXPECT_NEAR(saved["scrapbook"][0].value("y", 0.0f), 0.8f, 0.005f);
 }
 
 TEST_F(MemoryPageTest, OnlyARightClickResetsASticker) {
