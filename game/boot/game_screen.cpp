@@ -40,6 +40,7 @@
 #include "game/ui/seed_picker.h"
 #include "game/ui/sense_panel.h"
 #include "game/ui/shop.h"
+#include "game/ui/storybook.h"
 #include "game/ui/travel_panel.h"
 #include "game/world/decor_visual.h"
 #include "game/world/nav_debug_overlay.h"
@@ -113,6 +114,7 @@ World* open_world(engine::App& app, Services& services, AppTimeControl& time) {
     add_panel<ItemsPanel>(panels, services, loader);
     // Opened only by scripts and tests.
     add_panel<RecipePanel>(panels, services, loader);
+    add_panel<Storybook>(panels, services, loader);
     add_panel<Shop>(panels, services, loader);
     // The popup and the card lie over the boards that open them.
     add_panel<PurchasePopup>(panels, services, loader);

@@ -52,6 +52,19 @@ std::vector<ProfileGift> profile_gifts(const Record& milestones, int points,
     return gifts;
 }
 
+std::string gift_tooltip(const ProfileGift& gift, std::string_view name, std::string_view note,
+                         const Translate& translate) {
+    if (gift.state == GiftState::Delivered) {
+        std::string tip = translate(name);
+        if (!note.empty()) tip += "\n" + translate(note);
+        return tip;
+    }
+    return fill(translate(gift.state == GiftState::Pending
+                              ? "You reached ♥%d — they're preparing something for you."
+                              : "??? — a gift at ♥%d"),
+                {std::to_string(gift.threshold)});
+}
+
 std::string next_level_head(const Record& milestone, int progress, const Translate& translate) {
     const int threshold = static_cast<int>(record_int(milestone, "threshold"));
     std::string head = fill(translate("Next: %d"), {std::to_string(threshold)});

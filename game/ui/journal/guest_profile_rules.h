@@ -31,6 +31,11 @@ inline constexpr std::size_t MAX_PROFILE_GIFTS = 6;
 std::vector<ProfileGift> profile_gifts(const Record& milestones, int points,
                                        const std::function<bool(int)>& pending);
 
+// A gift slot's tooltip: the item's name, and its note on a new line, once delivered;
+// otherwise what is still to come. `name` and `note` are translated here.
+std::string gift_tooltip(const ProfileGift& gift, std::string_view name, std::string_view note,
+                         const Translate& translate);
+
 // "Next: %d", with "  (%d/%d)" when the request counts more than one.
 std::string next_level_head(const Record& milestone, int progress, const Translate& translate);
 

@@ -222,10 +222,6 @@ void JournalGuestProfile::build_gifts() {
             icon->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
             icon->set_rect({0, 0, 38, 38});
             icon->set_texture(JournalShared::tex(*row, state.get_item_field(item, "icon")));
-            std::string tip = tr(state.get_item_display_name(item));
-            const std::string note = state.get_item_field(item, "note");
-            if (!note.empty()) tip += "\n" + tr(note);
-            slot->set_tooltip_text(tip);
         } else {
             const bool pending = gift.state == GiftState::Pending;
             slot = row->make_child<engine::Control>(name);
@@ -234,11 +230,10 @@ void JournalGuestProfile::build_gifts() {
                 *slot, "Picture",
                 art_in(journal_art::GIFT, pending ? "gift_available.png" : "gift_locked_slot.png"),
                 {2, 0});
-            slot->set_tooltip_text(
-                fill(tr(pending ? "You reached ♥%d — they're preparing something for you."
-                                : "??? — a gift at ♥%d"),
-                     {std::to_string(gift.threshold)}));
         }
+        slot->set_tooltip_text(gift_tooltip(gift, state.get_item_display_name(gift.item),
+                                            state.get_item_field(gift.item, "note"),
+                                            [this](std::string_view text) { return tr(text); }));
         slot->set_custom_minimum_size({38, 38});
         slot->set_v_size_flags(engine::SIZE_SHRINK_CENTER);
     }
