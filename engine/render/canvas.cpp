@@ -170,6 +170,20 @@ bool fully_opaque(const Image& image) {
     return true;
 }
 
+// The columns [first, end) of a row `width` wide whose alpha is not 0.
+template <class Alpha>
+Texture::Ink row_ink(int width, Alpha alpha) {
+    int first = 0, end = width;
+    while (first < end && alpha(first) == 0) ++first;
+    while (end > first && alpha(end - 1) == 0) --end;
+    return {first, end};
+}
+
+Texture::Ink image_row_ink(const Image& image, int y) {
+    const uint8_t* row = image.data() + static_cast<size_t>(y) * image.pitch();
+    return row_ink(image.width(), [row](int x) { return row[x * 4 + 3]; });
+}
+
 Rect2 whole_of(int x, int y, const Image& image) {
     return Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(image.width()),
                  static_cast<float>(image.height()));
@@ -198,6 +212,10 @@ std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     auto texture = std::make_shared<Texture>(tex, image.width(), image.height());
     texture->set_opaque(whole_of(0, 0, image), fully_opaque(image));
+    if (software_) {
+        texture->ink.resize(static_cast<size_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y) texture->ink[y] = image_row_ink(image, y);
+    }
     return texture;
 }
 
@@ -209,6 +227,18 @@ bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) 
     SDL_Rect r{x, y, image.width(), image.height()};
     texture.pixels_changed();
     texture.set_opaque(whole_of(x, y, image), fully_opaque(image));
+    // A row's ink grows to take the new part in; what it wrote over may be clear now, and
+    // a wider span only skips less.
+    if (static_cast<int>(texture.ink.size()) == texture.height())
+        for (int row = 0; row < image.height(); ++row) {
+            Texture::Ink part = image_row_ink(image, row);
+            if (part.first >= part.end) continue;
+            Texture::Ink& ink = texture.ink[y + row];
+            part = {x + part.first, x + part.end};
+            ink = ink.first >= ink.end
+                      ? part
+                      : Texture::Ink{std::min(ink.first, part.first), std::max(ink.end, part.end)};
+        }
     return upload(texture.sdl(), &r, image) == 0;
 }
 
@@ -241,6 +271,7 @@ bool Canvas::write_pixels(Texture& texture,
     SDL_UnlockTexture(texture.sdl());
     texture.pixels_changed();
     texture.set_opaque(Rect2(Vec2{}, texture.size()), false);
+    texture.ink.clear();
     return true;
 }
 
@@ -341,12 +372,12 @@ void Canvas::paint_into(Texture& target, const std::function<void()>& paint) {
 const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                                    const SDL_Rect& dst) {
     if (src.w <= 0 || src.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
-    const bool whole = dst.w % src.w == 0 && dst.h % src.h == 0;
-    if (whole &&
-        (dst.w / src.w > ScaledCopies::MAX_FACTOR || dst.h / src.h > ScaledCopies::MAX_FACTOR))
-        return nullptr;
-    // Any other stretch only where the canvas blits the copy itself, uncut: SDL
-    // stretches a cut picture from a rounded part of it, which a copy cannot follow.
+    const bool whole = dst.w % src.w == 0 && dst.h % src.h == 0 &&
+                       dst.w / src.w <= ScaledCopies::MAX_FACTOR &&
+                       dst.h / src.h <= ScaledCopies::MAX_FACTOR;
+    // Any other stretch (a larger whole factor too: a box's edge) only where the canvas
+    // blits the copy itself, uncut: SDL stretches a cut picture from a rounded part of
+    // it, which a copy cannot follow.
     if (!whole && !(own_pixels() && holds(own_clip(), dst))) return nullptr;
     const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, dst.w, dst.h};
     if (const Texture* copy = scaled_.find(key, texture)) return copy;
@@ -372,10 +403,7 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
     copy->ink.resize(static_cast<size_t>(dst.h));
     for (int y = 0; y < dst.h; ++y) {
         const uint32_t* row = pixels.data() + static_cast<size_t>(y) * dst.w;
-        int first = 0, end = dst.w;
-        while (first < end && (row[first] >> 24) == 0) ++first;
-        while (end > first && (row[end - 1] >> 24) == 0) --end;
-        copy->ink[y] = {first, end};
+        copy->ink[y] = row_ink(dst.w, [row](int x) { return row[x] >> 24; });
     }
     const Texture* made = copy.get();
     scaled_.add(key, texture, std::move(copy));
@@ -693,7 +721,9 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush_batch();
     const Passes passes = tint_passes(c, blend_);
-    if (s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged, flip)) return;
+    // What the canvas knows of the pixels read: their opaque parts and their ink.
+    const Texture* known = enlarged ? enlarged : own ? texture.get() : nullptr;
+    if (s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, known, flip)) return;
     sdl_draws(&d);
     for (const Pass& pass : passes) {
         SDL_Color k = to_sdl(pass.color);
