@@ -378,7 +378,7 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
     // Any other stretch (a larger whole factor too: a box's edge) only where the canvas
     // blits the copy itself, uncut: SDL stretches a cut picture from a rounded part of
     // it, which a copy cannot follow.
-    if (!whole && !(own_pixels() && holds(own_clip(), dst))) return nullptr;
+    if (!whole && !(owns_target() && holds(own_clip(), dst))) return nullptr;
     const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, dst.w, dst.h};
     if (const Texture* copy = scaled_.find(key, texture)) return copy;
     if (!whole && !scaled_.asked_before(key)) return nullptr;
@@ -413,7 +413,7 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
 void Canvas::clear(Color color) {
     flush_batch();
     SDL_Color c = to_sdl(color);
-    if (own_pixels()) {
+    if (owns_target()) {
         memory_.clear(static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                       static_cast<uint32_t>(c.g) << 8 | c.b);
         return;
@@ -504,9 +504,12 @@ void Canvas::batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, in
 
 // --- drawing in memory (software renderer)
 
+bool Canvas::owns_target() const {
+    return own_blits_ && !target_override_ && memory_.bound();
+}
+
 uint32_t* Canvas::own_pixels() {
-    if (!own_blits_ || target_override_ || !memory_.bound()) return nullptr;
-    return memory_.pixels();
+    return owns_target() ? memory_.pixels() : nullptr;
 }
 
 SDL_Rect Canvas::own_clip() const {
@@ -548,7 +551,6 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     const SDL_Rect clip = own_clip();
     SDL_Rect out;
     if (SDL_IntersectRect(&dst, &clip, &out) != SDL_TRUE) return true;
-    uint32_t* pixels = own_pixels();
     const int stride = memory_.pitch(), texel_stride = pitch / 4;
     const bool flip_h = (flip & SDL_FLIP_HORIZONTAL) != 0, flip_v = (flip & SDL_FLIP_VERTICAL) != 0;
     // The part of `src` that lands in `out`, mirrored where the copy flips.
@@ -560,6 +562,15 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     const bool opaque =
         known && known->is_opaque(Rect2(static_cast<float>(left), static_cast<float>(top),
                                         static_cast<float>(out.w), static_cast<float>(out.h)));
+    // One opaque copy over the whole target leaves nothing of what was there.
+    if (std::distance(std::begin(passes), std::end(passes)) == 1) {
+        const Pass& only = *std::begin(passes);
+        const SDL_Color k = to_sdl(only.color);
+        const bool plain = (k.r & k.g & k.b & k.a) == 255;
+        if (only.mode == BlendMode::REPLACE || (only.mode == BlendMode::MIX && opaque && plain))
+            memory_.overwriting(out);
+    }
+    uint32_t* pixels = own_pixels();
     for (const Pass& pass : passes) {
         const SDL_Color k = to_sdl(pass.color);
         const pixels::Modulation m{k.r, k.g, k.b, k.a};
@@ -597,15 +608,21 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
 }
 
 bool Canvas::own_fill(const SDL_Rect& rect, SDL_Color k, BlendMode mode) {
-    if (mode == BlendMode::ADD) return false;
-    uint32_t* pixels = own_pixels();
-    if (!pixels) return false;
+    if (mode == BlendMode::ADD || !owns_target()) return false;
     const SDL_Rect clip = own_clip();
     SDL_Rect out;
     if (SDL_IntersectRect(&rect, &clip, &out) != SDL_TRUE) return true;
     const pixels::Modulation m{k.r, k.g, k.b, k.a};
     const uint32_t argb = static_cast<uint32_t>(k.a) << 24 | static_cast<uint32_t>(k.r) << 16 |
                           static_cast<uint32_t>(k.g) << 8 | k.b;
+    // An opaque colour over the whole target leaves what a clear to it leaves.
+    const SDL_Rect whole{0, 0, memory_.width(), memory_.height()};
+    if ((mode == BlendMode::REPLACE || (mode == BlendMode::MIX && k.a == 255)) &&
+        holds(out, whole)) {
+        memory_.clear(argb);
+        return true;
+    }
+    uint32_t* pixels = own_pixels();
     for (int row = out.y; row < out.y + out.h; ++row) {
         uint32_t* to = pixels + static_cast<size_t>(row) * memory_.pitch() + out.x;
         if (mode == BlendMode::MIX)

@@ -345,6 +345,31 @@ void clear_edges(Rig& r) {
     c.draw_texture(picture, {4, 60});
 }
 
+// A clear painted over whole by an opaque colour, then over by an opaque picture (SDL
+// drawing in between), or painted over in part: by the picture cut by the clip, by a
+// translucent colour. Only what follows the last clear shows, so each is a scene.
+void painted_over(Rig& r, int scene) {
+    Canvas& c = *r.canvas;
+    const TextureRegion cover = TextureRegion::whole(c.create_texture(noise(W, H, 8, 1000, 1)));
+    c.draw_texture(r.pictures[0], {10, 10});
+    c.clear(Color(0.7f, 0.2f, 0.2f, 0.5f));
+    c.set_transform(Transform2D::make({60, 40}, 0.4f, {1.5f, 1.5f}));
+    c.draw_texture(r.pictures[0], {-12, -9});
+    c.set_transform({});
+    c.clear(Color(0.2f, 0.6f, 0.2f, 1));
+    if (scene == 0) {
+        c.draw_rect({-20, -20, W + 40, H + 40}, Color(0.3f, 0.5f, 0.2f));
+        c.draw_texture(cover, {0, 0});
+    } else if (scene == 1) {
+        c.push_clip({20, 20, 60, 40});
+        c.draw_texture(cover, {0, 0});
+        c.pop_clip();
+    } else {
+        c.draw_rect({0, 0, W, H}, Color(0.2f, 0.3f, 0.9f, 0.5f));
+    }
+    c.draw_texture(r.pictures[0], {30, 20});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, OwnBlits,
     testing::Values(Case{"pictures_at_scales", pictures_at_scales},
@@ -354,7 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"fills", fills}, Case{"whole_target_passes", whole_target_passes},
                     Case{"sdl_in_between", sdl_in_between}, Case{"lit_room", lit_room},
                     Case{"stretched_nine_slices", stretched_nine_slices},
-                    Case{"clear_edges", clear_edges}),
+                    Case{"clear_edges", clear_edges},
+                    Case{"painted_over_whole", [](Rig& r) { painted_over(r, 0); }},
+                    Case{"painted_over_in_a_clip", [](Rig& r) { painted_over(r, 1); }},
+                    Case{"painted_over_translucent", [](Rig& r) { painted_over(r, 2); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
