@@ -619,7 +619,7 @@ bool Canvas::own_fill(const SDL_Rect& rect, SDL_Color k, BlendMode mode) {
     const SDL_Rect whole{0, 0, memory_.width(), memory_.height()};
     if ((mode == BlendMode::REPLACE || (mode == BlendMode::MIX && k.a == 255)) &&
         holds(out, whole)) {
-        memory_.clear(argb);
+        memory_.paint_whole(argb);
         return true;
     }
     uint32_t* pixels = own_pixels();

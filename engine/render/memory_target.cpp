@@ -69,6 +69,11 @@ void MemoryTarget::drew(const SDL_Rect& rect) {
 }
 
 void MemoryTarget::clear(uint32_t argb) {
+    paint_whole(argb);
+    settle();
+}
+
+void MemoryTarget::paint_whole(uint32_t argb) {
     if (!target_) return;
     // Draws SDL still holds would land after the clear.
     SDL_RenderFlush(renderer_);

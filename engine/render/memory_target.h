@@ -27,9 +27,12 @@ class MemoryTarget {
     uint32_t* pixels();
     // `rect` (target pixels) was drawn on here.
     void drew(const SDL_Rect& rect);
-    // The whole target set to one 0xAARRGGBB colour, as SDL clears it. The pixels are set
-    // when next read or handed over, so a colour painted over whole costs nothing.
+    // The whole target set to one 0xAARRGGBB colour, as SDL clears it.
     void clear(uint32_t argb);
+    // The same, with the pixels set only when next read or handed over, so that a picture
+    // drawn over the whole target first costs the colour nothing. (A clear is set at once:
+    // the previous frame has just read the pixels, so the fill runs from the cache.)
+    void paint_whole(uint32_t argb);
     // `rect` is about to be drawn over without reading what is there (an opaque copy).
     void overwriting(const SDL_Rect& rect);
 
@@ -41,7 +44,7 @@ class MemoryTarget {
   private:
     static void unite(SDL_Rect& into, const SDL_Rect& rect);
     bool covers_whole(const SDL_Rect& rect) const;
-    // Sets the pixels to the colour `clear` left waiting.
+    // Sets the pixels to the colour `paint_whole` left waiting.
     void settle();
 
     SDL_Renderer* renderer_ = nullptr;
