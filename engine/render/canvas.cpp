@@ -170,6 +170,20 @@ bool fully_opaque(const Image& image) {
     return true;
 }
 
+// The columns [first, end) of a row `width` wide whose alpha is not 0.
+template <class Alpha>
+Texture::Ink row_ink(int width, Alpha alpha) {
+    int first = 0, end = width;
+    while (first < end && alpha(first) == 0) ++first;
+    while (end > first && alpha(end - 1) == 0) --end;
+    return {first, end};
+}
+
+Texture::Ink image_row_ink(const Image& image, int y) {
+    const uint8_t* row = image.data() + static_cast<size_t>(y) * image.pitch();
+    return row_ink(image.width(), [row](int x) { return row[x * 4 + 3]; });
+}
+
 Rect2 whole_of(int x, int y, const Image& image) {
     return Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(image.width()),
                  static_cast<float>(image.height()));
@@ -198,6 +212,10 @@ std::shared_ptr<Texture> Canvas::create_texture(const Image& image) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     auto texture = std::make_shared<Texture>(tex, image.width(), image.height());
     texture->set_opaque(whole_of(0, 0, image), fully_opaque(image));
+    if (software_) {
+        texture->ink.resize(static_cast<size_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y) texture->ink[y] = image_row_ink(image, y);
+    }
     return texture;
 }
 
@@ -209,6 +227,18 @@ bool Canvas::update_texture(Texture& texture, int x, int y, const Image& image) 
     SDL_Rect r{x, y, image.width(), image.height()};
     texture.pixels_changed();
     texture.set_opaque(whole_of(x, y, image), fully_opaque(image));
+    // A row's ink grows to take the new part in; what it wrote over may be clear now, and
+    // a wider span only skips less.
+    if (static_cast<int>(texture.ink.size()) == texture.height())
+        for (int row = 0; row < image.height(); ++row) {
+            Texture::Ink part = image_row_ink(image, row);
+            if (part.first >= part.end) continue;
+            Texture::Ink& ink = texture.ink[y + row];
+            part = {x + part.first, x + part.end};
+            ink = ink.first >= ink.end
+                      ? part
+                      : Texture::Ink{std::min(ink.first, part.first), std::max(ink.end, part.end)};
+        }
     return upload(texture.sdl(), &r, image) == 0;
 }
 
@@ -241,6 +271,7 @@ bool Canvas::write_pixels(Texture& texture,
     SDL_UnlockTexture(texture.sdl());
     texture.pixels_changed();
     texture.set_opaque(Rect2(Vec2{}, texture.size()), false);
+    texture.ink.clear();
     return true;
 }
 
@@ -341,13 +372,13 @@ void Canvas::paint_into(Texture& target, const std::function<void()>& paint) {
 const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, const SDL_Rect& src,
                                    const SDL_Rect& dst) {
     if (src.w <= 0 || src.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
-    const bool whole = dst.w % src.w == 0 && dst.h % src.h == 0;
-    if (whole &&
-        (dst.w / src.w > ScaledCopies::MAX_FACTOR || dst.h / src.h > ScaledCopies::MAX_FACTOR))
-        return nullptr;
-    // Any other stretch only where the canvas blits the copy itself, uncut: SDL
-    // stretches a cut picture from a rounded part of it, which a copy cannot follow.
-    if (!whole && !(own_pixels() && holds(own_clip(), dst))) return nullptr;
+    const bool whole = dst.w % src.w == 0 && dst.h % src.h == 0 &&
+                       dst.w / src.w <= ScaledCopies::MAX_FACTOR &&
+                       dst.h / src.h <= ScaledCopies::MAX_FACTOR;
+    // Any other stretch (a larger whole factor too: a box's edge) only where the canvas
+    // blits the copy itself, uncut: SDL stretches a cut picture from a rounded part of
+    // it, which a copy cannot follow.
+    if (!whole && !(owns_target() && holds(own_clip(), dst))) return nullptr;
     const ScaledCopies::Key key{texture.get(), src.x, src.y, src.w, src.h, dst.w, dst.h};
     if (const Texture* copy = scaled_.find(key, texture)) return copy;
     if (!whole && !scaled_.asked_before(key)) return nullptr;
@@ -372,10 +403,7 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
     copy->ink.resize(static_cast<size_t>(dst.h));
     for (int y = 0; y < dst.h; ++y) {
         const uint32_t* row = pixels.data() + static_cast<size_t>(y) * dst.w;
-        int first = 0, end = dst.w;
-        while (first < end && (row[first] >> 24) == 0) ++first;
-        while (end > first && (row[end - 1] >> 24) == 0) --end;
-        copy->ink[y] = {first, end};
+        copy->ink[y] = row_ink(dst.w, [row](int x) { return row[x] >> 24; });
     }
     const Texture* made = copy.get();
     scaled_.add(key, texture, std::move(copy));
@@ -385,7 +413,7 @@ const Texture* Canvas::scaled_copy(const std::shared_ptr<Texture>& texture, cons
 void Canvas::clear(Color color) {
     flush_batch();
     SDL_Color c = to_sdl(color);
-    if (own_pixels()) {
+    if (owns_target()) {
         memory_.clear(static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                       static_cast<uint32_t>(c.g) << 8 | c.b);
         return;
@@ -476,9 +504,12 @@ void Canvas::batch(SDL_Texture* tex, BlendMode mode, const SDL_Vertex* verts, in
 
 // --- drawing in memory (software renderer)
 
+bool Canvas::owns_target() const {
+    return own_blits_ && !target_override_ && memory_.bound();
+}
+
 uint32_t* Canvas::own_pixels() {
-    if (!own_blits_ || target_override_ || !memory_.bound()) return nullptr;
-    return memory_.pixels();
+    return owns_target() ? memory_.pixels() : nullptr;
 }
 
 SDL_Rect Canvas::own_clip() const {
@@ -520,7 +551,6 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     const SDL_Rect clip = own_clip();
     SDL_Rect out;
     if (SDL_IntersectRect(&dst, &clip, &out) != SDL_TRUE) return true;
-    uint32_t* pixels = own_pixels();
     const int stride = memory_.pitch(), texel_stride = pitch / 4;
     const bool flip_h = (flip & SDL_FLIP_HORIZONTAL) != 0, flip_v = (flip & SDL_FLIP_VERTICAL) != 0;
     // The part of `src` that lands in `out`, mirrored where the copy flips.
@@ -532,6 +562,15 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
     const bool opaque =
         known && known->is_opaque(Rect2(static_cast<float>(left), static_cast<float>(top),
                                         static_cast<float>(out.w), static_cast<float>(out.h)));
+    // One opaque copy over the whole target leaves nothing of what was there.
+    if (std::distance(std::begin(passes), std::end(passes)) == 1) {
+        const Pass& only = *std::begin(passes);
+        const SDL_Color k = to_sdl(only.color);
+        const bool plain = (k.r & k.g & k.b & k.a) == 255;
+        if (only.mode == BlendMode::REPLACE || (only.mode == BlendMode::MIX && opaque && plain))
+            memory_.overwriting(out);
+    }
+    uint32_t* pixels = own_pixels();
     for (const Pass& pass : passes) {
         const SDL_Color k = to_sdl(pass.color);
         const pixels::Modulation m{k.r, k.g, k.b, k.a};
@@ -569,15 +608,21 @@ bool Canvas::own_copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst
 }
 
 bool Canvas::own_fill(const SDL_Rect& rect, SDL_Color k, BlendMode mode) {
-    if (mode == BlendMode::ADD) return false;
-    uint32_t* pixels = own_pixels();
-    if (!pixels) return false;
+    if (mode == BlendMode::ADD || !owns_target()) return false;
     const SDL_Rect clip = own_clip();
     SDL_Rect out;
     if (SDL_IntersectRect(&rect, &clip, &out) != SDL_TRUE) return true;
     const pixels::Modulation m{k.r, k.g, k.b, k.a};
     const uint32_t argb = static_cast<uint32_t>(k.a) << 24 | static_cast<uint32_t>(k.r) << 16 |
                           static_cast<uint32_t>(k.g) << 8 | k.b;
+    // An opaque colour over the whole target leaves what a clear to it leaves.
+    const SDL_Rect whole{0, 0, memory_.width(), memory_.height()};
+    if ((mode == BlendMode::REPLACE || (mode == BlendMode::MIX && k.a == 255)) &&
+        holds(out, whole)) {
+        memory_.paint_whole(argb);
+        return true;
+    }
+    uint32_t* pixels = own_pixels();
     for (int row = out.y; row < out.y + out.h; ++row) {
         uint32_t* to = pixels + static_cast<size_t>(row) * memory_.pitch() + out.x;
         if (mode == BlendMode::MIX)
@@ -693,7 +738,9 @@ void Canvas::copy_aligned(const std::shared_ptr<Texture>& texture, Rect2 src, Re
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     flush_batch();
     const Passes passes = tint_passes(c, blend_);
-    if (s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, enlarged, flip)) return;
+    // What the canvas knows of the pixels read: their opaque parts and their ink.
+    const Texture* known = enlarged ? enlarged : own ? texture.get() : nullptr;
+    if (s.w == d.w && s.h == d.h && own_copy(tex, s, d, passes, known, flip)) return;
     sdl_draws(&d);
     for (const Pass& pass : passes) {
         SDL_Color k = to_sdl(pass.color);

@@ -208,6 +208,8 @@ class Canvas {
 
     // The canvas's own target in memory, when the software renderer draws there
     // now; null otherwise.
+    // Whether the canvas draws on its main target in memory (see MemoryTarget).
+    bool owns_target() const;
     uint32_t* own_pixels();
     SDL_Rect own_clip() const;
     // SDL is about to draw on the current target, within `rect` when given.

@@ -24,6 +24,7 @@ void MemoryTarget::bind(SDL_Renderer* renderer, SDL_Texture* target) {
     pixels_ = storage_.data() + (ALIGN - address / sizeof(uint32_t) % ALIGN) % ALIGN;
     ours_ = SDL_Rect{0, 0, 0, 0};
     theirs_ = SDL_Rect{0, 0, width_, height_};
+    cleared_.reset();
 }
 
 void MemoryTarget::unite(SDL_Rect& into, const SDL_Rect& rect) {
@@ -35,8 +36,19 @@ void MemoryTarget::unite(SDL_Rect& into, const SDL_Rect& rect) {
     SDL_UnionRect(&into, &rect, &into);
 }
 
+bool MemoryTarget::covers_whole(const SDL_Rect& rect) const {
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= width_ && rect.y + rect.h >= height_;
+}
+
+void MemoryTarget::settle() {
+    if (!cleared_) return;
+    pixels::fill(pixels_, width_ * height_, *cleared_);
+    cleared_.reset();
+}
+
 uint32_t* MemoryTarget::pixels() {
     if (!target_) return nullptr;
+    settle();
     if (theirs_.w > 0 && theirs_.h > 0) {
         // Reading the bound target runs SDL's queued draws first.
         SDL_Texture* bound = SDL_GetRenderTarget(renderer_);
@@ -57,12 +69,21 @@ void MemoryTarget::drew(const SDL_Rect& rect) {
 }
 
 void MemoryTarget::clear(uint32_t argb) {
+    paint_whole(argb);
+    settle();
+}
+
+void MemoryTarget::paint_whole(uint32_t argb) {
     if (!target_) return;
     // Draws SDL still holds would land after the clear.
     SDL_RenderFlush(renderer_);
-    pixels::fill(pixels_, width_ * height_, argb);
+    cleared_ = argb;
     theirs_ = SDL_Rect{0, 0, 0, 0};
     ours_ = SDL_Rect{0, 0, width_, height_};
+}
+
+void MemoryTarget::overwriting(const SDL_Rect& rect) {
+    if (covers_whole(rect)) cleared_.reset();
 }
 
 void MemoryTarget::before_sdl_draws(const SDL_Rect* rect) {
@@ -76,6 +97,7 @@ void MemoryTarget::before_sdl_draws(const SDL_Rect* rect) {
 
 void MemoryTarget::hand_over() {
     if (!target_ || ours_.w <= 0 || ours_.h <= 0) return;
+    settle();
     // What SDL drew before is older than what was drawn here.
     SDL_RenderFlush(renderer_);
     SDL_UpdateTexture(target_, &ours_, pixels_ + static_cast<size_t>(ours_.y) * width_ + ours_.x,

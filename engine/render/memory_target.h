@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,12 @@ class MemoryTarget {
     void drew(const SDL_Rect& rect);
     // The whole target set to one 0xAARRGGBB colour, as SDL clears it.
     void clear(uint32_t argb);
+    // The same, with the pixels set only when next read or handed over, so that a picture
+    // drawn over the whole target first costs the colour nothing. (A clear is set at once:
+    // the previous frame has just read the pixels, so the fill runs from the cache.)
+    void paint_whole(uint32_t argb);
+    // `rect` is about to be drawn over without reading what is there (an opaque copy).
+    void overwriting(const SDL_Rect& rect);
 
     // SDL is about to draw on the target, within `rect` when given.
     void before_sdl_draws(const SDL_Rect* rect = nullptr);
@@ -36,14 +43,18 @@ class MemoryTarget {
 
   private:
     static void unite(SDL_Rect& into, const SDL_Rect& rect);
+    bool covers_whole(const SDL_Rect& rect) const;
+    // Sets the pixels to the colour `paint_whole` left waiting.
+    void settle();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> storage_;
-    uint32_t* pixels_ = nullptr;   // in `storage_`, on a 64-byte boundary
-    SDL_Rect ours_{0, 0, 0, 0};    // drawn here, not yet in the texture
-    SDL_Rect theirs_{0, 0, 0, 0};  // drawn by SDL, not yet read back
+    uint32_t* pixels_ = nullptr;       // in `storage_`, on a 64-byte boundary
+    SDL_Rect ours_{0, 0, 0, 0};        // drawn here, not yet in the texture
+    SDL_Rect theirs_{0, 0, 0, 0};      // drawn by SDL, not yet read back
+    std::optional<uint32_t> cleared_;  // the whole target's colour, not yet in `storage_`
 };
 
 }  // namespace engine

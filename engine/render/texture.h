@@ -34,7 +34,7 @@ class Texture {
     bool is_opaque(Rect2 part) const;
 
     // Per row, the columns [first, end) holding any pixel not fully clear, where
-    // the canvas knows them (its enlarged copies); empty otherwise.
+    // the canvas knows them (pictures it uploaded, its enlarged copies); empty otherwise.
     struct Ink {
         int first = 0, end = 0;
     };

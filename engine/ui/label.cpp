@@ -12,7 +12,7 @@ Label::Label(std::string name, std::string text)
     shown_ = text_;
     resized.connect(this, [this] {
         if (!autowrap_ && !ellipsis_) return;
-        text_dirty_ = true;
+        relayout();
         if (autowrap_) update_minimum_size();
     });
 }
@@ -30,7 +30,7 @@ void Label::set_auto_translate(bool on) {
 
 void Label::rebuild() {
     shown_ = auto_translate_ ? tr(text_) : text_;
-    text_dirty_ = true;
+    relayout();
     update_minimum_size();
     queue_redraw();
 }
@@ -40,7 +40,7 @@ void Label::translation_changed() {
 }
 
 void Label::theme_changed() {
-    text_dirty_ = true;
+    relayout();
     // The Gui (and its translation) may have just been found.
     shown_ = auto_translate_ ? tr(text_) : text_;
     Control::theme_changed();
@@ -48,7 +48,7 @@ void Label::theme_changed() {
 
 void Label::set_align(TextAlign a) {
     align_ = a;
-    text_dirty_ = true;
+    relayout();
     queue_redraw();
 }
 
@@ -59,19 +59,19 @@ void Label::set_valign(VAlign a) {
 
 void Label::set_autowrap(bool on) {
     autowrap_ = on;
-    text_dirty_ = true;
+    relayout();
     update_minimum_size();
 }
 
 void Label::set_max_lines(int n) {
     max_lines_ = std::max(0, n);
-    text_dirty_ = true;
+    relayout();
     update_minimum_size();
 }
 
 void Label::set_ellipsis(bool on) {
     ellipsis_ = on;
-    text_dirty_ = true;
+    relayout();
     update_minimum_size();
 }
 
@@ -104,7 +104,23 @@ const TextLayout& Label::text_layout() const {
     return layout_;
 }
 
+void Label::relayout() {
+    text_dirty_ = true;
+    min_size_dirty_ = true;
+}
+
 Vec2 Label::get_minimum_size() const {
+    // Containers ask several times a layout; the text is laid out once for them.
+    const float width = size().x;
+    if (min_size_dirty_ || (autowrap_ && width != min_size_width_)) {
+        min_size_ = measure_minimum_size();
+        min_size_width_ = width;
+        min_size_dirty_ = false;
+    }
+    return min_size_;
+}
+
+Vec2 Label::measure_minimum_size() const {
     const StyleBox* s = theme_type().style("normal");
     Vec2 pad = s ? s->content_size() : Vec2{};
     if (shown_.empty()) return pad;

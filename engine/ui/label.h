@@ -50,6 +50,9 @@ class Label : public Control {
 
   private:
     void rebuild();
+    // The text, its look or its options changed: lay it out again to draw and to measure.
+    void relayout();
+    Vec2 measure_minimum_size() const;
     LayoutOptions options_for(float width) const;
     Rect2 content_rect() const;
 
@@ -65,6 +68,11 @@ class Label : public Control {
     mutable float layout_width_ = -1.0f;
     mutable Color layout_color_;
     mutable bool text_dirty_ = true;
+    // The minimum size as last measured, and the width it was measured at. A new
+    // measurer comes with a theme change, which measures again.
+    mutable Vec2 min_size_;
+    mutable bool min_size_dirty_ = true;
+    mutable float min_size_width_ = -1.0f;
 };
 
 }  // namespace engine

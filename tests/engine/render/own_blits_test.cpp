@@ -43,6 +43,17 @@ Image noise(int w, int h, uint32_t seed, int clear_every = 5, int opaque_every =
     return img;
 }
 
+// `noise` inside a fully clear frame of the given widths (left, top, right, bottom).
+Image framed(int w, int h, uint32_t seed, std::array<int, 4> frame) {
+    const auto [left, top, right, bottom] = frame;
+    const Image inner = noise(w - left - right, h - top - bottom, seed);
+    Image img(w, h);
+    for (int y = 0; y < inner.height(); ++y)
+        for (int x = 0; x < inner.width(); ++x)
+            img.set_rgba8(x + left, y + top, inner.get_rgba8(x, y));
+    return img;
+}
+
 // A canvas over a target texture on a software renderer of its own.
 struct Rig {
     explicit Rig(bool own) {
@@ -296,8 +307,9 @@ void stretched_nine_slices(Rig& r) {
     for (int pass = 0; pass < 2; ++pass) {
         c.draw_nine_slice(r.pictures[1], {4, 4, 71, 37}, edges);
         c.draw_nine_slice(r.pictures[1], {80, 4, 53, 29}, edges);
-        c.draw_nine_slice(r.pictures[1], {4, 50, 9, 5}, edges);      // squeezed
-        c.draw_nine_slice(r.pictures[1], {140, 90, 43, 41}, edges);  // past the edges
+        c.draw_nine_slice(r.pictures[1], {4, 50, 9, 5}, edges);                   // squeezed
+        c.draw_nine_slice(r.pictures[1], {20, 60, 88, 24}, Margins{4, 4, 4, 4});  // middle ×10
+        c.draw_nine_slice(r.pictures[1], {140, 90, 43, 41}, edges);               // past the edges
         c.push_clip({10, 90, 50, 20});
         c.draw_nine_slice(r.pictures[1], {4, 85, 61, 31}, edges);
         c.pop_clip();
@@ -305,6 +317,57 @@ void stretched_nine_slices(Rig& r) {
         c.draw_texture(r.pictures[1], {0, 0});
         c.set_transform({});
     }
+}
+
+// Pictures whose clear rows and row ends the canvas skips, then the same textures after
+// their pixels change: an atlas page taking wider pictures in, a picture written over.
+void clear_edges(Rig& r) {
+    Canvas& c = *r.canvas;
+    c.draw_texture(r.pictures[2], {0, 0});
+    const TextureRegion picture =
+        TextureRegion::whole(c.create_texture(framed(30, 26, 5, {6, 4, 3, 7})));
+    c.draw_texture(picture, {4, 4});
+    c.draw_texture(picture, {40, 4}, Color(), true, true);
+    c.draw_texture(picture, {76, 4}, Color(0.6f, 0.9f, 0.4f, 0.8f));
+    c.draw_texture(picture, {-10, 100});
+    auto page = c.create_texture(Image(48, 48));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(c.update_texture(*page, 2, 3, framed(20, 20, 6, {2, 5, 4, 1})));
+    const TextureRegion whole_page = TextureRegion::whole(page);
+    c.draw_texture(whole_page, {108, 2});
+    ASSERT_TRUE(c.update_texture(*page, 14, 10, noise(30, 34, 7)));
+    c.draw_texture(whole_page, {108, 54});
+    c.draw_texture(whole_page.sub({16, 8, 20, 20}), {60, 40});
+    c.write_pixels(*picture.texture, [](uint32_t* px, int pitch) {
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 30; ++x) px[y * pitch + x] = 0x80000000u | (x * 8u << 8) | y * 9u;
+    });
+    c.draw_texture(picture, {4, 60});
+}
+
+// A clear painted over whole by an opaque colour, then over by an opaque picture (SDL
+// drawing in between), or painted over in part: by the picture cut by the clip, by a
+// translucent colour. Only what follows the last clear shows, so each is a scene.
+void painted_over(Rig& r, int scene) {
+    Canvas& c = *r.canvas;
+    const TextureRegion cover = TextureRegion::whole(c.create_texture(noise(W, H, 8, 1000, 1)));
+    c.draw_texture(r.pictures[0], {10, 10});
+    c.clear(Color(0.7f, 0.2f, 0.2f, 0.5f));
+    c.set_transform(Transform2D::make({60, 40}, 0.4f, {1.5f, 1.5f}));
+    c.draw_texture(r.pictures[0], {-12, -9});
+    c.set_transform({});
+    c.clear(Color(0.2f, 0.6f, 0.2f, 1));
+    if (scene == 0) {
+        c.draw_rect({-20, -20, W + 40, H + 40}, Color(0.3f, 0.5f, 0.2f));
+        c.draw_texture(cover, {0, 0});
+    } else if (scene == 1) {
+        c.push_clip({20, 20, 60, 40});
+        c.draw_texture(cover, {0, 0});
+        c.pop_clip();
+    } else {
+        c.draw_rect({0, 0, W, H}, Color(0.2f, 0.3f, 0.9f, 0.5f));
+    }
+    c.draw_texture(r.pictures[0], {30, 20});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,7 +378,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"over_a_clear_target", over_a_clear_target}, Case{"shapes", shapes},
                     Case{"fills", fills}, Case{"whole_target_passes", whole_target_passes},
                     Case{"sdl_in_between", sdl_in_between}, Case{"lit_room", lit_room},
-                    Case{"stretched_nine_slices", stretched_nine_slices}),
+                    Case{"stretched_nine_slices", stretched_nine_slices},
+                    Case{"clear_edges", clear_edges},
+                    Case{"painted_over_whole", [](Rig& r) { painted_over(r, 0); }},
+                    Case{"painted_over_in_a_clip", [](Rig& r) { painted_over(r, 1); }},
+                    Case{"painted_over_translucent", [](Rig& r) { painted_over(r, 2); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
