@@ -173,22 +173,16 @@ void StorybookBlocks::quest(engine::VBoxContainer& box) {
 
 void StorybookBlocks::favourites(engine::VBoxContainer& box) {
     head(box, tr("Favourite foods"));
-    const std::vector<std::string> liked =
-        record_texts(services_.character_manager().get_character_data(guest_), "liked_items");
-    if (liked.empty()) {
+    const std::vector<JournalShared::LikedFood> foods =
+        JournalShared::liked_foods(services_, guest_);
+    if (foods.empty()) {
         JournalShared::chip(box, "None", tr("None discovered yet"), false, TEXT_SIZE);
         return;
     }
-    const StorybookEntry* entry = services_.storybook_system().find_entry(guest_);
-    const std::vector<std::string> found = JournalShared::discovered_liked_ingredients(
-        services_, entry ? entry->favourite_foods : std::vector<std::string>{}, liked);
-    for (const std::string& item : liked) {
-        const bool known = std::find(found.begin(), found.end(), item) != found.end();
-        auto* row = box.make_child<engine::HBoxContainer>(item);
+    for (const JournalShared::LikedFood& food : foods) {
+        auto* row = box.make_child<engine::HBoxContainer>(food.id);
         row->set_mouse_filter(engine::MouseFilter::IGNORE);
-        JournalShared::chip(*row, "Chip",
-                            known ? tr(services_.game_state().get_item_display_name(item)) : "???",
-                            known, TEXT_SIZE);
+        JournalShared::chip(*row, "Chip", food.shown, food.known, TEXT_SIZE);
     }
 }
 

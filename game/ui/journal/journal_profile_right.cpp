@@ -170,22 +170,14 @@ void JournalGuestProfile::build_favourites() {
     chips->set_h_separation(4);
     chips->set_v_separation(3);
     chips->set_size(chips_area.size());
-    const std::string& id = guest();
-    const std::vector<std::string> liked =
-        record_texts(services_.character_manager().get_character_data(id), "liked_items");
-    if (liked.empty()) {
+    const std::vector<JournalShared::LikedFood> foods =
+        JournalShared::liked_foods(services_, guest());
+    if (foods.empty()) {
         JournalShared::chip(*chips, "None", tr("None discovered yet"), false, 11);
         return;
     }
-    const StorybookEntry* entry = services_.storybook_system().find_entry(id);
-    const std::vector<std::string> found = JournalShared::discovered_liked_ingredients(
-        services_, entry ? entry->favourite_foods : std::vector<std::string>{}, liked);
-    for (const std::string& item : liked) {
-        const bool known = std::find(found.begin(), found.end(), item) != found.end();
-        JournalShared::chip(*chips, item,
-                            known ? tr(services_.game_state().get_item_display_name(item)) : "???",
-                            known, 11);
-    }
+    for (const JournalShared::LikedFood& food : foods)
+        JournalShared::chip(*chips, food.id, food.shown, food.known, 11);
 }
 
 // ------------------------------------------------------------------ gifts

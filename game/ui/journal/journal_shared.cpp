@@ -19,6 +19,8 @@
 #include "game/ui/journal/journal_rules.h"
 #include "game/ui/journal/journal_tap.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -202,16 +204,26 @@ std::vector<std::string> JournalShared::met_ids(Services& services) {
     return met;
 }
 
-std::vector<std::string> JournalShared::discovered_liked_ingredients(
-    Services& services, const std::vector<std::string>& served_foods,
-    const std::vector<std::string>& liked) {
+std::vector<JournalShared::LikedFood> JournalShared::liked_foods(Services& services,
+                                                                 const std::string& guest) {
     const GameState& state = services.game_state();
-    return journal::discovered_liked_ingredients(
-        served_foods, liked, [&state](std::string_view item_id) {
+    const std::vector<std::string> liked =
+        record_texts(services.character_manager().get_character_data(guest), "liked_items");
+    const StorybookEntry* entry = services.storybook_system().find_entry(guest);
+    const std::vector<std::string> found = journal::discovered_liked_ingredients(
+        entry ? entry->favourite_foods : std::vector<std::string>{}, liked,
+        [&state](std::string_view item_id) {
             Record item = state.get_menu_item_by_id(item_id);
             return item.is_object() ? record_texts(item, "ingredients")
                                     : std::vector<std::string>{};
         });
+    std::vector<LikedFood> foods;
+    for (const std::string& item : liked) {
+        const bool known = std::find(found.begin(), found.end(), item) != found.end();
+        foods.push_back(
+            {item, known ? services.locale().t(state.get_item_display_name(item)) : "???", known});
+    }
+    return foods;
 }
 
 std::string JournalShared::story_placeholder(Services& services) {

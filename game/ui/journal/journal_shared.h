@@ -88,9 +88,14 @@ class JournalShared {
     static bool is_met(Services& services, std::string_view id);
     // The met guests in the guest data's order.
     static std::vector<std::string> met_ids(Services& services);
-    static std::vector<std::string> discovered_liked_ingredients(
-        Services& services, const std::vector<std::string>& served_foods,
-        const std::vector<std::string>& liked);
+    // A guest's liked items in its data's order, each named once found in a food served
+    // to it and "???" until then.
+    struct LikedFood {
+        std::string id;
+        std::string shown;
+        bool known = false;
+    };
+    static std::vector<LikedFood> liked_foods(Services& services, const std::string& guest);
     // The story's timeline text as the pages' rich text, or the placeholder.
     static std::string read_story_bbcode(Services& services, std::string_view story_id,
                                          std::string_view character_id);

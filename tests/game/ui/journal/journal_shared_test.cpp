@@ -25,9 +25,10 @@ class JournalSharedTest : public ServicesTest {
         start(&content_);
         services().character_manager().load_roster(Record::parse(R"({"batches": [{"id": "a",
             "characters": [{"id": "pip_dot", "name": "Pip Dot"}, {"id": "hazel"},
-                           {"id": "rue"}]}]})"));
+                           {"id": "rue", "liked_items": ["milk", "honey", "flour"]}]}]})"));
         use_catalogue(Record::parse(R"({
-            "ingredients": [{"id": "milk"}, {"id": "honey"}, {"id": "flour"}],
+            "ingredients": [{"id": "milk", "name": "Milk"}, {"id": "honey", "name": "Honey"},
+                            {"id": "flour", "name": "Flour"}],
             "drinks": [{"id": "honey_milk", "ingredients": ["honey", "milk"]}],
             "food": [{"id": "bun", "ingredients": ["flour", "honey"]}]})"));
     }
@@ -53,10 +54,19 @@ TEST_F(JournalSharedTest, MetGuestsComeInTheGuestDataOrder) {
     EXPECT_EQ(JournalShared::met_ids(services()), (std::vector<std::string>{"hazel", "rue"}));
 }
 
-TEST_F(JournalSharedTest, LikedIngredientsAreFoundThroughTheMenu) {
-    EXPECT_EQ(JournalShared::discovered_liked_ingredients(services(), {"bun", "honey_milk", "gone"},
-                                                          {"milk", "honey"}),
-              (std::vector<std::string>{"honey", "milk"}));
+// A liked item is found through the ingredients of the foods served, in the guest's order.
+TEST_F(JournalSharedTest, LikedFoodsAreFoundThroughTheMenu) {
+    auto shown = [this](const std::string& guest) {
+        std::string text;
+        for (const JournalShared::LikedFood& food : JournalShared::liked_foods(services(), guest))
+            text += food.id + "=" + food.shown + (food.known ? " found; " : " hidden; ");
+        return text;
+    };
+    EXPECT_EQ(shown("rue"), "milk=??? hidden; honey=??? hidden; flour=??? hidden; ");
+    services().storybook_system().record_favourite_food("rue", "bun");
+    services().storybook_system().record_favourite_food("rue", "gone");
+    EXPECT_EQ(shown("rue"), "milk=??? hidden; honey=Honey found; flour=Flour found; ");
+    EXPECT_EQ(shown("hazel"), "");
 }
 
 TEST_F(JournalSharedTest, TheReaderShowsWrittenStoriesAndThePlaceholderForTheRest) {
