@@ -50,7 +50,7 @@ float spot_field(const nlohmann::json& spot, const char* key, float fallback) {
 }  // namespace
 
 MemoryPage::MemoryPage(Services& services, Parts parts)
-    : Control("MemoryPage"), services_(services), parts_(parts) {
+    : Control("MemoryPage"), services_(services), parts_(parts), photos_(services.photo_system()) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
     set_anchors_preset(engine::LayoutPreset::FULL_RECT);
     frame_tap_ = parts_.frame->make_child<JournalTap>("Tap", services_.touch_scroll(), [this] {
@@ -89,17 +89,8 @@ void MemoryPage::show_photo() {
     const Record album = services_.photo_system().get_photos();
     const Record* photo =
         stored == state.journal_photos.end() ? nullptr : clipped_photo(album, stored->second);
-    engine::TextureRegion picture;
-    if (photo) {
-        const std::string file = record_text(*photo, "file");
-        auto known = photos_.find(file);
-        if (known != photos_.end()) {
-            picture = known->second;
-        } else if (engine::Gui* ui = gui(); ui && ui->textures()) {
-            picture = services_.photo_system().load_texture(*photo, *ui->textures());
-            photos_[file] = picture;
-        }
-    }
+    const engine::TextureRegion picture =
+        photo && gui() ? photos_.get(*photo, gui()->textures()) : engine::TextureRegion{};
     parts_.photo->set_visible(picture.valid());
     parts_.photo->set_texture(picture);
     parts_.photo_hint->set_visible(!picture.valid());

@@ -8,6 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/texture.h"
 #include "engine/ui/control.h"
+#include "game/ui/photo_pictures.h"
 
 #include <map>
 #include <string>
@@ -75,8 +76,7 @@ class MemoryPage : public engine::Control {
     std::string held_;
     KeepsakeSticker* ghost_ = nullptr;
     JournalTap* frame_tap_ = nullptr;
-    // Album pictures by stored path, loaded once for the book's life.
-    std::map<std::string, engine::TextureRegion> photos_;
+    PhotoPictures photos_;
 };
 
 }  // namespace game

@@ -84,6 +84,8 @@ std::string upper(std::string text) {
 JournalGuestDecor::JournalGuestDecor(Services& services, std::string name)
     : JournalPage(std::move(name)),
       services_(services),
+      photo_pictures_(services.photo_system()),
+      photo_thumbs_(services.photo_system()),
       gestures_(entries_, journal::SPREAD.size,
                 [this](const JournalDecorEntry& e) { return size_of(e); }) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -152,13 +154,24 @@ engine::TextureRegion JournalGuestDecor::picture(const std::string& kind,
         return path.empty() ? engine::TextureRegion{} : JournalShared::tex(*this, art(path));
     }
     if (kind == "item") return JournalShared::tex(*this, services_.game_state().get_item_icon(id));
-    if (kind != "photo" || !gui() || !gui()->textures()) return {};
+    if (kind != "photo" || !gui()) return {};
+    const std::optional<Record> entry = album_entry(id);
+    return entry ? photo_pictures_.get(*entry, gui()->textures()) : engine::TextureRegion{};
+}
+
+engine::TextureRegion JournalGuestDecor::slot_picture(const journal::JournalMaterial& m) const {
+    if (m.kind != "photo") return picture(m.kind, m.id);
+    const std::optional<Record> entry = gui() ? album_entry(m.id) : std::nullopt;
+    return entry ? photo_thumbs_.get(*entry, gui()->textures()) : engine::TextureRegion{};
+}
+
+// The album as it stands now, so a photo deleted from it stops showing.
+std::optional<Record> JournalGuestDecor::album_entry(const std::string& file) const {
     const Record album = services_.photo_system().get_photos();
-    if (!album.is_array()) return {};
-    for (const Record& photo : album)
-        if (photo.is_object() && photo.value("file", std::string()) == id)
-            return services_.photo_system().load_texture(photo, *gui()->textures());
-    return {};
+    if (album.is_array())
+        for (const Record& photo : album)
+            if (photo.is_object() && photo.value("file", std::string()) == file) return photo;
+    return std::nullopt;
 }
 
 std::optional<Vec2> JournalGuestDecor::picture_px(const std::string& kind,
@@ -198,9 +211,7 @@ journal::MaterialSources JournalGuestDecor::sources() const {
     if (album.is_array())
         for (const Record& photo : album)
             if (photo.is_object()) s.photos.push_back(photo.value("file", std::string()));
-    s.has_picture = [this](const journal::JournalMaterial& m) {
-        return picture(m.kind, m.id).valid();
-    };
+    s.has_picture = [this](const journal::JournalMaterial& m) { return slot_picture(m).valid(); };
     return s;
 }
 
@@ -503,7 +514,7 @@ void JournalGuestDecor::build_grid(engine::Control& box, float top) {
         back->set_rect({{0, 0}, {SLOT_SIDE, SLOT_SIDE}});
         back->set_mouse_filter(engine::MouseFilter::IGNORE);
         auto* thumb = slot->make_child<engine::TextureRect>("Thumb");
-        thumb->set_texture(picture(m.kind, m.id));
+        thumb->set_texture(slot_picture(m));
         thumb->set_expand(true);
         thumb->set_stretch_mode(engine::StretchMode::KEEP_ASPECT_CENTERED);
         thumb->set_rect({{8, 7}, {46, 43}});

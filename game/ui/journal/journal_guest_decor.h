@@ -7,8 +7,11 @@
 #include "game/ui/journal/decor_rules.h"
 #include "game/ui/journal/journal_host.h"
 #include "game/ui/journal/journal_page.h"
+#include "game/ui/photo_pictures.h"
+#include "game/ui/photo_thumbs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,9 @@ class JournalGuestDecor : public JournalPage {
   private:
     std::optional<engine::Vec2> picture_px(const std::string& kind, const std::string& id) const;
     engine::TextureRegion picture(const std::string& kind, const std::string& id) const;
+    // What a material's slot shows: a photo as its small thumbnail, the rest as placed.
+    engine::TextureRegion slot_picture(const journal::JournalMaterial& m) const;
+    std::optional<Record> album_entry(const std::string& file) const;
     std::optional<engine::Vec2> size_of(const JournalDecorEntry& entry) const;
     journal::MaterialSources sources() const;
     void apply(const journal::GestureResult& result);
@@ -72,6 +78,9 @@ class JournalGuestDecor : public JournalPage {
     std::string tr(std::string_view text) const;
 
     Services& services_;
+    // A photo is read once, not at every redraw of the spread or the held piece's move.
+    mutable PhotoPictures photo_pictures_;
+    mutable PhotoThumbs photo_thumbs_;
     std::unique_ptr<JournalBookHost> book_;
     JournalHost* journal_ = nullptr;
     std::string guest_;

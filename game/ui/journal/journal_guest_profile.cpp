@@ -111,7 +111,7 @@ class DottedDivider : public engine::Control {
 }  // namespace
 
 JournalGuestProfile::JournalGuestProfile(Services& services, std::string name)
-    : JournalPage(std::move(name)), services_(services) {
+    : JournalPage(std::move(name)), services_(services), photos_(services.photo_system()) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 

@@ -10,6 +10,7 @@
 #include "game/state/item_catalogue_record.h"
 #include "game/ui/journal/journal_host.h"
 #include "game/ui/journal/journal_page.h"
+#include "game/ui/photo_pictures.h"
 
 #include <functional>
 #include <map>
@@ -73,7 +74,6 @@ class JournalGuestProfile : public JournalPage {
     void build_affinity_panel(engine::Control& area, const char* title, const char* picture,
                               const char* list);
     void build_photo();
-    engine::TextureRegion album_picture(const Record& photo);
     void build_favourites();
     void build_gifts();
     void open_item_card(const std::string& item);
@@ -102,8 +102,7 @@ class JournalGuestProfile : public JournalPage {
     JournalTap* photo_tap_ = nullptr;
     JournalTap* moments_tap_ = nullptr;
     std::string moments_text_;
-    // Album pictures by stored path, loaded once for the run.
-    std::map<std::string, engine::TextureRegion> photos_;
+    PhotoPictures photos_;
 };
 
 }  // namespace game

@@ -92,17 +92,6 @@ void JournalGuestProfile::build_affinity_panel(engine::Control& area, const char
 
 // ------------------------------------------------------------------ the photo frame
 
-engine::TextureRegion JournalGuestProfile::album_picture(const Record& photo) {
-    const std::string stored = photo.value("file", std::string());
-    auto known = photos_.find(stored);
-    if (known != photos_.end()) return known->second;
-    engine::TextureRegion picture;
-    if (engine::Gui* ui = gui(); ui && ui->textures())
-        picture = services_.photo_system().load_texture(photo, *ui->textures());
-    photos_[stored] = picture;
-    return picture;
-}
-
 void JournalGuestProfile::build_photo() {
     engine::Control& frame = box_for("Photo");
     frame.set_visible(true);
@@ -131,7 +120,8 @@ void JournalGuestProfile::build_photo() {
     const Record* photo = stored == services_.game_state().journal_photos.end()
                               ? nullptr
                               : clipped_photo(album, stored->second);
-    engine::TextureRegion picture = photo ? album_picture(*photo) : engine::TextureRegion{};
+    engine::TextureRegion picture =
+        photo && gui() ? photos_.get(*photo, gui()->textures()) : engine::TextureRegion{};
     if (picture.valid()) {
         auto* shown = window.make_child<engine::TextureRect>("Photo");
         shown->set_mouse_filter(engine::MouseFilter::IGNORE);
